@@ -4,6 +4,7 @@
 #include "comun/codificacion.h"
 #include "comun/formato.h"
 #include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 
 namespace interfazTesk::intercambio {
@@ -13,17 +14,18 @@ using comun::Valor;
 
 const Valor& item(const Valor& lista, long indice, std::string_view que) {
   if (!lista.esSecuencia())
-    throw ErrorComplemento(std::string(que) + " no es una lista: " + comun::valorMostrado(lista));
+    throw ErrorComplemento(comun::traducidoCon("{} no es una lista: {}", {comun::traducido(que), comun::valorMostrado(lista)}));
   const long n = static_cast<long>(lista.tamano());
   if (indice >= n || indice < -n)
-    throw ErrorComplemento(std::string(que) + " no tiene el elemento " + std::to_string(indice) + " (tiene " +
-                           std::to_string(n) + ")");
+    throw ErrorComplemento(comun::traducidoCon("{} no tiene el elemento {} (tiene {})",
+                                               {comun::traducido(que), std::to_string(indice), std::to_string(n)}));
   return lista[indice];
 }
 
 double numero(const Valor& valor, std::string_view que) {
-  if (const auto x = valorFlotanteSiLoEs(valor, que)) return *x;
-  throw ErrorComplemento(std::string(que) + " no es un número: " + comun::valorMostrado(valor));
+  const std::string nombre = comun::traducido(que);
+  if (const auto x = valorFlotanteSiLoEs(valor, nombre)) return *x;
+  throw ErrorComplemento(comun::traducidoCon("{} no es un número: {}", {nombre, comun::valorMostrado(valor)}));
 }
 
 Valor unicode(const Valor& valor, std::string_view que) {
@@ -31,17 +33,18 @@ Valor unicode(const Valor& valor, std::string_view que) {
   try {
     return Valor(comun::deCodigo(valor.bytesCrudos()));
   } catch (const ErrorComplemento& e) {
-    throw ErrorComplemento(std::string(que) + " no es un texto cp1252 válido: " + e.what());
+    throw ErrorComplemento(comun::traducidoCon("{} no es un texto cp1252 válido: {}", {comun::traducido(que), e.what()}));
   }
 }
 
 Valor cp1252(const Valor& texto, std::string_view que) {
   if (texto.esBytes()) return texto;
-  if (!texto.esTexto()) throw ErrorComplemento(std::string(que) + " no es un texto: " + comun::valorMostrado(texto));
+  if (!texto.esTexto())
+    throw ErrorComplemento(comun::traducidoCon("{} no es un texto: {}", {comun::traducido(que), comun::valorMostrado(texto)}));
   try {
     return Valor::bytes(comun::aCodigo(texto.texto()));
   } catch (const ErrorComplemento& e) {
-    throw ErrorComplemento(std::string(que) + " no se puede escribir en cp1252: " + e.what());
+    throw ErrorComplemento(comun::traducidoCon("{} no se puede escribir en cp1252: {}", {comun::traducido(que), e.what()}));
   }
 }
 
@@ -53,7 +56,8 @@ Valor textoOVacio(const Valor& valor) {
 }
 
 Valor dosDecimales(const Valor& valor, std::string_view que) {
-  if (!valor.esNumero()) throw ErrorComplemento(std::string(que) + " no es un número: " + comun::valorMostrado(valor));
+  if (!valor.esNumero())
+    throw ErrorComplemento(comun::traducidoCon("{} no es un número: {}", {comun::traducido(que), comun::valorMostrado(valor)}));
   return Valor(comun::formato::conDecimales(valor.numero(), 2));
 }
 
@@ -72,18 +76,20 @@ bool vacioEnHost(const Valor& valor) {
   return valor.esNumero() && valor.numero() == 0.0;
 }
 
-const Valor& delArray(const Valor& array, long indice) { return item(array, indice, "El array"); }
+const Valor& delArray(const Valor& array, long indice) { return item(array, indice, comun::_N("El array")); }
 
 const Valor& datosConcretos(const Valor& array, long indice) {
-  return item(array, indice, "El array");
+  return item(array, indice, comun::_N("El array"));
 }
 
 Valor posicion(const Valor& lista, long i) {
-  return unicode(item(lista, i, "Los datos concretos"), "La posición " + std::to_string(i) + " de los datos concretos");
+  return unicode(item(lista, i, comun::_N("Los datos concretos")),
+                 comun::traducidoCon("La posición {} de los datos concretos", {std::to_string(i)}));
 }
 
 double posicionNumero(const Valor& lista, long i) {
-  return numero(item(lista, i, "Los datos concretos"), "La posición " + std::to_string(i) + " de los datos concretos");
+  return numero(item(lista, i, comun::_N("Los datos concretos")),
+                comun::traducidoCon("La posición {} de los datos concretos", {std::to_string(i)}));
 }
 
 void poner(Valor& array, long indice, Valor valor) { array.elementosLista().at(static_cast<std::size_t>(indice)) = std::move(valor); }

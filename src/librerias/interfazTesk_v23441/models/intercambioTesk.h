@@ -12,7 +12,8 @@
 namespace interfazTesk::intercambio {
 
 // Item `indice` of a host list or tuple (negative counts from the end). A value that is no list, or a
-// list too short, throws comun::ErrorComplemento naming `que` and the position.
+// list too short, throws comun::ErrorComplemento naming `que` and the position. `que` is a Spanish
+// source text (marked comun::_N where it is written), shown in the window's language.
 const comun::Valor& item(const comun::Valor& lista, long indice, std::string_view que);
 // A number or a number text read as the host runtime's float(); anything else throws naming `que`.
 double numero(const comun::Valor& valor, std::string_view que);

@@ -72,12 +72,12 @@ void Material::importarDeTesk(const Valor& datos) {
   if (!R.esSecuencia() || R.tamano() < K::kPosicionesMinimas)
     throw ErrorComplemento(
         comun::traducidoCon("{}: el registro del host tiene menos de ocho elementos", {nombreMostrado(*this)}));
-  nombre = intercambio::unicode(R[K::kNombre], "El nombre del material");
-  espesor = intercambio::numero(R[K::kEspesor], "El espesor del material");
-  conductividad = intercambio::numero(R[K::kConductividad], "La conductividad del material");
-  const Valor G = intercambio::unicode(R[K::kGrupo], "El grupo del material");
-  densidad = G == Valor(kCamarasDeAire) ? 0.0 : intercambio::numero(R[K::kDensidad], "La densidad del material");
-  calorEspecifico = intercambio::numero(R[K::kCalorEspecifico], "El calor específico del material");
+  nombre = intercambio::unicode(R[K::kNombre], comun::_N("El nombre del material"));
+  espesor = intercambio::numero(R[K::kEspesor], comun::_N("El espesor del material"));
+  conductividad = intercambio::numero(R[K::kConductividad], comun::_N("La conductividad del material"));
+  const Valor G = intercambio::unicode(R[K::kGrupo], comun::_N("El grupo del material"));
+  densidad = G == Valor(kCamarasDeAire) ? 0.0 : intercambio::numero(R[K::kDensidad], comun::_N("La densidad del material"));
+  calorEspecifico = intercambio::numero(R[K::kCalorEspecifico], comun::_N("El calor específico del material"));
   imagen = R[K::kImagen];
   auto g = GrupoMaterial::objects().get<GrupoMaterial>({{"nombre", G}});
   if (!g) {
@@ -137,7 +137,7 @@ std::shared_ptr<Material> Material::crear(const comun::Diccionario& valores) {
   if (const Valor* g = v.buscar(Valor("grupo")); g && !g->esNada()) {
     const auto objeto = g->esObjeto() ? std::dynamic_pointer_cast<GrupoMaterial>(g->objeto()) : nullptr;
     if (!objeto) {
-      const Valor nombreGrupo = intercambio::unicode(*g, "El grupo del material");
+      const Valor nombreGrupo = intercambio::unicode(*g, comun::_N("El grupo del material"));
       const auto encontrado = grupoDeNombre(nombreGrupo);
       v.asignar(Valor("grupo"), encontrado ? Valor(encontrado) : Valor());
     }

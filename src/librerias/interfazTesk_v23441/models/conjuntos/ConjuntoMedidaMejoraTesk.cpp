@@ -3,6 +3,7 @@
 
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejoraEdificioCompleto.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/Instalacion.h"
@@ -63,7 +64,7 @@ std::vector<std::shared_ptr<Hueco>> ConjuntoMedidaMejora::importarDeTeskHuecos()
     const Valor& o = huecos[static_cast<long>(i)];
     try {
       std::shared_ptr<Hueco> h;
-      if (intercambio::unicode(tesk::atributo(o, "__tipo__"), "__tipo__") == Valor("HuecoEstimadas"))
+      if (intercambio::unicode(tesk::atributo(o, "__tipo__"), comun::_N("El tipo del hueco")) == Valor("HuecoEstimadas"))
         h = HuecoEstimado::crear();
       else
         h = HuecoConocido::crear();

@@ -253,22 +253,22 @@ Valor Cerramiento::nombrePatron() const {
 }
 
 void Cerramiento::leerZona(const Valor& D) {
-  zona = zonaDe(proyectoDeImportacion(), intercambio::unicode(intercambio::item(D, Fila::kZona, "El array"), "La zona"));
+  zona = zonaDe(proyectoDeImportacion(), intercambio::unicode(intercambio::item(D, Fila::kZona, "El array"), comun::_N("La zona")));
 }
 
 void Cerramiento::importarDeTesk(const Valor& datos) {
   if (intercambio::esArgumentoDatos(datos)) datosOriginalTesk = datos;
   const Valor D = datosOriginalTesk;
   Proyecto& p = proyectoDeImportacion();
-  nombre = intercambio::unicode(intercambio::item(D, Fila::kNombre, "El array"), "El nombre");
-  const Valor area = intercambio::item(D, Fila::kSuperficie, "El array");
-  const Valor patron = intercambio::unicode(intercambio::item(D, Fila::kPatronSombras, "El array"), "El patrón de sombras");
+  nombre = intercambio::unicode(intercambio::item(D, Fila::kNombre, "El array"), comun::_N("El nombre"));
+  const Valor area = intercambio::item(D, Fila::kSuperficie, comun::_N("El array"));
+  const Valor patron = intercambio::unicode(intercambio::item(D, Fila::kPatronSombras, "El array"), comun::_N("El patrón de sombras"));
   if (patron != Valor("Sin patrón"))
     patronSombra = PatronSombra::objects().get<PatronSombra>(
         {{"nombre", patron}, {"proyecto", Valor(comoModelo(p).shared_from_this())}});
   importarDeTeskDatosConcretos(D);
-  importarDimensiones(intercambio::item(D, Fila::kLongitud, "El array"), intercambio::item(D, Fila::kAltura, "El array"),
-                      intercambio::item(D, Fila::kMultiplicador, "El array"), area);
+  importarDimensiones(intercambio::item(D, Fila::kLongitud, comun::_N("El array")), intercambio::item(D, Fila::kAltura, comun::_N("El array")),
+                      intercambio::item(D, Fila::kMultiplicador, comun::_N("El array")), area);
   leerZona(D);
 }
 
@@ -278,8 +278,8 @@ Valor Cerramiento::exportarAAplicacionTesk() {
   const Valor u = comun::formato::redondear(numeroU(), 2);
   const Valor masa = masaM2();
   return Fila{.nombre = nombre,
-              .tipo = intercambio::cp1252(tipo, "El tipo"),
-              .superficie = intercambio::dosDecimales(superficie, "La superficie"),
+              .tipo = intercambio::cp1252(tipo, comun::_N("El tipo")),
+              .superficie = intercambio::dosDecimales(superficie, comun::_N("La superficie")),
               .U = u,
               .masa = masa,
               .orientacion = Valor(""),
@@ -291,7 +291,7 @@ Valor Cerramiento::exportarAAplicacionTesk() {
               .altura = intercambio::textoOVacio(altura),
               .multiplicador = intercambio::textoOVacio(multiplicador),
               .zona = Valor(nombreZona()),
-              .enContactoCon = intercambio::cp1252(enContactoCon, "El contacto")}
+              .enContactoCon = intercambio::cp1252(enContactoCon, comun::_N("El contacto"))}
       .lista();
 }
 

@@ -87,38 +87,38 @@ double uDeComposicion(double Uc, const std::string& que) {
 
 void CerramientoConocido::valoresConocidosDeArray(const Valor& D) {
   definidoPorCapas = false;
-  uConocida = intercambio::numero(intercambio::item(D, Fila::kU, "El array"), "La U del array (elemento 3)");
-  masaM2Conocida = intercambio::numero(intercambio::item(D, Fila::kMasa, "El array"), "La masa del array (elemento 4)");
+  uConocida = intercambio::numero(intercambio::item(D, Fila::kU, "El array"), comun::_N("La U del array (elemento 3)"));
+  masaM2Conocida = intercambio::numero(intercambio::item(D, Fila::kMasa, "El array"), comun::_N("La masa del array (elemento 4)"));
   sistemaConstructivo = nullptr;
 }
 
 void CerramientoConocido::importarDeTeskDatosConcretos(const Valor& D) {
-  const Valor& L = intercambio::item(D, Fila::kDatosConcretos, "El array");
-  definidoPorCapas = !intercambio::verdaderoEnHost(intercambio::item(L, DatosConocidos::kPorValores, "Los datos concretos"));
+  const Valor& L = intercambio::item(D, Fila::kDatosConcretos, comun::_N("El array"));
+  definidoPorCapas = !intercambio::verdaderoEnHost(intercambio::item(L, DatosConocidos::kPorValores, comun::_N("Los datos concretos")));
   if (!si(definidoPorCapas)) {
-    uConocida = intercambio::numero(intercambio::item(L, DatosConocidos::kU, "Los datos concretos"), "La U de los datos concretos");
+    uConocida = intercambio::numero(intercambio::item(L, DatosConocidos::kU, "Los datos concretos"), comun::_N("La U de los datos concretos"));
     masaM2Conocida =
-        intercambio::numero(intercambio::item(L, DatosConocidos::kMasa, "Los datos concretos"), "La masa de los datos concretos");
+        intercambio::numero(intercambio::item(L, DatosConocidos::kMasa, "Los datos concretos"), comun::_N("La masa de los datos concretos"));
     return;
   }
   Proyecto& p = proyectoDeImportacion();
   const Valor nombreSistema =
-      intercambio::unicode(intercambio::item(datosOriginalTesk, Fila::kComposicion, "El array"), "La composición (elemento 6)");
-  const Valor& u3 = intercambio::item(D, Fila::kU, "El array");
+      intercambio::unicode(intercambio::item(datosOriginalTesk, Fila::kComposicion, "El array"), comun::_N("La composición (elemento 6)"));
+  const Valor& u3 = intercambio::item(D, Fila::kU, comun::_N("El array"));
   if (const auto s = SistemaConstructivo::delProyecto(p, nombreSistema)) {
     sistemaConstructivo = s;
     if (intercambio::vacioEnHost(u3)) return;
     const double uElemento = uDeComposicion(s->U(), nombreMostrado(*s));
-    if (redondear(uElemento, 2) != redondear(intercambio::numero(u3, "La U del array (elemento 3)"), 2))
+    if (redondear(uElemento, 2) != redondear(intercambio::numero(u3, comun::_N("La U del array (elemento 3)")), 2))
       valoresConocidosDeArray(D);
     return;
   }
   for (const Valor& entrada : teskDe(p)->listadoComposicionesCerramientos.elementos()) {
-    const Valor nombreEntrada = intercambio::unicode(tesk::atributo(entrada, "nombre"), "El nombre de una composición");
+    const Valor nombreEntrada = intercambio::unicode(tesk::atributo(entrada, "nombre"), comun::_N("El nombre de una composición"));
     if (nombreEntrada != nombreSistema) continue;
-    const double uc = intercambio::numero(tesk::atributo(entrada, "transmitancia"), "La transmitancia de la composición");
+    const double uc = intercambio::numero(tesk::atributo(entrada, "transmitancia"), comun::_N("La transmitancia de la composición"));
     if (redondear(uDeComposicion(uc, comun::traducidoCon("Composición {}", {comun::valorMostrado(nombreSistema)})),
-                  1) != redondear(intercambio::numero(u3, "La U del array (elemento 3)"), 1))
+                  1) != redondear(intercambio::numero(u3, comun::_N("La U del array (elemento 3)")), 1))
       continue;
     sistemaConstructivo = SistemaConstructivo::importarComposicion(p, entrada);
     return;
@@ -129,13 +129,13 @@ void CerramientoConocido::importarDeTeskDatosConcretos(const Valor& D) {
 void CerramientoConocido::leerComposicionPorNombre(const Valor& D) {
   Proyecto& p = proyectoDeImportacion();
   const Valor nombreSistema =
-      intercambio::unicode(intercambio::item(datosOriginalTesk, Fila::kComposicion, "El array"), "La composición (elemento 6)");
+      intercambio::unicode(intercambio::item(datosOriginalTesk, Fila::kComposicion, "El array"), comun::_N("La composición (elemento 6)"));
   if (const auto s = SistemaConstructivo::delProyecto(p, nombreSistema)) {
     sistemaConstructivo = s;
     return;
   }
   for (const Valor& entrada : teskDe(p)->listadoComposicionesCerramientos.elementos()) {
-    if (intercambio::unicode(tesk::atributo(entrada, "nombre"), "El nombre de una composición") != nombreSistema)
+    if (intercambio::unicode(tesk::atributo(entrada, "nombre"), comun::_N("El nombre de una composición")) != nombreSistema)
       continue;
     sistemaConstructivo = SistemaConstructivo::importarComposicion(p, entrada);
     return;
@@ -145,7 +145,7 @@ void CerramientoConocido::leerComposicionPorNombre(const Valor& D) {
 
 void CerramientoConocido::leerValoresConocidos(const Valor& D, const tesk::filas::DatosConocidosCuatro& forma) {
   const Valor& L = intercambio::datosConcretos(D);
-  definidoPorCapas = !intercambio::verdaderoEnHost(intercambio::item(L, forma.porValores, "Los datos concretos"));
+  definidoPorCapas = !intercambio::verdaderoEnHost(intercambio::item(L, forma.porValores, comun::_N("Los datos concretos")));
   if (si(definidoPorCapas)) {
     leerComposicionPorNombre(D);
     return;

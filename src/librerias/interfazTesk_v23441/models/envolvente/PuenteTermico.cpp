@@ -63,8 +63,8 @@ void PuenteTermico::importarDeTesk(const Valor& datos) {
   const auto texto = [&](long i) { return intercambio::unicode(A[i], "El elemento " + std::to_string(i)); };
   nombre = texto(Fila::kNombre);
   tipo = texto(Fila::kTipo);
-  transmitanciaTermicaLineal = intercambio::numero(A[Fila::kPsi], "La transmitancia (elemento 3)");
-  longitud = intercambio::numero(A[Fila::kLongitud], "La longitud (elemento 4)");
+  transmitanciaTermicaLineal = intercambio::numero(A[Fila::kPsi], comun::_N("La transmitancia (elemento 3)"));
+  longitud = intercambio::numero(A[Fila::kLongitud], comun::_N("La longitud (elemento 4)"));
   const auto p = proyecto.destino();
   const auto e = p ? Cerramiento::objects().get<Cerramiento>({{"nombre", texto(Fila::kCerramiento)}, {"proyecto", Valor(p)}}) : nullptr;
   // Said as the host's rating says it: the bridge, and the element that is not there.

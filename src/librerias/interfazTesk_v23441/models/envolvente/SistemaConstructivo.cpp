@@ -138,15 +138,15 @@ constexpr const char* kCamarasDeAire = "Cámaras de aire";
 // The registered material equal to a host record of a registered group, or null.
 std::shared_ptr<Material> materialRegistrado(const Valor& R) {
   using K = tesk::filas::CapaComposicion;
-  const Valor G = intercambio::unicode(R[K::kGrupo], "El grupo");
+  const Valor G = intercambio::unicode(R[K::kGrupo], comun::_N("El grupo"));
   const auto grupos = GrupoMaterial::objects().filter<GrupoMaterial>({{"nombre", G}});
-  const double densidad = G == Valor(kCamarasDeAire) ? 0.0 : intercambio::numero(R[K::kDensidad], "La densidad");
+  const double densidad = G == Valor(kCamarasDeAire) ? 0.0 : intercambio::numero(R[K::kDensidad], comun::_N("La densidad"));
   if (grupos.empty()) return nullptr;
-  return Material::objects().get<Material>({{"nombre", intercambio::unicode(R[K::kNombre], "El nombre")},
-                                            {"espesor", intercambio::numero(R[K::kEspesor], "El espesor")},
-                                            {"conductividad", intercambio::numero(R[K::kConductividad], "La conductividad")},
+  return Material::objects().get<Material>({{"nombre", intercambio::unicode(R[K::kNombre], comun::_N("El nombre"))},
+                                            {"espesor", intercambio::numero(R[K::kEspesor], comun::_N("El espesor"))},
+                                            {"conductividad", intercambio::numero(R[K::kConductividad], comun::_N("La conductividad"))},
                                             {"densidad", densidad},
-                                            {"calorEspecifico", intercambio::numero(R[K::kCalorEspecifico], "El calor específico")},
+                                            {"calorEspecifico", intercambio::numero(R[K::kCalorEspecifico], comun::_N("El calor específico"))},
                                             {"imagen", R[K::kImagen]},
                                             {"grupo", Valor(grupos.front())}});
 }
@@ -159,7 +159,7 @@ void SistemaConstructivo::importarDeTesk(const Valor& datos) {
     throw comun::ErrorComplemento(
         comun::traducidoCon("{}: los datos del host no son una composición, sino {}",
                             {nombreMostrado(*this), comun::valorMostrado(datosOriginalTesk)}));
-  nombre = intercambio::unicode(tesk::atributo(datosOriginalTesk, "nombre"), "El nombre de la composición");
+  nombre = intercambio::unicode(tesk::atributo(datosOriginalTesk, "nombre"), comun::_N("El nombre de la composición"));
   const Valor& capas = tesk::atributo(datosOriginalTesk, "materiales");
   if (!capas.esSecuencia())
     throw comun::ErrorComplemento(comun::traducidoCon("{}, capas: no son una lista, sino {}",
@@ -177,7 +177,7 @@ void SistemaConstructivo::importarDeTesk(const Valor& datos) {
         material->importarDeTesk();
       }
       this->*ranurasMaterial[i] = Valor(material);
-      this->*espesores[i] = intercambio::numero(R[K::kEspesor], "El espesor");
+      this->*espesores[i] = intercambio::numero(R[K::kEspesor], comun::_N("El espesor"));
     } catch (const comun::ErrorComplemento& e) {
       throw comun::ErrorComplemento(nombreMostrado(*this) + ", " +
                                     comun::traducidoCon("capa {}", {std::to_string(i + 1)}) + ": " + e.what());

@@ -2,6 +2,7 @@
 
 #include "comun/formato.h"
 #include "comun/limitesFisicos.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/tiposElemento.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
@@ -270,8 +271,8 @@ Valor arrayCubiertaTerreno(Cerramiento& c) {
   const Valor masa = c.masaM2();
   const auto espesor = c.buscarValor("espesorCapaProteccionTierra");
   return Fila{.nombre = c.nombre,
-              .tipo = intercambio::cp1252(c.tipo, "El tipo"),
-              .superficie = intercambio::dosDecimales(c.superficie, "La superficie"),
+              .tipo = intercambio::cp1252(c.tipo, comun::_N("El tipo")),
+              .superficie = intercambio::dosDecimales(c.superficie, comun::_N("La superficie")),
               .U = u,
               .masa = masa,
               .orientacion = Valor("Techo"),
@@ -284,7 +285,7 @@ Valor arrayCubiertaTerreno(Cerramiento& c) {
               .altura = textoOVacio(c.altura),
               .multiplicador = textoOVacio(c.multiplicador),
               .zona = Valor(c.nombreZona()),
-              .enContactoCon = intercambio::cp1252(c.enContactoCon, "El contacto")}
+              .enContactoCon = intercambio::cp1252(c.enContactoCon, comun::_N("El contacto"))}
       .lista();
 }
 
@@ -292,7 +293,7 @@ void CubiertaTerrenoConocida::importarDeTeskDatosConcretos(const Valor& D) {
   CerramientoConocido::importarDeTeskDatosConcretos(D);
   if (si(definidoPorCapas))
     espesorCapaProteccionTierra =
-        intercambio::numero(intercambio::delArray(D, Fila::kEspesorTierra), "El espesor de tierra (elemento 10)");
+        intercambio::numero(intercambio::delArray(D, Fila::kEspesorTierra), comun::_N("El espesor de tierra (elemento 10)"));
 }
 
 Valor CubiertaTerrenoConocida::getDatosConcretosParaExportarAAplicacionTesk() {
@@ -314,7 +315,7 @@ void CubiertaTerrenoEstimada::importarDeTeskDatosConcretos(const Valor& D) {
   tieneAislamiento = posicion(L, a.tiene);
   leerAislamiento(L, a.espesor, a.conductividad, a.resistencia);
   espesorCapaProteccionTierra =
-      intercambio::numero(intercambio::delArray(datosOriginalTesk, Fila::kEspesorTierra), "El espesor de tierra (elemento 10)");
+      intercambio::numero(intercambio::delArray(datosOriginalTesk, Fila::kEspesorTierra), comun::_N("El espesor de tierra (elemento 10)"));
 }
 
 Valor CubiertaTerrenoEstimada::getDatosConcretosParaExportarAAplicacionTesk() {

@@ -210,7 +210,7 @@ Valor conHuecosVaciosCp1252(Valor r) {
 }  // namespace
 
 void FachadaExteriorDefecto::importarDeTeskDatosConcretos(const Valor&) {
-  orientacion = intercambio::unicode(intercambio::delArray(datosOriginalTesk, Fila::kOrientacion), "La orientación");
+  orientacion = intercambio::unicode(intercambio::delArray(datosOriginalTesk, Fila::kOrientacion), comun::_N("La orientación"));
 }
 
 Valor FachadaExteriorDefecto::exportarAAplicacionTesk() {
@@ -220,7 +220,7 @@ Valor FachadaExteriorDefecto::exportarAAplicacionTesk() {
 }
 
 void FachadaExteriorEstimada::importarDeTeskDatosConcretos(const Valor& D) {
-  orientacion = intercambio::unicode(intercambio::delArray(datosOriginalTesk, Fila::kOrientacion), "La orientación");
+  orientacion = intercambio::unicode(intercambio::delArray(datosOriginalTesk, Fila::kOrientacion), comun::_N("La orientación"));
   const Valor& L = datosConcretos(D);
   tipoFachada = posicion(L, DatosFachadaEstimada::kTipoFachada);
   tipoCamaraAire = posicion(L, DatosFachadaEstimada::kTipoCamaraAire);
@@ -246,7 +246,7 @@ Valor FachadaExteriorEstimada::exportarAAplicacionTesk() {
 
 void FachadaExteriorConocida::importarDeTeskDatosConcretos(const Valor& D) {
   CerramientoConocido::importarDeTeskDatosConcretos(D);
-  orientacion = intercambio::unicode(intercambio::delArray(datosOriginalTesk, Fila::kOrientacion), "La orientación");
+  orientacion = intercambio::unicode(intercambio::delArray(datosOriginalTesk, Fila::kOrientacion), comun::_N("La orientación"));
 }
 
 Valor FachadaExteriorConocida::exportarAAplicacionTesk() {

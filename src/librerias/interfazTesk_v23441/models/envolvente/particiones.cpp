@@ -94,7 +94,7 @@ ParTermico pasoParticion(P& p, const char* clave, const std::function<Valor()>& 
 
 template <class P>
 void leerComposicionParticion(P& p, const Valor& L) {
-  if (const auto s = composicionDeParticion(p, intercambio::item(L, tesk::filas::DatosParticion::kComposicion, "Los datos concretos"))) {
+  if (const auto s = composicionDeParticion(p, intercambio::item(L, tesk::filas::DatosParticion::kComposicion, comun::_N("Los datos concretos")))) {
     p.sistemaConstructivoParticion = s;
     return;
   }
@@ -348,9 +348,9 @@ std::shared_ptr<SistemaConstructivo> composicionDeParticion(Cerramiento& e, cons
 }
 
 double uParticionSinComposicion(const Cerramiento& e, const Valor& L) {
-  const Valor& u = intercambio::item(L, tesk::filas::DatosParticion::kU, "Los datos concretos");
+  const Valor& u = intercambio::item(L, tesk::filas::DatosParticion::kU, comun::_N("Los datos concretos"));
   if (const auto x = valorFlotanteSiLoEs(u, nombreMostrado(e) + ", " + comun::traducido("U conocida"))) return *x;
-  const Valor& composicion = intercambio::item(L, tesk::filas::DatosParticion::kComposicion, "Los datos concretos");
+  const Valor& composicion = intercambio::item(L, tesk::filas::DatosParticion::kComposicion, comun::_N("Los datos concretos"));
   throw ErrorComplemento(comun::traducidoCon(
       "{}: la composición {} no está en el proyecto ni en el host, y la partición no tiene U conocida",
       {nombreMostrado(e), comun::valorMostrado(composicion)}));
@@ -363,9 +363,9 @@ void Medianera::importarDeTesk(const Valor& datos) {
   const Valor D = datosOriginalTesk;
   proyectoDeImportacion();
   using Fila = tesk::filas::Cerramiento;
-  nombre = intercambio::unicode(intercambio::delArray(D, Fila::kNombre), "El nombre");
+  nombre = intercambio::unicode(intercambio::delArray(D, Fila::kNombre), comun::_N("El nombre"));
   const Valor area = intercambio::delArray(D, Fila::kSuperficie);
-  masaDelMuro = intercambio::numero(intercambio::delArray(D, Fila::kMasa), "La masa del muro (elemento 4)");
+  masaDelMuro = intercambio::numero(intercambio::delArray(D, Fila::kMasa), comun::_N("La masa del muro (elemento 4)"));
   importarDimensiones(intercambio::delArray(D, Fila::kLongitud), intercambio::delArray(D, Fila::kAltura),
                       intercambio::delArray(D, Fila::kMultiplicador), area);
   leerZona(D);
@@ -374,8 +374,8 @@ void Medianera::importarDeTesk(const Valor& datos) {
 Valor Medianera::exportarAAplicacionTesk() {
   const Valor u = static_cast<std::int64_t>(std::trunc(numeroU()));
   return tesk::filas::Cerramiento{.nombre = nombre,
-                                  .tipo = intercambio::cp1252(tipo, "El tipo"),
-                                  .superficie = intercambio::dosDecimales(superficie, "La superficie"),
+                                  .tipo = intercambio::cp1252(tipo, comun::_N("El tipo")),
+                                  .superficie = intercambio::dosDecimales(superficie, comun::_N("La superficie")),
                                   .U = u,
                                   .masa = Valor(masaM2().str()),
                                   .orientacion = Valor(""),
@@ -385,7 +385,7 @@ Valor Medianera::exportarAAplicacionTesk() {
                                   .altura = intercambio::textoOVacio(altura),
                                   .multiplicador = intercambio::textoOVacio(multiplicador),
                                   .zona = Valor(nombreZona()),
-                                  .enContactoCon = intercambio::cp1252(enContactoCon, "El contacto")}
+                                  .enContactoCon = intercambio::cp1252(enContactoCon, comun::_N("El contacto"))}
       .lista();
 }
 
@@ -393,7 +393,7 @@ void ParticionInteriorConocida::importarDeTeskDatosConcretos(const Valor& D) {
   uConocida = intercambio::posicionNumero(intercambio::datosConcretos(D), tesk::filas::DatosParticionConocida::kU);
   // A field of the horizontal kinds, a plain attribute of the vertical one; a kind declaring neither
   // keeps it as a free attribute.
-  const Valor espacio = intercambio::unicode(intercambio::delArray(D, tesk::filas::Cerramiento::kEspacioNoHabitable), "El espacio no habitable");
+  const Valor espacio = intercambio::unicode(intercambio::delArray(D, tesk::filas::Cerramiento::kEspacioNoHabitable), comun::_N("El espacio no habitable"));
   if (tieneAtributoLibre("tipoEspacioNoHabitable") || !tieneAtributo("tipoEspacioNoHabitable"))
     fijarAtributoLibre("tipoEspacioNoHabitable", espacio);
   else
@@ -449,7 +449,7 @@ void ParticionInteriorEstimada::importarDeTeskDatosConcretos(const Valor& D) {
   }
   modoDefinicionUparticion = posicion(L, DatosParticion::kModoU);
   if (modoDefinicionUparticion != Valor("Conocida")) return;
-  if (intercambio::esBooleanoVerdadero(intercambio::item(L, DatosParticion::kPorTransmitancia, "Los datos concretos"))) {
+  if (intercambio::esBooleanoVerdadero(intercambio::item(L, DatosParticion::kPorTransmitancia, comun::_N("Los datos concretos")))) {
     UparticionConocidaDefinidaPorTransmitanciaTermica = true;
     UParticionConocida = intercambio::posicionNumero(L, DatosParticion::kU);
     return;

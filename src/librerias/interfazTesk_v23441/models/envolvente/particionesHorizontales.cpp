@@ -284,7 +284,7 @@ Valor arrayParticionHorizontal(Cerramiento& e, const Valor& tipoEspacio) {
               .altura = Valor(""),
               .multiplicador = Valor(""),
               .zona = Valor(e.nombreZona()),
-              .enContactoCon = intercambio::cp1252(e.enContactoCon, "El contacto")}
+              .enContactoCon = intercambio::cp1252(e.enContactoCon, comun::_N("El contacto"))}
       .lista();
 }
 
@@ -296,7 +296,7 @@ Valor sinModoEnItem6(Valor r) {
 namespace {
 
 Valor espacioDelArray(const Valor& D) {
-  return intercambio::unicode(intercambio::delArray(D, Fila::kEspacioNoHabitable), "El espacio no habitable (elemento 5)");
+  return intercambio::unicode(intercambio::delArray(D, Fila::kEspacioNoHabitable), comun::_N("El espacio no habitable (elemento 5)"));
 }
 
 }  // namespace

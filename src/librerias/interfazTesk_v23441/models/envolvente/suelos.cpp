@@ -254,11 +254,11 @@ Valor arraySueloTerreno(Cerramiento& e, bool aRasante, const Valor& profundidad,
   // A floor on the ground keeps, where other elements keep their concrete data, whether it lies at ground
   // level; its depth and ground data follow.
   return Fila{.nombre = e.nombre,
-              .tipo = intercambio::cp1252(e.tipo, "El tipo"),
-              .superficie = intercambio::dosDecimales(e.superficie, "La superficie"),
+              .tipo = intercambio::cp1252(e.tipo, comun::_N("El tipo")),
+              .superficie = intercambio::dosDecimales(e.superficie, comun::_N("La superficie")),
               .U = u,
               .masa = masa,
-              .orientacion = intercambio::cp1252(e.tipo, "El tipo"),
+              .orientacion = intercambio::cp1252(e.tipo, comun::_N("El tipo")),
               .composicion = Valor::bytes(""),
               .patronSombras = e.nombrePatron(),
               .modo = e.modoDefinicionU,
@@ -268,7 +268,7 @@ Valor arraySueloTerreno(Cerramiento& e, bool aRasante, const Valor& profundidad,
               .altura = textoOVacio(e.altura),
               .multiplicador = textoOVacio(e.multiplicador),
               .zona = Valor(e.nombreZona()),
-              .enContactoCon = intercambio::cp1252(e.enContactoCon, "El contacto")}
+              .enContactoCon = intercambio::cp1252(e.enContactoCon, comun::_N("El contacto"))}
       .lista();
 }
 
@@ -284,15 +284,15 @@ void importarSueloTerreno(Cerramiento& e, SueloTerreno& s, const Valor& datos) {
   const Valor D = e.datosOriginalTesk;
   if (!e.proyecto)
     throw comun::ErrorComplemento(comun::traducidoCon("{}: no pertenece a ningún proyecto", {nombreMostrado(e)}));
-  e.nombre = intercambio::unicode(intercambio::delArray(D, Fila::kNombre), "El nombre");
+  e.nombre = intercambio::unicode(intercambio::delArray(D, Fila::kNombre), comun::_N("El nombre"));
   const Valor area = intercambio::delArray(D, Fila::kSuperficie);
   s.profundidad = intercambio::delArray(D, Fila::kARasante) == Valor(true)
                       ? 0.0
-                      : intercambio::numero(intercambio::delArray(D, Fila::kProfundidad), "La profundidad (elemento 10)");
+                      : intercambio::numero(intercambio::delArray(D, Fila::kProfundidad), comun::_N("La profundidad (elemento 10)"));
   e.importarDeTeskDatosConcretos(D);
   e.importarDimensiones(intercambio::delArray(D, Fila::kLongitud), intercambio::delArray(D, Fila::kAltura),
                         intercambio::delArray(D, Fila::kMultiplicador), area);
-  e.zona = zonaDe(proyectoDe(e.proyecto), intercambio::unicode(intercambio::delArray(D, Fila::kZona), "La zona"));
+  e.zona = zonaDe(proyectoDe(e.proyecto), intercambio::unicode(intercambio::delArray(D, Fila::kZona), comun::_N("La zona")));
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ struct ProteccionLeida {
 
 using P = tesk::filas::ProteccionSolar;
 
-const Valor& en(const Valor& lista, long i) { return intercambio::item(lista, i, "La lista de protección solar"); }
+const Valor& en(const Valor& lista, long i) { return intercambio::item(lista, i, comun::_N("La lista de protección solar")); }
 
 std::string que(long i) { return "La posición " + std::to_string(i) + " de la lista de protección solar"; }
 
@@ -320,7 +320,7 @@ Hueco::AtributosHost Hueco::atributosAAplicacionTesk() {
   return {
       {"descripcion", nombre},
       {"tipo", Valor(el->tipo == Valor("Cubierta") ? "Lucernario" : "Hueco")},
-      {"superficie", intercambio::dosDecimales(superficie, "La superficie")},
+      {"superficie", intercambio::dosDecimales(superficie, comun::_N("La superficie"))},
       {"Uvidrio", Uvidrio()},
       {"Gvidrio", Gvidrio()},
       {"Umarco", Umarco()},

@@ -81,7 +81,7 @@ void PatronSombra::importarDeTesk(const Valor& datos) {
   if (!E.esSecuencia() || E.tamano() <= P::kPoligonos)
     throw comun::ErrorComplemento(
         comun::traducidoCon("{}: los datos del host no tienen su nombre y sus polígonos", {nombreMostrado(*this)}));
-  nombre = intercambio::unicode(E[P::kNombre], "El nombre del patrón");
+  nombre = intercambio::unicode(E[P::kNombre], comun::_N("El nombre del patrón"));
   const Valor& listaPoligonos = E[P::kPoligonos];
   if (!listaPoligonos.esSecuencia())
     throw comun::ErrorComplemento(comun::traducidoCon("{}, polígonos: no son una lista, sino {}",

@@ -9,7 +9,7 @@ namespace interfazTesk {
 
 using comun::Valor;
 using namespace modelosBase;
-using F = tesk::filas::FilaAirePrimario;
+using FilaAire = tesk::filas::FilaAirePrimario;
 
 const Clase& AirePrimario::clase() {
   static const Clase c(Clase::Tipo<AirePrimario>{}, "AirePrimario", {&Instalacion::clase()}, [](Clase& c) {
@@ -58,15 +58,15 @@ std::vector<std::string> AirePrimario::validador_rendEstRecuperador(const Opcion
 
 void AirePrimario::importarDeTesk(const Valor& dado) {
   const Valor array = arrayAImportar(dado, datosOriginalTesk);
-  const LectorArrayHost lector(array, *this, F::kPosiciones);
+  const LectorArrayHost lector(array, *this, FilaAire::kPosiciones);
   Asignaciones a;
-  a.emplace_back("nombre", lector.item(F::kNombre));
-  a.emplace_back("caudal", lector.numero(F::kCaudal, "caudal"));
-  const Valor recuperador = lector.item(F::kRecuperador);
+  a.emplace_back("nombre", lector.item(FilaAire::kNombre));
+  a.emplace_back("caudal", lector.numero(FilaAire::kCaudal, "caudal"));
+  const Valor recuperador = lector.item(FilaAire::kRecuperador);
   a.emplace_back("tieneRecuperadorDeCalor", recuperador);
   if (recuperador.verdad())
-    a.emplace_back("rendEstRecuperador", lector.numero(F::kRendimientoRecuperador, "rendEstRecuperador"));
-  const auto zona = zonaDe(*padre(), lector.item(F::kZona));
+    a.emplace_back("rendEstRecuperador", lector.numero(FilaAire::kRendimientoRecuperador, "rendEstRecuperador"));
+  const auto zona = zonaDe(*padre(), lector.item(FilaAire::kZona));
   a.emplace_back("zona", zona ? Valor(zona) : Valor());
   aplicarLectura(*this, a, array);
 }
@@ -75,13 +75,13 @@ Valor AirePrimario::exportarAAplicacionTesk() const {
   const Valor rendimiento = tieneRecuperadorDeCalor.verdad()
                                 ? textoNumero(numeroDeCampo(*this, rendEstRecuperador, "rendEstRecuperador"))
                                 : Valor(0);
-  comun::Lista fila(F::kPosiciones);
-  fila[F::kNombre] = nombre;
-  fila[F::kTipoInstalacion] = tipoInstalacion();
-  fila[F::kCaudal] = textoNumero(numeroDeCampo(*this, caudal, "caudal"));
-  fila[F::kRecuperador] = tieneRecuperadorDeCalor;
-  fila[F::kRendimientoRecuperador] = rendimiento;
-  fila[F::kZona] = nombreZona();
+  comun::Lista fila(FilaAire::kPosiciones);
+  fila[FilaAire::kNombre] = nombre;
+  fila[FilaAire::kTipoInstalacion] = tipoInstalacion();
+  fila[FilaAire::kCaudal] = textoNumero(numeroDeCampo(*this, caudal, "caudal"));
+  fila[FilaAire::kRecuperador] = tieneRecuperadorDeCalor;
+  fila[FilaAire::kRendimientoRecuperador] = rendimiento;
+  fila[FilaAire::kZona] = nombreZona();
   return Valor::lista(std::move(fila));
 }
 

@@ -10,7 +10,7 @@ namespace interfazTesk {
 
 using comun::Lista;
 using comun::Valor;
-using C = tesk::filas::Contribucion;
+using FilaContribucion = tesk::filas::Contribucion;
 
 namespace {
 
@@ -40,35 +40,35 @@ Valor ContribucionEnergetica::exportarAAplicacionTesk() const {
   }
   energias.push_back(sinCombustible(combustible) ? Valor("") : combustible);
   Lista marcas(2);
-  marcas[C::kRenovable] = Valor(renovable);
-  marcas[C::kGeneracion] = Valor(generacion);
-  Lista fila(C::kPosiciones);
-  fila[C::kNombre] = nombre;
-  fila[C::kTipo] = tipoInstalacion();
-  fila[C::kPorcentajes] = Valor::lista(std::move(porcentajes));
-  fila[C::kEnergias] = Valor::lista(std::move(energias));
-  fila[C::kMarcas] = Valor::lista(std::move(marcas));
-  fila.back() = nombreZona();  // C::kZona
+  marcas[FilaContribucion::kRenovable] = Valor(renovable);
+  marcas[FilaContribucion::kGeneracion] = Valor(generacion);
+  Lista fila(FilaContribucion::kPosiciones);
+  fila[FilaContribucion::kNombre] = nombre;
+  fila[FilaContribucion::kTipo] = tipoInstalacion();
+  fila[FilaContribucion::kPorcentajes] = Valor::lista(std::move(porcentajes));
+  fila[FilaContribucion::kEnergias] = Valor::lista(std::move(energias));
+  fila[FilaContribucion::kMarcas] = Valor::lista(std::move(marcas));
+  fila.back() = nombreZona();  // FilaContribucion::kZona
   return Valor::lista(std::move(fila));
 }
 
 void ContribucionEnergetica::importarDeTesk(const Valor& datos) {
   const Valor& array = guardarDatosOriginalTesk(datos);
   const std::string quien = descripcion();
-  nombre = celdaTesk(array, C::kNombre, quien);
-  const Valor& renovable = celdaTesk(array, C::kPorcentajes, quien);
-  const Valor& banderas = celdaTesk(array, C::kMarcas, quien);
+  nombre = celdaTesk(array, FilaContribucion::kNombre, quien);
+  const Valor& renovable = celdaTesk(array, FilaContribucion::kPorcentajes, quien);
+  const Valor& banderas = celdaTesk(array, FilaContribucion::kMarcas, quien);
   const auto cantidad = [&](const Valor& lista, std::size_t i, const std::string& ruta) {
     return celdaTesk(lista, i, quien, ruta) == Valor("") ? 0.0 : numeroTesk(lista, i, quien, ruta);
   };
-  const std::string rutaMarcas = rutaCelda("", C::kMarcas), rutaEnergias = rutaCelda("", C::kEnergias);
-  if (celdaTesk(banderas, C::kRenovable, quien, rutaMarcas).verdad())
+  const std::string rutaMarcas = rutaCelda("", FilaContribucion::kMarcas), rutaEnergias = rutaCelda("", FilaContribucion::kEnergias);
+  if (celdaTesk(banderas, FilaContribucion::kRenovable, quien, rutaMarcas).verdad())
     for (std::size_t i = 0; i < std::size(kPorcentajes); ++i)
-      asignar(kPorcentajes[i], Valor(cantidad(renovable, i, rutaCelda("", C::kPorcentajes))));
-  if (celdaTesk(banderas, C::kGeneracion, quien, rutaMarcas).verdad()) {
-    const Valor& generacion = celdaTesk(array, C::kEnergias, quien);
-    for (std::size_t i = 0; i < C::kEnergiasLeidas; ++i) asignar(kEnergias[i], Valor(cantidad(generacion, i, rutaEnergias)));
-    const Valor& c = celdaTesk(generacion, C::kCombustible, quien, rutaEnergias);
+      asignar(kPorcentajes[i], Valor(cantidad(renovable, i, rutaCelda("", FilaContribucion::kPorcentajes))));
+  if (celdaTesk(banderas, FilaContribucion::kGeneracion, quien, rutaMarcas).verdad()) {
+    const Valor& generacion = celdaTesk(array, FilaContribucion::kEnergias, quien);
+    for (std::size_t i = 0; i < FilaContribucion::kEnergiasLeidas; ++i) asignar(kEnergias[i], Valor(cantidad(generacion, i, rutaEnergias)));
+    const Valor& c = celdaTesk(generacion, FilaContribucion::kCombustible, quien, rutaEnergias);
     combustible = c == Valor("") ? Valor() : c;
   }
 }

@@ -12,7 +12,7 @@ namespace interfazTesk {
 
 using comun::ErrorComplemento;
 using comun::Valor;
-using D = tesk::filas::Deposito;
+using FilaDeposito = tesk::filas::Deposito;
 
 std::shared_ptr<DepositoAcumulacion> crearDepositoDeModo(const Valor& modo) {
   if (modo == Valor("Conocido")) return DepositoAcumulacionConocido::crear();
@@ -50,12 +50,12 @@ Valor textoUA(double uA) { return Valor(comun::formato::textoFlotante(uA)); }
 comun::Lista cabeza(Valor volumen, const Valor& temperaturaAlta, const Valor& temperaturaBaja, Valor uA,
                     const char* modo, std::size_t posiciones) {
   comun::Lista l(posiciones);
-  l[D::kHay] = Valor(true);
-  l[D::kVolumen] = std::move(volumen);
-  l[D::kTemperaturaAlta] = textoTesk(temperaturaAlta);
-  l[D::kTemperaturaBaja] = textoTesk(temperaturaBaja);
-  l[D::kUA] = std::move(uA);
-  l[D::kModo] = Valor(modo);
+  l[FilaDeposito::kHay] = Valor(true);
+  l[FilaDeposito::kVolumen] = std::move(volumen);
+  l[FilaDeposito::kTemperaturaAlta] = textoTesk(temperaturaAlta);
+  l[FilaDeposito::kTemperaturaBaja] = textoTesk(temperaturaBaja);
+  l[FilaDeposito::kUA] = std::move(uA);
+  l[FilaDeposito::kModo] = Valor(modo);
   return l;
 }
 
@@ -63,49 +63,49 @@ comun::Lista cabeza(Valor volumen, const Valor& temperaturaAlta, const Valor& te
 
 void DepositoAcumulacionConocido::importarDeTesk(const Valor& datos) {
   guardarDatosOriginalTesk(datos);
-  temperaturaAlta = numeroTesk(D::kTemperaturaAlta, "temperaturaAlta");
-  temperaturaBaja = numeroTesk(D::kTemperaturaBaja, "temperaturaBaja");
-  uAConocida = numeroTesk(D::kUA, "uAConocida");
+  temperaturaAlta = numeroTesk(FilaDeposito::kTemperaturaAlta, "temperaturaAlta");
+  temperaturaBaja = numeroTesk(FilaDeposito::kTemperaturaBaja, "temperaturaBaja");
+  uAConocida = numeroTesk(FilaDeposito::kUA, "uAConocida");
 }
 
 Valor DepositoAcumulacionConocido::arrayTesk() const {
   // The coefficient as it is known: rounding it here would change it at every round trip.
   comun::Lista l = cabeza(Valor(""), temperaturaAlta, temperaturaBaja, textoTesk(uAConocida), "Conocido",
-                          D::kPosicionesConocido);
+                          FilaDeposito::kPosicionesConocido);
   return Valor::lista(std::move(l));
 }
 
 void DepositoAcumulacionEstimado::importarDeTesk(const Valor& datos) {
   guardarDatosOriginalTesk(datos);
-  volumen = numeroTesk(D::kVolumen, "volumen");
-  temperaturaAlta = numeroTesk(D::kTemperaturaAlta, "temperaturaAlta");
-  temperaturaBaja = numeroTesk(D::kTemperaturaBaja, "temperaturaBaja");
-  espesorAislamiento = numeroTesk(D::kEspesorAislamiento, "espesorAislamiento");
-  tipoAislamiento = celdaTesk(datosOriginalTesk, D::kTipoAislamiento, descripcion());
-  multiplicador = numeroTesk(D::kMultiplicadorEstimado, "multiplicador");
+  volumen = numeroTesk(FilaDeposito::kVolumen, "volumen");
+  temperaturaAlta = numeroTesk(FilaDeposito::kTemperaturaAlta, "temperaturaAlta");
+  temperaturaBaja = numeroTesk(FilaDeposito::kTemperaturaBaja, "temperaturaBaja");
+  espesorAislamiento = numeroTesk(FilaDeposito::kEspesorAislamiento, "espesorAislamiento");
+  tipoAislamiento = celdaTesk(datosOriginalTesk, FilaDeposito::kTipoAislamiento, descripcion());
+  multiplicador = numeroTesk(FilaDeposito::kMultiplicadorEstimado, "multiplicador");
 }
 
 Valor DepositoAcumulacionEstimado::arrayTesk() const {
   comun::Lista l = cabeza(textoTesk(volumen), temperaturaAlta, temperaturaBaja, textoUA(uA()), "Estimado",
-                          D::kPosicionesEstimado);
-  l[D::kEspesorAislamiento] = textoTesk(espesorAislamiento);
-  l[D::kTipoAislamiento] = tipoAislamiento;
-  l[D::kMultiplicadorEstimado] = textoTesk(multiplicador);
+                          FilaDeposito::kPosicionesEstimado);
+  l[FilaDeposito::kEspesorAislamiento] = textoTesk(espesorAislamiento);
+  l[FilaDeposito::kTipoAislamiento] = tipoAislamiento;
+  l[FilaDeposito::kMultiplicadorEstimado] = textoTesk(multiplicador);
   return Valor::lista(std::move(l));
 }
 
 void DepositoAcumulacionDefecto::importarDeTesk(const Valor& datos) {
   guardarDatosOriginalTesk(datos);
-  volumen = comun::formato::redondear(numeroTesk(D::kVolumen, "volumen"), 2);
-  temperaturaAlta = numeroTesk(D::kTemperaturaAlta, "temperaturaAlta");
-  temperaturaBaja = numeroTesk(D::kTemperaturaBaja, "temperaturaBaja");
-  multiplicador = numeroTesk(D::kMultiplicadorPorDefecto, "multiplicador");
+  volumen = comun::formato::redondear(numeroTesk(FilaDeposito::kVolumen, "volumen"), 2);
+  temperaturaAlta = numeroTesk(FilaDeposito::kTemperaturaAlta, "temperaturaAlta");
+  temperaturaBaja = numeroTesk(FilaDeposito::kTemperaturaBaja, "temperaturaBaja");
+  multiplicador = numeroTesk(FilaDeposito::kMultiplicadorPorDefecto, "multiplicador");
 }
 
 Valor DepositoAcumulacionDefecto::arrayTesk() const {
   comun::Lista l = cabeza(textoTesk(volumen), temperaturaAlta, temperaturaBaja, textoUA(uA()), "Por defecto",
-                          D::kPosicionesPorDefecto);
-  l[D::kMultiplicadorPorDefecto] = textoTesk(multiplicador);
+                          FilaDeposito::kPosicionesPorDefecto);
+  l[FilaDeposito::kMultiplicadorPorDefecto] = textoTesk(multiplicador);
   return Valor::lista(std::move(l));
 }
 

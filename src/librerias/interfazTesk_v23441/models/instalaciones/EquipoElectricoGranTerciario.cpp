@@ -17,7 +17,7 @@ using comun::ErrorComplemento;
 using comun::Valor;
 using namespace modelosBase;
 namespace listados = tesk::Calculos::listadosWeb;
-using F = tesk::filas::FilaEquipoElectrico;
+using FilaEquipo = tesk::filas::FilaEquipoElectrico;
 
 namespace {
 
@@ -45,14 +45,14 @@ const Valor& leido(const Asignaciones& asignaciones, const std::string& campo, c
 
 // Season-length position of a service in the fan and pump row; 0 for any other service.
 long posicionTemporada(const Valor& servicio) {
-  if (servicio == Valor("ACS")) return F::kTemporadaACS;
-  if (servicio == Valor("Calefacción")) return F::kTemporadaCalefaccion;
-  if (servicio == Valor("Refrigeración")) return F::kTemporadaRefrigeracion;
+  if (servicio == Valor("ACS")) return FilaEquipo::kTemporadaACS;
+  if (servicio == Valor("Calefacción")) return FilaEquipo::kTemporadaCalefaccion;
+  if (servicio == Valor("Refrigeración")) return FilaEquipo::kTemporadaRefrigeracion;
   return 0;
 }
 
 Valor diezTextosVacios() {
-  comun::Lista l(F::kPosicionesEscalones, Valor(""));
+  comun::Lista l(FilaEquipo::kPosicionesEscalones, Valor(""));
   return Valor::lista(std::move(l));
 }
 
@@ -102,13 +102,13 @@ double EquipoElectricoGranTerciario::numeroCampo(const Valor& valor, const char*
 
 Valor EquipoElectricoGranTerciario::importarDeTeskTipo(const LectorArrayHost& array) const {
   const auto& t = tipoRequerido();
-  return array.opcion(F::kTipo, t.listaTipos(), "tipo");
+  return array.opcion(FilaEquipo::kTipo, t.listaTipos(), "tipo");
 }
 
 Valor EquipoElectricoGranTerciario::importarDeTeskServicio(const LectorArrayHost& array) const {
   const auto& t = tipoRequerido();
   if (!t.listaServicios) throw ErrorComplemento(descripcion() + " no cubre ningún servicio");
-  return array.opcion(F::kServicio, t.listaServicios(), "servicio");
+  return array.opcion(FilaEquipo::kServicio, t.listaServicios(), "servicio");
 }
 
 std::int64_t EquipoElectricoGranTerciario::exportarAAplicacionTeskTipo() const {
@@ -140,7 +140,7 @@ void EquipoElectricoGranTerciario::importarDeTesk(const Valor& dado) {
   const auto& t = tipoRequerido();
   const LectorArrayHost lector(array, *this, t.longitudArray);
   Asignaciones a;
-  a.emplace_back("nombre", lector.item(F::kNombre));
+  a.emplace_back("nombre", lector.item(FilaEquipo::kNombre));
   a.emplace_back("tipo", importarDeTeskTipo(lector));
   if (t.listaServicios) a.emplace_back("servicio", importarDeTeskServicio(lector));
   a.emplace_back("zona", zonaDeArray(lector));
@@ -169,16 +169,16 @@ Valor EquipoElectricoGranTerciario::exportarAAplicacionTesk() const {
   const Valor indiceModo(exportarAAplicacionTeskModoDefinicion());
   const Valor indiceServicio(exportarAAplicacionTeskServicio());
   // Every item a mode leaves empty is the empty text.
-  comun::Lista fila(F::kPosiciones, Valor(""));
-  fila[F::kNombre] = nombreExportado;
-  fila[F::kTipoInstalacion] = instalacion;
-  fila[F::kConsumo] = textoConsumo;
-  fila[F::kTipo] = indiceTipo;
-  fila[F::kModo] = indiceModo;
-  fila[F::kServicio] = indiceServicio;
-  fila[F::kEscalones] = diezTextosVacios();
-  fila[F::kNoFuncionaSinDemanda] = Valor(1);
-  fila[F::kZona] = nombreZona();
+  comun::Lista fila(FilaEquipo::kPosiciones, Valor(""));
+  fila[FilaEquipo::kNombre] = nombreExportado;
+  fila[FilaEquipo::kTipoInstalacion] = instalacion;
+  fila[FilaEquipo::kConsumo] = textoConsumo;
+  fila[FilaEquipo::kTipo] = indiceTipo;
+  fila[FilaEquipo::kModo] = indiceModo;
+  fila[FilaEquipo::kServicio] = indiceServicio;
+  fila[FilaEquipo::kEscalones] = diezTextosVacios();
+  fila[FilaEquipo::kNoFuncionaSinDemanda] = Valor(1);
+  fila[FilaEquipo::kZona] = nombreZona();
   return Valor::lista(std::move(fila));
 }
 
@@ -219,7 +219,7 @@ double EquipoElectricoGranTerciarioConocido::consumo() const { return numeroCamp
 
 void EquipoElectricoGranTerciarioConocido::leerDatosConcretos(const LectorArrayHost& array,
                                                               Asignaciones& asignaciones) const {
-  asignaciones.emplace_back("consumo", array.numero(F::kConsumo, "consumo"));
+  asignaciones.emplace_back("consumo", array.numero(FilaEquipo::kConsumo, "consumo"));
 }
 
 // --- Constant power ------------------------------------------------------------------------------
@@ -300,13 +300,13 @@ std::vector<std::string> EquipoElectricoGranTerciarioEstimado::validador_fraccio
 
 void EquipoElectricoGranTerciarioEstimado::leerDatosConcretos(const LectorArrayHost& array,
                                                               Asignaciones& asignaciones) const {
-  asignaciones.emplace_back("potencia", array.numero(F::kPotencia, "potencia"));
-  asignaciones.emplace_back("numeroHorasHayDemanda", array.numero(F::kHorasDemanda, "numeroHorasHayDemanda"));
-  const bool funciona = array.numero(F::kNoFuncionaSinDemanda, "funcionaCuandoNoHayDemanda") == 0.0;
+  asignaciones.emplace_back("potencia", array.numero(FilaEquipo::kPotencia, "potencia"));
+  asignaciones.emplace_back("numeroHorasHayDemanda", array.numero(FilaEquipo::kHorasDemanda, "numeroHorasHayDemanda"));
+  const bool funciona = array.numero(FilaEquipo::kNoFuncionaSinDemanda, "funcionaCuandoNoHayDemanda") == 0.0;
   asignaciones.emplace_back("funcionaCuandoNoHayDemanda", funciona);
   if (!funciona) return;
   asignaciones.emplace_back("fraccionPotenciaNoHayDemanda",
-                            array.numero(F::kFraccionSinDemanda, "fraccionPotenciaNoHayDemanda"));
+                            array.numero(FilaEquipo::kFraccionSinDemanda, "fraccionPotenciaNoHayDemanda"));
   if (const long p = posicionTemporada(leido(asignaciones, "servicio", servicio)))
     asignaciones.emplace_back("numeroHorasTemporada", array.numero(p, "numeroHorasTemporada"));
 }
@@ -314,13 +314,13 @@ void EquipoElectricoGranTerciarioEstimado::leerDatosConcretos(const LectorArrayH
 Valor EquipoElectricoGranTerciarioEstimado::exportarAAplicacionTesk() const {
   Valor a = EquipoElectricoGranTerciario::exportarAAplicacionTesk();
   auto& l = a.elementosLista();
-  l[F::kPotencia] = textoNumero(numeroCampo(potencia, "potencia"));
-  l[F::kHorasDemanda] = textoNumero(numeroCampo(numeroHorasHayDemanda, "numeroHorasHayDemanda"));
+  l[FilaEquipo::kPotencia] = textoNumero(numeroCampo(potencia, "potencia"));
+  l[FilaEquipo::kHorasDemanda] = textoNumero(numeroCampo(numeroHorasHayDemanda, "numeroHorasHayDemanda"));
   if (funcionaCuandoNoHayDemanda.verdad()) {
     if (const long p = posicionTemporada(servicio))
       l[p] = textoNumero(numeroCampo(numeroHorasTemporada, "numeroHorasTemporada"));
-    l[F::kNoFuncionaSinDemanda] = Valor(0);
-    l[F::kFraccionSinDemanda] = textoNumero(numeroCampo(fraccionPotenciaNoHayDemanda, "fraccionPotenciaNoHayDemanda"));
+    l[FilaEquipo::kNoFuncionaSinDemanda] = Valor(0);
+    l[FilaEquipo::kFraccionSinDemanda] = textoNumero(numeroCampo(fraccionPotenciaNoHayDemanda, "fraccionPotenciaNoHayDemanda"));
   }
   return a;
 }
@@ -379,16 +379,16 @@ std::vector<std::string> EP::validadorEscalon(int porcentaje) {
 
 void EP::leerDatosConcretos(const LectorArrayHost& array, Asignaciones& asignaciones) const {
   EquipoElectricoGranTerciarioEstimado::leerDatosConcretos(array, asignaciones);
-  array.lista(F::kEscalones, F::kPosicionesEscalones, "fraccionPotenciaEscalon10Porc");
+  array.lista(FilaEquipo::kEscalones, FilaEquipo::kPosicionesEscalones, "fraccionPotenciaEscalon10Porc");
   for (int k = 0; k < 10; ++k) {
     const std::string campo = nombreEscalon(10 * (k + 1));
-    asignaciones.emplace_back(campo, array.numero(F::kEscalones, static_cast<std::size_t>(k), campo.c_str()));
+    asignaciones.emplace_back(campo, array.numero(FilaEquipo::kEscalones, static_cast<std::size_t>(k), campo.c_str()));
   }
 }
 
 Valor EP::exportarAAplicacionTesk() const {
   Valor a = EquipoElectricoGranTerciarioEstimado::exportarAAplicacionTesk();
-  a.elementosLista()[F::kEscalones] = arrayFraccionPotenciaEscalones();
+  a.elementosLista()[FilaEquipo::kEscalones] = arrayFraccionPotenciaEscalones();
   return a;
 }
 
@@ -421,19 +421,19 @@ void EC::inicializar(const Argumentos& argumentos) {
 
 void EC::leerDatosConcretos(const LectorArrayHost& array, Asignaciones& asignaciones) const {
   EquipoElectricoGranTerciarioEstimado::leerDatosConcretos(array, asignaciones);
-  asignaciones.emplace_back("c1", array.numero(F::coeficiente(0), "c1"));
-  asignaciones.emplace_back("c2", array.numero(F::coeficiente(1), "c2"));
-  asignaciones.emplace_back("c3", array.numero(F::coeficiente(2), "c3"));
-  asignaciones.emplace_back("c4", array.numero(F::coeficiente(3), "c4"));
+  asignaciones.emplace_back("c1", array.numero(FilaEquipo::coeficiente(0), "c1"));
+  asignaciones.emplace_back("c2", array.numero(FilaEquipo::coeficiente(1), "c2"));
+  asignaciones.emplace_back("c3", array.numero(FilaEquipo::coeficiente(2), "c3"));
+  asignaciones.emplace_back("c4", array.numero(FilaEquipo::coeficiente(3), "c4"));
 }
 
 Valor EC::exportarAAplicacionTesk() const {
   Valor a = EquipoElectricoGranTerciarioEstimado::exportarAAplicacionTesk();
   auto& l = a.elementosLista();
-  l[F::coeficiente(0)] = textoNumero(numeroCampo(c1, "c1"));
-  l[F::coeficiente(1)] = textoNumero(numeroCampo(c2, "c2"));
-  l[F::coeficiente(2)] = textoNumero(numeroCampo(c3, "c3"));
-  l[F::coeficiente(3)] = textoNumero(numeroCampo(c4, "c4"));
+  l[FilaEquipo::coeficiente(0)] = textoNumero(numeroCampo(c1, "c1"));
+  l[FilaEquipo::coeficiente(1)] = textoNumero(numeroCampo(c2, "c2"));
+  l[FilaEquipo::coeficiente(2)] = textoNumero(numeroCampo(c3, "c3"));
+  l[FilaEquipo::coeficiente(3)] = textoNumero(numeroCampo(c4, "c4"));
   return a;
 }
 

@@ -4,6 +4,7 @@
 #include "comun/formato.h"
 #include "comun/limitesFisicos.h"
 #include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/DepositoAcumulacion.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "tesk/filas/instalaciones.h"
@@ -163,8 +164,8 @@ void EquipoGeneracion::getSuperficiesCubiertasDesdeDatosOriginalTesk(const Valor
     }
     if (!arraySuperficies.esSecuencia() || arraySuperficies.tamano() <= i || !arraySuperficies[i].esSecuencia() ||
         arraySuperficies[i].tamano() < 2)
-      throw ErrorComplemento(descripcion() + ": falta el porcentaje cubierto de la fila " + std::to_string(i) + " en " +
-                             comun::valorMostrado(arraySuperficies));
+      throw ErrorComplemento(comun::traducidoCon("{}: falta el porcentaje cubierto de la fila {} en {}",
+                                                 {descripcion(), std::to_string(i), comun::valorMostrado(arraySuperficies)}));
     const double porcentaje = comun::formato::redondear(aFlotante(arraySuperficies[i][tesk::filas::Generador::kCoberturaPorcentaje], *this, nombreCampo), 2);
     *area = comun::formato::redondear(porcentaje * referencia / 100.0, 2);
   }

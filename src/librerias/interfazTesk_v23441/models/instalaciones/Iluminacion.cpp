@@ -20,13 +20,13 @@ namespace listados = tesk::Calculos::listadosWeb;
 
 namespace {
 
-using F = tesk::filas::FilaIluminacion;
+using FilaLuz = tesk::filas::FilaIluminacion;
 
 // The mode's two items: `primero` (the installed power or the lamp kind), then the illuminance.
 Valor datosModo(Valor primero, Valor iluminancia) {
-  comun::Lista l(F::kPosicionesModo);
-  l[F::kPotenciaInstalada] = std::move(primero);
-  l[F::kIluminancia] = std::move(iluminancia);
+  comun::Lista l(FilaLuz::kPosicionesModo);
+  l[FilaLuz::kPotenciaInstalada] = std::move(primero);
+  l[FilaLuz::kIluminancia] = std::move(iluminancia);
   return Valor::lista(std::move(l));
 }
 
@@ -137,49 +137,49 @@ std::vector<std::string> Iluminacion::validador_actividad(const OpcionesValidaci
 }
 
 Valor Iluminacion::exportarAAplicacionTesk() const {
-  comun::Lista control(F::kPosicionesControl);
-  control[F::kHayControl] = controlDeLaIluminacion;
-  control[F::kSuperficieControlada] =
+  comun::Lista control(FilaLuz::kPosicionesControl);
+  control[FilaLuz::kHayControl] = controlDeLaIluminacion;
+  control[FilaLuz::kSuperficieControlada] =
       textoNumero(numeroCampo(superficieConControlIluminacion, "superficieConControlIluminacion"));
-  comun::Lista fila(F::kPosiciones);
-  fila[F::kNombre] = nombre;
-  fila[F::kTipoInstalacion] = tipoInstalacion();
-  fila[F::kPotencia] = Valor(potencia());
-  fila[F::kVEEI] = Valor(veei());
-  fila[F::kVacia] = Valor::bytes("");
-  fila[F::kSuperficie] = textoNumero(numeroCampo(superficie, "superficie"));
-  fila[F::kZonaRepresentacion] = esZonaRepresentacion;
-  fila[F::kActividad] = actividad;
-  fila[F::kModo] = modoDefinicion;
-  fila[F::kDatosModo] = getDatosConcretosParaExportarAAplicacionTesk();
-  fila[F::kControl] = Valor::lista(std::move(control));
-  fila[F::kZona] = nombreZona();
+  comun::Lista fila(FilaLuz::kPosiciones);
+  fila[FilaLuz::kNombre] = nombre;
+  fila[FilaLuz::kTipoInstalacion] = tipoInstalacion();
+  fila[FilaLuz::kPotencia] = Valor(potencia());
+  fila[FilaLuz::kVEEI] = Valor(veei());
+  fila[FilaLuz::kVacia] = Valor::bytes("");
+  fila[FilaLuz::kSuperficie] = textoNumero(numeroCampo(superficie, "superficie"));
+  fila[FilaLuz::kZonaRepresentacion] = esZonaRepresentacion;
+  fila[FilaLuz::kActividad] = actividad;
+  fila[FilaLuz::kModo] = modoDefinicion;
+  fila[FilaLuz::kDatosModo] = getDatosConcretosParaExportarAAplicacionTesk();
+  fila[FilaLuz::kControl] = Valor::lista(std::move(control));
+  fila[FilaLuz::kZona] = nombreZona();
   return Valor::lista(std::move(fila));
 }
 
 void Iluminacion::importarDeTesk(const Valor& dado) {
   const Valor array = arrayAImportar(dado, datosOriginalTesk);
-  const LectorArrayHost lector(array, *this, F::kPosiciones);
+  const LectorArrayHost lector(array, *this, FilaLuz::kPosiciones);
   Asignaciones a;
-  a.emplace_back("nombre", lector.item(F::kNombre));
-  a.emplace_back("superficie", lector.numero(F::kSuperficie, "superficie"));
-  a.emplace_back("esZonaRepresentacion", lector.item(F::kZonaRepresentacion));
-  a.emplace_back("actividad", lector.item(F::kActividad));
+  a.emplace_back("nombre", lector.item(FilaLuz::kNombre));
+  a.emplace_back("superficie", lector.numero(FilaLuz::kSuperficie, "superficie"));
+  a.emplace_back("esZonaRepresentacion", lector.item(FilaLuz::kZonaRepresentacion));
+  a.emplace_back("actividad", lector.item(FilaLuz::kActividad));
   const auto zona = padre()->getZona(lector.ultimo());
   a.emplace_back("zona", zona ? Valor(zona) : Valor());
   const Valor control =
-      lector.lista(F::kControl, F::kPosicionesControl, "controlDeLaIluminacion").elementos()[F::kHayControl];
+      lector.lista(FilaLuz::kControl, FilaLuz::kPosicionesControl, "controlDeLaIluminacion").elementos()[FilaLuz::kHayControl];
   a.emplace_back("controlDeLaIluminacion", control);
   if (control.verdad())
     a.emplace_back("superficieConControlIluminacion",
-                   lector.numero(F::kControl, F::kSuperficieControlada, "superficieConControlIluminacion"));
+                   lector.numero(FilaLuz::kControl, FilaLuz::kSuperficieControlada, "superficieConControlIluminacion"));
   leerDatosConcretos(lector, a);
   aplicarLectura(*this, a, array);
 }
 
 void Iluminacion::importarDeTeskDatosConcretos() {
   const Valor array = datosOriginalTesk;
-  const LectorArrayHost lector(array, *this, F::kPosiciones);
+  const LectorArrayHost lector(array, *this, FilaLuz::kPosiciones);
   Asignaciones a;
   leerDatosConcretos(lector, a);
   aplicarLectura(*this, a, array);
@@ -221,11 +221,11 @@ Valor IluminacionConocida::getDatosConcretosParaExportarAAplicacionTesk() const 
 }
 
 void IluminacionConocida::leerDatosConcretos(const LectorArrayHost& array, Asignaciones& asignaciones) const {
-  array.lista(F::kDatosModo, F::kPosicionesModo, "potenciaInstalada");
+  array.lista(FilaLuz::kDatosModo, FilaLuz::kPosicionesModo, "potenciaInstalada");
   asignaciones.emplace_back("potenciaInstalada",
-                            array.numero(F::kDatosModo, F::kPotenciaInstalada, "potenciaInstalada"));
+                            array.numero(FilaLuz::kDatosModo, FilaLuz::kPotenciaInstalada, "potenciaInstalada"));
   asignaciones.emplace_back("iluminanciaMediaHorizontal",
-                            array.numero(F::kDatosModo, F::kIluminancia, "iluminanciaMediaHorizontal"));
+                            array.numero(FilaLuz::kDatosModo, FilaLuz::kIluminancia, "iluminanciaMediaHorizontal"));
 }
 
 // --- Power from the lamp kind --------------------------------------------------------------------
@@ -276,10 +276,10 @@ Valor IluminacionEstimada::getDatosConcretosParaExportarAAplicacionTesk() const 
 }
 
 void IluminacionEstimada::leerDatosConcretos(const LectorArrayHost& array, Asignaciones& asignaciones) const {
-  const Valor& datos = array.lista(F::kDatosModo, F::kPosicionesModo, "tipoLampara");
-  asignaciones.emplace_back("tipoLampara", datos.elementos()[F::kTipoLampara]);
+  const Valor& datos = array.lista(FilaLuz::kDatosModo, FilaLuz::kPosicionesModo, "tipoLampara");
+  asignaciones.emplace_back("tipoLampara", datos.elementos()[FilaLuz::kTipoLampara]);
   asignaciones.emplace_back("iluminanciaMediaHorizontal",
-                            array.numero(F::kDatosModo, F::kIluminancia, "iluminanciaMediaHorizontal"));
+                            array.numero(FilaLuz::kDatosModo, FilaLuz::kIluminancia, "iluminanciaMediaHorizontal"));
 }
 
 }  // namespace interfazTesk

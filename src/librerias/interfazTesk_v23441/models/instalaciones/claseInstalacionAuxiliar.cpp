@@ -13,7 +13,7 @@ using comun::ErrorComplemento;
 using comun::Valor;
 namespace listados = tesk::Calculos::listadosWeb;
 namespace filas = tesk::filas;
-using L = filas::ListadoInstalaciones;
+using FilasListado = filas::ListadoInstalaciones;
 
 namespace {
 
@@ -58,7 +58,7 @@ const Familia& familiaDeLista(int lista) {
               "Torre de refrigeración: velocidad variable", "TorreRefrigeracionConocida",
               "TorreRefrigeracionEstimada", "TorreRefrigeracionEstimadaPorEscalones",
               "TorreRefrigeracionEstimadaPorCurva");
-  return lista == L::kVentiladores ? ventiladores : lista == L::kBombas ? bombas : torres;
+  return lista == FilasListado::kVentiladores ? ventiladores : lista == FilasListado::kBombas ? bombas : torres;
 }
 
 // Position of the first entry of the host list whose first item is `texto`; the host lists every
@@ -84,15 +84,15 @@ const Valor& celda(const Valor& fila, std::size_t posicion) {
 }  // namespace
 
 std::optional<std::string> claseInstalacionAuxiliar(int lista, const Valor& fila) {
-  if (lista < L::kIluminacion || lista > L::kTorresRefrigeracion)
+  if (lista < FilasListado::kIluminacion || lista > FilasListado::kTorresRefrigeracion)
     throw ErrorComplemento("La lista " + std::to_string(lista) + " no es de instalaciones auxiliares (7 a 11)");
-  if (lista == L::kIluminacion) {
+  if (lista == FilasListado::kIluminacion) {
     const Valor& modo = celda(fila, filas::FilaIluminacion::kModo);
     if (modo == Valor("Conocido(ensayado/justificado)")) return "IluminacionConocida";
     if (modo == Valor("Estimado")) return "IluminacionEstimada";
     return std::nullopt;
   }
-  if (lista == L::kAirePrimario) {
+  if (lista == FilasListado::kAirePrimario) {
     celda(fila, filas::FilaAirePrimario::kNombre);
     return "AirePrimario";
   }

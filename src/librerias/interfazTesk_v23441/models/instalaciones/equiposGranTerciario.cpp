@@ -46,19 +46,19 @@ const TipoEquipoElectrico& tipoTorreRefrigeracion() {
 
 namespace {
 
-using E = EquipoElectricoGranTerciario;
+using Equipo = EquipoElectricoGranTerciario;
 
 // The kind's descriptor: its registry, `tipo` from the host's kind list, `servicio` from its service
 // list (towers: optional, no choices).
 Clase::Configuracion configuracionTipo(const TipoEquipoElectrico& t) {
   return [&t](Clase& c) {
-    c.registroPropio().campo("tipo", &E::tipo,
+    c.registroPropio().campo("tipo", &Equipo::tipo,
                              ChoiceField().required().choices(opcionesDelHost(t.listaTipos())).verbose_name("Tipo"));
     if (t.listaServicios)
-      c.campo("servicio", &E::servicio,
+      c.campo("servicio", &Equipo::servicio,
               ChoiceField().required().choices(opcionesDelHost(t.listaServicios())).verbose_name("Servicio cubierto"));
     else
-      c.campo("servicio", &E::servicio, ChoiceField().required(false).choices({}).verbose_name("Servicio cubierto"));
+      c.campo("servicio", &Equipo::servicio, ChoiceField().required(false).choices({}).verbose_name("Servicio cubierto"));
   };
 }
 
@@ -67,7 +67,7 @@ Clase::Configuracion configuracionModo(const char* etiquetaTipo = nullptr, const
   return [=](Clase& c) {
     c.registroPropio();
     if (tipoUnico)
-      c.campo("tipo", &E::tipo, ChoiceField().required().choices({Valor(tipoUnico)}).verbose_name(etiquetaTipo));
+      c.campo("tipo", &Equipo::tipo, ChoiceField().required().choices({Valor(tipoUnico)}).verbose_name(etiquetaTipo));
   };
 }
 
@@ -130,17 +130,17 @@ struct Familia<TorreRefrigeracion> {
 }  // namespace
 
 const Clase& claseVentilador() {
-  static const Clase c("Ventilador", {&E::clase()}, configuracionTipo(tipoVentilador()));
+  static const Clase c("Ventilador", {&Equipo::clase()}, configuracionTipo(tipoVentilador()));
   return c;
 }
 
 const Clase& claseBomba() {
-  static const Clase c("Bomba", {&E::clase()}, configuracionTipo(tipoBomba()));
+  static const Clase c("Bomba", {&Equipo::clase()}, configuracionTipo(tipoBomba()));
   return c;
 }
 
 const Clase& claseTorreRefrigeracion() {
-  static const Clase c("TorreRefrigeracion", {&E::clase()}, configuracionTipo(tipoTorreRefrigeracion()));
+  static const Clase c("TorreRefrigeracion", {&Equipo::clase()}, configuracionTipo(tipoTorreRefrigeracion()));
   return c;
 }
 

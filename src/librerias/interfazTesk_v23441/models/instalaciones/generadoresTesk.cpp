@@ -22,12 +22,12 @@ using comun::ErrorComplemento;
 using comun::Lista;
 using comun::Valor;
 namespace filas = tesk::filas;
-using G = filas::Generador;
-using S = filas::Servicios;
+using FilaGenerador = filas::Generador;
+using FilaServicios = filas::Servicios;
 
 namespace {
 
-const std::string kRutaBloque = rutaCelda("", G::kDatosModo);
+const std::string kRutaBloque = rutaCelda("", FilaGenerador::kDatosModo);
 
 Valor sinDeposito() { return Valor::lista({Valor(false)}); }
 
@@ -39,10 +39,10 @@ bool esTipo(const Valor& tipoInstalacion, std::initializer_list<const char*> tip
 
 // One value for each service, at the positions of filas::Servicios.
 Valor porServicio(Valor acs, Valor cal, Valor ref) {
-  Lista l(S::kPosiciones);
-  l[S::kACS] = std::move(acs);
-  l[S::kCalefaccion] = std::move(cal);
-  l[S::kRefrigeracion] = std::move(ref);
+  Lista l(FilaServicios::kPosiciones);
+  l[FilaServicios::kACS] = std::move(acs);
+  l[FilaServicios::kCalefaccion] = std::move(cal);
+  l[FilaServicios::kRefrigeracion] = std::move(ref);
   return Valor::lista(std::move(l));
 }
 
@@ -80,7 +80,7 @@ const Valor& EquipoGeneracion::celdaArray(std::size_t posicion) const {
 }
 
 const Valor& EquipoGeneracion::celdaBloque(std::size_t posicion) const {
-  return celdaTesk(celdaArray(G::kDatosModo), posicion, descripcion(), kRutaBloque);
+  return celdaTesk(celdaArray(FilaGenerador::kDatosModo), posicion, descripcion(), kRutaBloque);
 }
 
 double EquipoGeneracion::numeroBloque(std::size_t posicion, const char* campo) const {
@@ -92,21 +92,21 @@ double EquipoGeneracion::numeroCelda(const Valor& lista, std::size_t posicion, c
   return numeroLeido(*this, celdaTesk(lista, posicion, descripcion(), ruta), campo);
 }
 
-void EquipoGeneracion::importarDeTeskTipo() { tipo = celdaArray(G::kTipoEquipo); }
+void EquipoGeneracion::importarDeTeskTipo() { tipo = celdaArray(FilaGenerador::kTipoEquipo); }
 
 void EquipoGeneracion::importarDeTesk(const Valor& datos) {
   const Valor& array = guardarDatosOriginalTesk(datos);
-  nombre = celdaArray(G::kNombre);
-  getServiciosCubiertosDesdeDatosOriginalTesk(celdaArray(G::kTipoInstalacion));
-  combustible = celdaArray(G::kCombustible);
-  zona = zonaDe(*padre(), array[G::kZona]);
-  getSuperficiesCubiertasDesdeDatosOriginalTesk(celdaArray(G::kCoberturas));
+  nombre = celdaArray(FilaGenerador::kNombre);
+  getServiciosCubiertosDesdeDatosOriginalTesk(celdaArray(FilaGenerador::kTipoInstalacion));
+  combustible = celdaArray(FilaGenerador::kCombustible);
+  zona = zonaDe(*padre(), array[FilaGenerador::kZona]);
+  getSuperficiesCubiertasDesdeDatosOriginalTesk(celdaArray(FilaGenerador::kCoberturas));
   importarDeTeskDatosConcretos();
   if (!servicioACS.verdad()) return;
 
-  const Valor& subarray = celdaArray(G::kDeposito);
+  const Valor& subarray = celdaArray(FilaGenerador::kDeposito);
   if (subarray == sinDeposito()) return;
-  const Valor& modo = celdaTesk(subarray, filas::Deposito::kModo, descripcion(), rutaCelda("", G::kDeposito));
+  const Valor& modo = celdaTesk(subarray, filas::Deposito::kModo, descripcion(), rutaCelda("", FilaGenerador::kDeposito));
   auto deposito = crearDepositoDeModo(modo);
   if (!deposito)
     throw ErrorComplemento(descripcion() + ": la celda [8][5] (" + comun::valorMostrado(modo) +
@@ -125,20 +125,20 @@ void EquipoGeneracion::importarDeTesk(const Valor& datos) {
 }
 
 Valor EquipoGeneracion::exportarAAplicacionTesk() const {
-  Lista array(G::kPosicionesMarco);
-  array[G::kNombre] = nombre;
-  array[G::kTipoInstalacion] = tipoInstalacion();
-  array[G::kRendimientos] = getArrayRendimientosEstacionales();
-  array[G::kTipoEquipo] = tipo;
-  array[G::kCombustible] = combustible;
-  array[G::kCoberturas] = getArrayCobertura();
-  array[G::kModo] = modoDefinicion;
-  array[G::kDatosModo] = getDatosConcretosParaExportarAAplicacionTesk();
+  Lista array(FilaGenerador::kPosicionesMarco);
+  array[FilaGenerador::kNombre] = nombre;
+  array[FilaGenerador::kTipoInstalacion] = tipoInstalacion();
+  array[FilaGenerador::kRendimientos] = getArrayRendimientosEstacionales();
+  array[FilaGenerador::kTipoEquipo] = tipo;
+  array[FilaGenerador::kCombustible] = combustible;
+  array[FilaGenerador::kCoberturas] = getArrayCobertura();
+  array[FilaGenerador::kModo] = modoDefinicion;
+  array[FilaGenerador::kDatosModo] = getDatosConcretosParaExportarAAplicacionTesk();
   if (servicioACS.verdad()) {
     const auto deposito = depositoAcumulacion();
-    array.push_back(deposito ? deposito->exportarAAplicacionTesk() : sinDeposito());  // G::kDeposito
+    array.push_back(deposito ? deposito->exportarAAplicacionTesk() : sinDeposito());  // FilaGenerador::kDeposito
   }
-  array.push_back(nombreZona());  // G::kZona, last
+  array.push_back(nombreZona());  // FilaGenerador::kZona, last
   return Valor::lista(std::move(array));
 }
 
@@ -151,9 +151,9 @@ Valor EquipoRendimientoConstante::getDatosConcretosParaExportarAAplicacionTesk()
 }
 
 void EquipoRendimientoConstante::importarDeTeskDatosConcretos() {
-  if (servicioACS.verdad()) rendACSConocido = numeroBloque(S::kACS, "rendACSConocido");
-  if (servicioCal.verdad()) rendCalConocido = numeroBloque(S::kCalefaccion, "rendCalConocido");
-  if (servicioRef.verdad()) rendRefConocido = numeroBloque(S::kRefrigeracion, "rendRefConocido");
+  if (servicioACS.verdad()) rendACSConocido = numeroBloque(FilaServicios::kACS, "rendACSConocido");
+  if (servicioCal.verdad()) rendCalConocido = numeroBloque(FilaServicios::kCalefaccion, "rendCalConocido");
+  if (servicioRef.verdad()) rendRefConocido = numeroBloque(FilaServicios::kRefrigeracion, "rendRefConocido");
 }
 
 void BombaDeCalorConocida::importarDeTeskDatosConcretos() {
@@ -295,8 +295,8 @@ void EfectoJouleEstimada::importarDeTeskDatosConcretos() {
   using D = filas::DatosEfectoJouleEstimado;
   const Valor& rendimientos = celdaBloque(D::kRendimientos);
   const std::string ruta = rutaCelda(kRutaBloque, D::kRendimientos);
-  if (servicioACS.verdad()) rendNominal = numeroCelda(rendimientos, S::kACS, ruta, "rendNominal");
-  if (servicioCal.verdad()) rendNominal = numeroCelda(rendimientos, S::kCalefaccion, ruta, "rendNominal");
+  if (servicioACS.verdad()) rendNominal = numeroCelda(rendimientos, FilaServicios::kACS, ruta, "rendNominal");
+  if (servicioCal.verdad()) rendNominal = numeroCelda(rendimientos, FilaServicios::kCalefaccion, ruta, "rendNominal");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -350,9 +350,9 @@ void BombaDeCalorEstimada::importarDeTeskDatosConcretos() {
   importarDeTeskTipo();
   const Valor& rendimientos = celdaBloque(D::kRendimientos);
   const std::string rutaRendimientos = rutaCelda(kRutaBloque, D::kRendimientos);
-  if (servicioACS.verdad()) rendNominalACS = numeroCelda(rendimientos, S::kACS, rutaRendimientos, "rendNominalACS");
-  if (servicioCal.verdad()) rendNominalCal = numeroCelda(rendimientos, S::kCalefaccion, rutaRendimientos, "rendNominalCal");
-  if (servicioRef.verdad()) rendNominalRef = numeroCelda(rendimientos, S::kRefrigeracion, rutaRendimientos, "rendNominalRef");
+  if (servicioACS.verdad()) rendNominalACS = numeroCelda(rendimientos, FilaServicios::kACS, rutaRendimientos, "rendNominalACS");
+  if (servicioCal.verdad()) rendNominalCal = numeroCelda(rendimientos, FilaServicios::kCalefaccion, rutaRendimientos, "rendNominalCal");
+  if (servicioRef.verdad()) rendNominalRef = numeroCelda(rendimientos, FilaServicios::kRefrigeracion, rutaRendimientos, "rendNominalRef");
 
   const Valor& edad = celdaBloque(D::kAntiguedad);
   for (std::size_t i = 0; i < D::kAntiguedades; ++i)
@@ -419,7 +419,7 @@ void BombaDeCalorEstimadaPorCurva::importarDeTeskDatosConcretos() {
   for (std::size_t i = 0; i < D::kCoeficientes; ++i)
     *coeficientes[i] = numeroCelda(curva, i, rutaCelda(kRutaBloque, D::kCurva), nombres[i]);
   if (tipoInstalacion() == Valor("refrigeracion")) {
-    const Valor& bloque = celdaArray(G::kDatosModo);
+    const Valor& bloque = celdaArray(FilaGenerador::kDatosModo);
     tipoBombaDeCalor = tipoBombaDeCalorEn(*this, bloque[D::kTipoBombaDeCalor],
                                           rutaCelda(kRutaBloque, bloque.tamano() - 1));
   } else {

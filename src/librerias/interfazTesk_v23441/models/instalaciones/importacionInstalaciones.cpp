@@ -7,6 +7,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/AirePrimario.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/Caldera.h"
@@ -33,18 +34,18 @@ namespace {
 constexpr std::size_t kListas = 12;
 constexpr std::size_t kListaContribuciones = 6;
 
-const char* const kNombresListas[kListas] = {"generadores de ACS",
-                                             "generadores de calefacción",
-                                             "generadores de refrigeración",
-                                             "generadores de calefacción y refrigeración",
-                                             "generadores de ACS y calefacción",
-                                             "generadores de ACS, calefacción y refrigeración",
-                                             "contribuciones energéticas",
-                                             "iluminación",
-                                             "aire primario",
-                                             "ventiladores",
-                                             "bombas",
-                                             "torres de refrigeración"};
+const char* const kNombresListas[kListas] = {comun::_N("generadores de ACS"),
+                                             comun::_N("generadores de calefacción"),
+                                             comun::_N("generadores de refrigeración"),
+                                             comun::_N("generadores de calefacción y refrigeración"),
+                                             comun::_N("generadores de ACS y calefacción"),
+                                             comun::_N("generadores de ACS, calefacción y refrigeración"),
+                                             comun::_N("contribuciones energéticas"),
+                                             comun::_N("iluminación"),
+                                             comun::_N("aire primario"),
+                                             comun::_N("ventiladores"),
+                                             comun::_N("bombas"),
+                                             comun::_N("torres de refrigeración")};
 
 constexpr std::array<ServiciosCubiertos, 6> kServiciosListas{{{true, false, false},
                                                               {false, true, false},
@@ -140,21 +141,21 @@ std::string nombreDueno(const DuenoInstalaciones& dueno) {
 }
 
 std::string lugar(const DuenoInstalaciones& dueno, std::optional<std::size_t> lista) {
-  std::string r = "Instalaciones de " + nombreDueno(dueno) + ", ";
-  if (!lista) return r + "lista de generadores";
-  return r + "lista " + std::to_string(*lista) + " (" + kNombresListas[*lista] + ")";
+  if (!lista) return comun::traducidoCon("Instalaciones de {}, lista de generadores", {nombreDueno(dueno)});
+  return comun::traducidoCon("Instalaciones de {}, lista {} ({})",
+                             {nombreDueno(dueno), std::to_string(*lista), comun::traducido(kNombresListas[*lista])});
 }
 
 [[noreturn]] void fallo(const std::string& donde, std::size_t posicion, const std::string& que) {
-  throw ErrorComplemento(donde + ", fila " + std::to_string(posicion) + ": " + que);
+  throw ErrorComplemento(comun::traducidoCon("{}, fila {}: {}", {donde, std::to_string(posicion), que}));
 }
 
 Fila planGenerador(const std::string& donde, std::size_t posicion, const Valor& array,
                    const ServiciosCubiertos& deLista) {
-  if (!array.esSecuencia()) fallo(donde, posicion, "la fila no es una lista: " + comun::valorMostrado(array));
+  if (!array.esSecuencia()) fallo(donde, posicion, comun::traducidoCon("la fila no es una lista: {}", {comun::valorMostrado(array)}));
   using G = tesk::filas::Generador;
   if (array.tamano() <= static_cast<std::size_t>(G::kModo))
-    fallo(donde, posicion, "la fila tiene menos celdas que el marco de un generador");
+    fallo(donde, posicion, comun::traducido("la fila tiene menos celdas que el marco de un generador"));
   const ServiciosCubiertos servicios = serviciosDeFila(array, deLista);
   // The frame, the tank of a hot-water generator, the zone.
   const std::size_t marco = G::kPosicionesMarco + (servicios.servicioACS ? 2 : 1);

@@ -18,7 +18,7 @@ using namespace modelosBase;
 
 const Clase& MedidaMejoraHueco::clase() {
   static const Clase c(Clase::Tipo<MedidaMejoraHueco>{}, "MedidaMejoraHueco", {&MedidaMejora::clase()}, [](Clase& c) {
-    using M = MedidaMejoraHueco;
+    using MHueco = MedidaMejoraHueco;
     const auto marca = [](const char* etiqueta) {
       return BooleanField().required().default_(false).verbose_name(etiqueta);
     };
@@ -30,9 +30,9 @@ const Clase& MedidaMejoraHueco::clase() {
     };
     constexpr const comun::limites::CotaVidrio& vidrio = comun::limites::kVidrioHuecoAcristalado;
     c.registroPropio()
-        .campo("UvidrioRadio", &M::UvidrioRadio, marca("UvidrioRadio"))
+        .campo("UvidrioRadio", &MHueco::UvidrioRadio, marca("UvidrioRadio"))
         // The glass a window measure puts in: an opening with glass's (an opaque door takes none).
-        .campo("nuevaUvidrio", &M::nuevaUvidrio,
+        .campo("nuevaUvidrio", &MHueco::nuevaUvidrio,
                FloatField()
                    .required()
                    .min(vidrio.minimo, vidrio.razonMinimo)
@@ -41,40 +41,40 @@ const Clase& MedidaMejoraHueco::clase() {
                    .verbose_name("U vidrio"))
         // The share of the sun's energy the glazing lets in: by default all of it (a default past the
         // range would make a new measure fail its own check).
-        .campo("nuevoFS", &M::nuevoFS, numero(1.0, 0.0, 1.0, "G vidrio"))
-        .campo("huecosNorteCheck", &M::huecosNorteCheck, marca("¿Norte?"))
-        .campo("huecosNOCheck", &M::huecosNOCheck, marca("¿NO?"))
-        .campo("huecosNECheck", &M::huecosNECheck, marca("¿NE?"))
-        .campo("huecosSurCheck", &M::huecosSurCheck, marca("¿Sur?"))
-        .campo("huecosSOCheck", &M::huecosSOCheck, marca("¿SO?"))
-        .campo("huecosSECheck", &M::huecosSECheck, marca("¿SE?"))
-        .campo("huecosOesteCheck", &M::huecosOesteCheck, marca("¿Oeste?"))
-        .campo("huecosEsteCheck", &M::huecosEsteCheck, marca("¿Este?"))
-        .campo("huecosLucernariosCheck", &M::huecosLucernariosCheck, marca("¿Lucernario?"))
-        .campo("propiedadesVidrioCheck", &M::propiedadesVidrioCheck, marca("¿Propiedades vidrio?"))
-        .campo("libreriaVidriosChoice", &M::libreriaVidriosChoice, seleccion("libreriaVidriosChoice"))
-        .campo("claseVentanasRadio", &M::claseVentanasRadio, marca("claseVentanasRadio"))
-        .campo("claseVentanasChoice", &M::claseVentanasChoice, seleccion("claseVentanasChoice"))
-        .campo("permeabilidadCheck", &M::permeabilidadCheck, marca("permeabilidadCheck"))
-        .campo("permeabilidadRadio", &M::permeabilidadRadio, marca("permeabilidadRadio"))
-        .campo("permeabilidadChoice", &M::permeabilidadChoice,
+        .campo("nuevoFS", &MHueco::nuevoFS, numero(1.0, 0.0, 1.0, "G vidrio"))
+        .campo("huecosNorteCheck", &MHueco::huecosNorteCheck, marca("¿Norte?"))
+        .campo("huecosNOCheck", &MHueco::huecosNOCheck, marca("¿NO?"))
+        .campo("huecosNECheck", &MHueco::huecosNECheck, marca("¿NE?"))
+        .campo("huecosSurCheck", &MHueco::huecosSurCheck, marca("¿Sur?"))
+        .campo("huecosSOCheck", &MHueco::huecosSOCheck, marca("¿SO?"))
+        .campo("huecosSECheck", &MHueco::huecosSECheck, marca("¿SE?"))
+        .campo("huecosOesteCheck", &MHueco::huecosOesteCheck, marca("¿Oeste?"))
+        .campo("huecosEsteCheck", &MHueco::huecosEsteCheck, marca("¿Este?"))
+        .campo("huecosLucernariosCheck", &MHueco::huecosLucernariosCheck, marca("¿Lucernario?"))
+        .campo("propiedadesVidrioCheck", &MHueco::propiedadesVidrioCheck, marca("¿Propiedades vidrio?"))
+        .campo("libreriaVidriosChoice", &MHueco::libreriaVidriosChoice, seleccion("libreriaVidriosChoice"))
+        .campo("claseVentanasRadio", &MHueco::claseVentanasRadio, marca("claseVentanasRadio"))
+        .campo("claseVentanasChoice", &MHueco::claseVentanasChoice, seleccion("claseVentanasChoice"))
+        .campo("permeabilidadCheck", &MHueco::permeabilidadCheck, marca("permeabilidadCheck"))
+        .campo("permeabilidadRadio", &MHueco::permeabilidadRadio, marca("permeabilidadRadio"))
+        .campo("permeabilidadChoice", &MHueco::permeabilidadChoice,
                ChoiceField()
                    .choices({Valor(), "Poco estanco", "Estanco", "Valor conocido"})
                    .default_(Valor())
                    .verbose_name("Permeabilidad"))
-        .campo("permeabilidadAire", &M::permeabilidadAire, numero(100.0, 0.0, comun::limites::kPermeabilidad, "Permeabilidad"))
-        .campo("porcentajeMarcoCheck", &M::porcentajeMarcoCheck, marca("porcentajeMarcoCheck"))
-        .campo("porcentajeMarco", &M::porcentajeMarco, numero(20.0, 0.0, 100.0, _N("Porcentaje de marco [%]")))
-        .campo("propiedadesMarcoCheck", &M::propiedadesMarcoCheck, marca("propiedadesMarcoCheck"))
-        .campo("UmarcoRadio", &M::UmarcoRadio, marca("UmarcoRadio"))
-        .campo("nuevaUmarco", &M::nuevaUmarco, numero(2.0, comun::limites::kTransmitanciaVidrioMinima, comun::limites::kTransmitancia, "U marco"))
-        .campo("libreriaMarcosChoice", &M::libreriaMarcosChoice, seleccion("libreriaMarcosChoice"))
-        .campo("tieneDobleVentanaCheck", &M::tieneDobleVentanaCheck, marca("tieneDobleVentanaCheck"))
-        .campo("tipoDobleVentanaChoice", &M::tipoDobleVentanaChoice, seleccion("tipoDobleVentanaChoice"))
-        .campo("dipositivosProteccionCheck", &M::dipositivosProteccionCheck, marca("dipositivosProteccionCheck"));
+        .campo("permeabilidadAire", &MHueco::permeabilidadAire, numero(100.0, 0.0, comun::limites::kPermeabilidad, "Permeabilidad"))
+        .campo("porcentajeMarcoCheck", &MHueco::porcentajeMarcoCheck, marca("porcentajeMarcoCheck"))
+        .campo("porcentajeMarco", &MHueco::porcentajeMarco, numero(20.0, 0.0, 100.0, _N("Porcentaje de marco [%]")))
+        .campo("propiedadesMarcoCheck", &MHueco::propiedadesMarcoCheck, marca("propiedadesMarcoCheck"))
+        .campo("UmarcoRadio", &MHueco::UmarcoRadio, marca("UmarcoRadio"))
+        .campo("nuevaUmarco", &MHueco::nuevaUmarco, numero(2.0, comun::limites::kTransmitanciaVidrioMinima, comun::limites::kTransmitancia, "U marco"))
+        .campo("libreriaMarcosChoice", &MHueco::libreriaMarcosChoice, seleccion("libreriaMarcosChoice"))
+        .campo("tieneDobleVentanaCheck", &MHueco::tieneDobleVentanaCheck, marca("tieneDobleVentanaCheck"))
+        .campo("tipoDobleVentanaChoice", &MHueco::tipoDobleVentanaChoice, seleccion("tipoDobleVentanaChoice"))
+        .campo("dipositivosProteccionCheck", &MHueco::dipositivosProteccionCheck, marca("dipositivosProteccionCheck"));
     for (const char* campo :
          {"libreriaVidriosChoice", "claseVentanasChoice", "libreriaMarcosChoice", "tipoDobleVentanaChoice"})
-      c.validador(campo, &M::validador_seleccionDelHost);
+      c.validador(campo, &MHueco::validador_seleccionDelHost);
   });
   return c;
 }
@@ -87,40 +87,40 @@ std::shared_ptr<MedidaMejoraHueco> MedidaMejoraHueco::crear() {
 
 namespace {
 
-using M = MedidaMejoraHueco;
+using MHueco = MedidaMejoraHueco;
 
 // The orientation ticks in the host's order: the skylights between south-east and west.
-constexpr Valor M::*kTicks[] = {&M::huecosNorteCheck, &M::huecosNOCheck,          &M::huecosNECheck,
-                                &M::huecosSurCheck,   &M::huecosSOCheck,          &M::huecosSECheck,
-                                &M::huecosLucernariosCheck, &M::huecosOesteCheck, &M::huecosEsteCheck};
+constexpr Valor MHueco::*kTicks[] = {&MHueco::huecosNorteCheck, &MHueco::huecosNOCheck,          &MHueco::huecosNECheck,
+                                &MHueco::huecosSurCheck,   &MHueco::huecosSOCheck,          &MHueco::huecosSECheck,
+                                &MHueco::huecosLucernariosCheck, &MHueco::huecosOesteCheck, &MHueco::huecosEsteCheck};
 
-using D = tesk::filas::DatosHuecos;
+using FilaHuecos = tesk::filas::DatosHuecos;
 
 // The fields of the data after the ticks, with whether the writer gives the value as text.
 constexpr struct {
   long posicion;
-  Valor M::*campo;
+  Valor MHueco::*campo;
   bool comoTexto;
 } kDatos[] = {
-    {D::kCambiaVidrio, &M::propiedadesVidrioCheck, false},
-    {D::kVidrioPorValores, &M::UvidrioRadio, false},
-    {D::kUVidrio, &M::nuevaUvidrio, true},
-    {D::kFactorSolar, &M::nuevoFS, true},
-    {D::kLibreriaVidrios, &M::libreriaVidriosChoice, false},
-    {D::kCambiaPermeabilidad, &M::permeabilidadCheck, false},
-    {D::kClaseVentanasPorTipo, &M::claseVentanasRadio, false},
-    {D::kClaseVentanas, &M::claseVentanasChoice, false},
-    {D::kPermeabilidadElegida, &M::permeabilidadChoice, false},
-    {D::kPermeabilidad, &M::permeabilidadAire, false},
-    {D::kCambiaPorcentajeMarco, &M::porcentajeMarcoCheck, false},
-    {D::kPorcentajeMarco, &M::porcentajeMarco, true},
-    {D::kCambiaMarco, &M::propiedadesMarcoCheck, false},
-    {D::kMarcoPorValores, &M::UmarcoRadio, false},
-    {D::kUMarco, &M::nuevaUmarco, true},
-    {D::kLibreriaMarcos, &M::libreriaMarcosChoice, false},
-    {D::kDobleVentana, &M::tieneDobleVentanaCheck, false},
-    {D::kTipoDobleVentana, &M::tipoDobleVentanaChoice, false},
-    {D::kProteccionSolar, &M::dipositivosProteccionCheck, false},
+    {FilaHuecos::kCambiaVidrio, &MHueco::propiedadesVidrioCheck, false},
+    {FilaHuecos::kVidrioPorValores, &MHueco::UvidrioRadio, false},
+    {FilaHuecos::kUVidrio, &MHueco::nuevaUvidrio, true},
+    {FilaHuecos::kFactorSolar, &MHueco::nuevoFS, true},
+    {FilaHuecos::kLibreriaVidrios, &MHueco::libreriaVidriosChoice, false},
+    {FilaHuecos::kCambiaPermeabilidad, &MHueco::permeabilidadCheck, false},
+    {FilaHuecos::kClaseVentanasPorTipo, &MHueco::claseVentanasRadio, false},
+    {FilaHuecos::kClaseVentanas, &MHueco::claseVentanasChoice, false},
+    {FilaHuecos::kPermeabilidadElegida, &MHueco::permeabilidadChoice, false},
+    {FilaHuecos::kPermeabilidad, &MHueco::permeabilidadAire, false},
+    {FilaHuecos::kCambiaPorcentajeMarco, &MHueco::porcentajeMarcoCheck, false},
+    {FilaHuecos::kPorcentajeMarco, &MHueco::porcentajeMarco, true},
+    {FilaHuecos::kCambiaMarco, &MHueco::propiedadesMarcoCheck, false},
+    {FilaHuecos::kMarcoPorValores, &MHueco::UmarcoRadio, false},
+    {FilaHuecos::kUMarco, &MHueco::nuevaUmarco, true},
+    {FilaHuecos::kLibreriaMarcos, &MHueco::libreriaMarcosChoice, false},
+    {FilaHuecos::kDobleVentana, &MHueco::tieneDobleVentanaCheck, false},
+    {FilaHuecos::kTipoDobleVentana, &MHueco::tipoDobleVentanaChoice, false},
+    {FilaHuecos::kProteccionSolar, &MHueco::dipositivosProteccionCheck, false},
 };
 
 // The host's fixed list after the values.
@@ -138,23 +138,23 @@ void MedidaMejoraHueco::importarDeTeskHueco() {
   const Valor& entrada = datosOriginalTesk;
   using E = tesk::filas::EntradaMedida;
   const Valor& nombreHost = intercambio::item(entrada, E::kNombre, que);
-  const Valor& datos = entradasMedidas::listaDeAlMenos(entrada, E::kDatos, D::kPosiciones, que);
-  const Valor& ticks = entradasMedidas::listaDeAlMenos(datos, D::kOrientaciones, D::kOrientacionesTicks, que);
+  const Valor& datos = entradasMedidas::listaDeAlMenos(entrada, E::kDatos, FilaHuecos::kPosiciones, que);
+  const Valor& ticks = entradasMedidas::listaDeAlMenos(datos, FilaHuecos::kOrientaciones, FilaHuecos::kOrientacionesTicks, que);
   nombre = nombreHost;
-  for (long i = 0; i < static_cast<long>(D::kOrientacionesTicks); ++i) this->*kTicks[i] = ticks[i];
+  for (long i = 0; i < static_cast<long>(FilaHuecos::kOrientacionesTicks); ++i) this->*kTicks[i] = ticks[i];
   for (const auto& d : kDatos) this->*d.campo = datos[d.posicion];
-  seleccion = entradasMedidas::seleccionDe(datos, D::kSeleccion);
+  seleccion = entradasMedidas::seleccionDe(datos, FilaHuecos::kSeleccion);
 }
 
 Valor MedidaMejoraHueco::exportarAAplicacionTesk() const {
   using E = tesk::filas::EntradaMedida;
   comun::Lista ticks;
   for (const auto tick : kTicks) ticks.push_back(this->*tick);
-  comun::Lista datos(D::kSeleccion);
-  datos[D::kOrientaciones] = Valor::lista(std::move(ticks));
+  comun::Lista datos(FilaHuecos::kSeleccion);
+  datos[FilaHuecos::kOrientaciones] = Valor::lista(std::move(ticks));
   for (const auto& d : kDatos)
     datos[d.posicion] = d.comoTexto ? entradasMedidas::textoPorDefecto(this->*d.campo) : this->*d.campo;
-  datos[D::kListaFija] = listaFija();
+  datos[FilaHuecos::kListaFija] = listaFija();
   entradasMedidas::anadirSeleccion(datos, seleccion);
   comun::Lista entrada(E::kPosiciones);
   entrada[E::kNombre] = nombre;

@@ -20,24 +20,24 @@ using namespace modelosBase;
 
 namespace {
 
-using M = MedidaMejoraPT;
+using MPuente = MedidaMejoraPT;
 
 // Each kind of thermal bridge, in the order of the choices, with the field of its transmittance.
 const struct {
   const char* texto;
   const char* nombre;
-  Valor M::*campo;
+  Valor MPuente::*campo;
 } kTipos[] = {
-    {"Pilar integrado en fachada", "transmitanciaPilarEnFachada", &M::transmitanciaPilarEnFachada},
-    {"Pilar en Esquina", "transmitanciaPilarEnEsquina", &M::transmitanciaPilarEnEsquina},
-    {"Contorno de hueco", "transmitanciaContornoDeHueco", &M::transmitanciaContornoDeHueco},
-    {"Caja de Persiana", "transmitanciaCajaDePersiana", &M::transmitanciaCajaDePersiana},
-    {"Encuentro de fachada con forjado", "transmitanciaFachadaConForjado", &M::transmitanciaFachadaConForjado},
-    {"Encuentro de fachada con voladizo", "transmitanciaFachadaConVoladizo", &M::transmitanciaFachadaConVoladizo},
-    {"Encuentro de fachada con cubierta", "transmitanciaFachadaConCubierta", &M::transmitanciaFachadaConCubierta},
+    {"Pilar integrado en fachada", "transmitanciaPilarEnFachada", &MPuente::transmitanciaPilarEnFachada},
+    {"Pilar en Esquina", "transmitanciaPilarEnEsquina", &MPuente::transmitanciaPilarEnEsquina},
+    {"Contorno de hueco", "transmitanciaContornoDeHueco", &MPuente::transmitanciaContornoDeHueco},
+    {"Caja de Persiana", "transmitanciaCajaDePersiana", &MPuente::transmitanciaCajaDePersiana},
+    {"Encuentro de fachada con forjado", "transmitanciaFachadaConForjado", &MPuente::transmitanciaFachadaConForjado},
+    {"Encuentro de fachada con voladizo", "transmitanciaFachadaConVoladizo", &MPuente::transmitanciaFachadaConVoladizo},
+    {"Encuentro de fachada con cubierta", "transmitanciaFachadaConCubierta", &MPuente::transmitanciaFachadaConCubierta},
     {"Encuentro de fachada con suelo en contacto con el aire", "transmitanciaFachadaConSueloAire",
-     &M::transmitanciaFachadaConSueloAire},
-    {"Encuentro de fachada con solera", "transmitanciaFachadaConSolera", &M::transmitanciaFachadaConSolera},
+     &MPuente::transmitanciaFachadaConSueloAire},
+    {"Encuentro de fachada con solera", "transmitanciaFachadaConSolera", &MPuente::transmitanciaFachadaConSolera},
 };
 
 }  // namespace
@@ -47,7 +47,7 @@ const Clase& MedidaMejoraPT::clase() {
     const auto& tipos = kTipos;
     std::vector<Valor> opciones;
     for (const auto& t : tipos) opciones.emplace_back(t.texto);
-    c.registroPropio().campo("tipo", &M::tipo,
+    c.registroPropio().campo("tipo", &MPuente::tipo,
                              ChoiceField().required().choices(opciones).verbose_name("Tipos de puente termico"));
     for (const auto& t : tipos) c.campo(t.nombre, t.campo, FloatField().required(false).min(0.0).max(comun::limites::kTransmitanciaLineal).verbose_name(t.texto));
   });
@@ -62,7 +62,7 @@ std::shared_ptr<MedidaMejoraPT> MedidaMejoraPT::crear() {
 
 std::array<Valor MedidaMejoraPT::*, 9> MedidaMejoraPT::campos() {
   static_assert(std::size(kTipos) == 9);
-  std::array<Valor M::*, 9> r;
+  std::array<Valor MPuente::*, 9> r;
   for (std::size_t k = 0; k < r.size(); ++k) r[k] = kTipos[k].campo;
   return r;
 }

@@ -104,9 +104,10 @@ void DatosGenerales::comprobarListaHost(const Valor& datos) {
   using G = tesk::filas::DatosGenerales;
   comprobarLista(datos, G::kPosiciones, comun::_N("Datos generales del host"));
   for (long i : {G::kSuperficie, G::kAlturaLibre, G::kPlantas, G::kConsumoACS, G::kVentilacion}) {
-    const std::string que = "Datos generales del host, posición " + std::to_string(i);
+    const std::string que = comun::traducidoCon("Datos generales del host, posición {}", {std::to_string(i)});
     if (!valorFlotanteSiLoEs(datos[i], que))
-      throw comun::ErrorComplemento(que + ": no es un número con punto decimal: " + comun::valorMostrado(datos[i]));
+      throw comun::ErrorComplemento(
+          comun::traducidoCon("{}: no es un número con punto decimal: {}", {que, comun::valorMostrado(datos[i])}));
   }
   const Valor& ensayo = datos[G::kEnsayoEstanqueidad];
   if (!ensayo.esSecuencia() || ensayo.tamano() <= G::kEnsayoHecho ||

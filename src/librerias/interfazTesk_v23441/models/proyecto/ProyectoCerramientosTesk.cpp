@@ -8,6 +8,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/GrupoMaterial.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/Material.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/SistemaConstructivo.h"
@@ -82,9 +83,9 @@ const std::vector<Fila>& filas() {
 // that matches no row throws.
 std::shared_ptr<Cerramiento> elementoPara(const Valor& A) {
   using Opaco = tesk::filas::Cerramiento;
-  const Valor tipo = intercambio::unicode(intercambio::delArray(A, Opaco::kTipo), "El tipo (elemento 1)");
-  const Valor contacto = intercambio::unicode(intercambio::delArray(A, Opaco::kContacto), "El contacto (último elemento)");
-  const Valor modo = intercambio::unicode(intercambio::delArray(A, Opaco::kModo), "El modo (elemento 8)");
+  const Valor tipo = intercambio::unicode(intercambio::delArray(A, Opaco::kTipo), comun::_N("El tipo (elemento 1)"));
+  const Valor contacto = intercambio::unicode(intercambio::delArray(A, Opaco::kContacto), comun::_N("El contacto (último elemento)"));
+  const Valor modo = intercambio::unicode(intercambio::delArray(A, Opaco::kModo), comun::_N("El modo (elemento 8)"));
   for (const Fila& f : filas())
     if (tipo == Valor(f.tipo) && contacto == Valor(f.contacto) && (!f.modo || modo == Valor(f.modo)))
       return f.fabrica();

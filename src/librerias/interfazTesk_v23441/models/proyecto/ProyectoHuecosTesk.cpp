@@ -28,14 +28,18 @@ Valor atributoTexto(const Valor& objeto, const char* nombre) {
 }
 
 std::shared_ptr<Hueco> huecoPara(const Valor& objeto) {
-  if (atributoTexto(objeto, "__tipo__") != Valor("HuecoEstimadas")) return HuecoConocido::crear();
+  const Valor tipo = atributoTexto(objeto, "__tipo__");
+  if (tipo == Valor("HuecoConocidas")) return HuecoConocido::crear();
+  if (tipo != Valor("HuecoEstimadas"))
+    throw ErrorComplemento(comun::traducidoCon("tipo de hueco: {} no es ni un hueco de valores conocidos ni uno de valores estimados",
+                                               {comun::valorMostrado(tipo)}));
   if (atributoTexto(objeto, "porcMarco") == Valor("100")) return PuertaEstimada::crear();
   return HuecoEstimado::crear();
 }
 
 std::string nombreDe(const Valor& objeto) {
   if (!objeto.esObjetoHost() || !objeto.objetoHost().atributos.contiene(Valor::bytes("descripcion"))) return "";
-  return intercambio::unicode(tesk::atributo(objeto, "descripcion"), "descripcion").str();
+  return intercambio::unicode(tesk::atributo(objeto, "descripcion"), comun::_N("El nombre del hueco")).str();
 }
 
 }  // namespace

@@ -36,29 +36,6 @@ std::string idiomaDeLaPrueba() {
 }
 const bool preparado = complemento::pruebas::prepararEntorno(idiomaDeLaPrueba());
 
-// The places whose refusal still holds code (in both languages), or Spanish in English, until their
-// wording is changed, by their key (Lugar::clave): walked, that check of their refusal left out. Code:
-// the host object's class and attribute named when an opening's kind is not one ("El objeto
-// Envolvente.objetosEnvolvente.HuecoEstimadas no tiene el atributo …").
-const std::set<std::string> kCodigoPendiente = {
-    "hueco[*].__tipo__",
-};
-// In English, the import's descriptions of a place and their reasons, still Spanish ("La U del array
-// (elemento 3) no es un número", "Los datos concretos no es una lista", "Hueco 2 del host (…)").
-const std::set<std::string> kEspanolPendiente = {
-    "cerramiento[*][3]", "cerramiento[*][9]", "cerramiento[*][9][2]", "cerramiento[*][9][3]",
-    "composicion[*].materiales[*][1]", "composicion[*].materiales[*][2]", "composicion[*].materiales[*][3]",
-    "composicion[*].materiales[*][4]", "datosGen[16]", "datosGen[6]", "datosGen[7]", "datosGen[8]", "datosGen[9]",
-    "hueco[*].GvidrioConocido", "hueco[*].UmarcoConocido", "hueco[*].UvidrioConocido", "hueco[*].absortividadValor",
-    "hueco[*].elementosProteccionSolar[3]", "hueco[*].elementosProteccionSolar[4]",
-    "hueco[*].elementosProteccionSolar[5]", "hueco[*].elementosProteccionSolar[8]", "hueco[*].permeabilidadValor",
-    "hueco[*].porcMarco", "instalaciones[2][0]", "instalaciones[2][0][5]", "instalaciones[2][0][7]",
-    "instalaciones[4][0]", "instalaciones[4][0][5]", "instalaciones[4][0][7]", "instalaciones[4][0][8]",
-    "instalaciones[6][0][2]", "instalaciones[6][0][4]", "puente[*][3]", "puente[*][4]", "sombras[*][1][0][0]",
-    "sombras[*][1][0][1]", "sombras[*][1][0][2]", "sombras[*][1][0][3]", "sombras[*][1][0][4]",
-    "sombras[*][1][0][5]", "sombras[*][1][0][6]", "sombras[*][1][0][7]",
-};
-
 // A place of the records: how it is named in a failure, its key (the position of its item, and of a row
 // that stands for its list's, as "*": "cerramiento[*][9][2]"), and the change that puts a value there.
 struct Lugar {
@@ -182,9 +159,9 @@ TEST_F(RechazosLecturaHost, CadaRechazoEsDePalabrasEnElIdiomaDeLaVentana) {
       rechazados.insert(l.clave);
       // (the file's path, which a message names as it stands, aside)
       for (std::size_t i; (i = mensaje.find(ruta.string())) != std::string::npos;) mensaje.replace(i, ruta.string().size(), "…");
-      const std::string codigo = kCodigoPendiente.count(l.clave) ? "" : ::pruebas::codigoEnMensaje(mensaje);
+      const std::string codigo = ::pruebas::codigoEnMensaje(mensaje);
       const std::string espanol =
-          !ingles || kEspanolPendiente.count(l.clave) ? "" : ::pruebas::espanolEnMensaje(mensaje);
+          !ingles ? "" : ::pruebas::espanolEnMensaje(mensaje);
       EXPECT_EQ(codigo, "") << l.clave << " (" << l.que << " = " << valor.str() << "): " << mensaje;
       EXPECT_EQ(espanol, "") << l.clave << " (" << l.que << " = " << valor.str() << "): " << mensaje;
     }

@@ -85,7 +85,7 @@ void escribe(const Construccion& c, const Model& e, const xml::Elemento& padre, 
   for (const Variante& v : c.variantes) {
     if (v.aplica && !v.aplica(e)) continue;
     const xml::Elemento construccion = et.SubElement(
-        padre, "Construction", {{"id", nombreObjeto(e)}, {"calculationType", v.etiqueta}});
+        padre, "Construction", {{"id", idEnDocumento(e)}, {"calculationType", v.etiqueta}});
     for (const Hoja& h : v.hojas) {
       const xml::Elemento hoja =
           et.SubElement(construccion, h.tag, h.unidad ? xml::Atributos{{"unit", h.unidad}} : xml::Atributos{});

@@ -69,7 +69,7 @@ std::string textoDe(const Valor& v) {
   return v.str();
 }
 
-std::string nombreObjeto(const modelosBase::Model& objeto) {
+std::string idEnDocumento(const modelosBase::Model& objeto) {
   return objeto.nombreClase() + "_" + std::to_string(objeto.id());
 }
 

@@ -26,7 +26,7 @@ std::string textoDe(const comun::Valor& v);
 
 // "{clase}_{id}" of a model object: the id of the document element it makes (a message names the
 // object as a window does, nombreMostrado).
-std::string nombreObjeto(const modelosBase::Model& objeto);
+std::string idEnDocumento(const modelosBase::Model& objeto);
 // A field of `objeto`; an unknown name throws naming the object.
 comun::Valor campo(const modelosBase::Model& objeto, std::string_view nombre);
 
