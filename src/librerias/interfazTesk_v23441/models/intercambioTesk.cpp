@@ -23,9 +23,13 @@ const Valor& item(const Valor& lista, long indice, std::string_view que) {
 }
 
 double numero(const Valor& valor, std::string_view que) {
-  const std::string nombre = comun::traducido(que);
-  if (const auto x = valorFlotanteSiLoEs(valor, nombre)) return *x;
-  throw ErrorComplemento(comun::traducidoCon("{} no es un número: {}", {nombre, comun::valorMostrado(valor)}));
+  // (`que` is looked up only for a refusal: most reads are of numbers)
+  try {
+    if (const auto x = valorFlotanteSiLoEs(valor)) return *x;
+  } catch (const ErrorComplemento& e) {
+    throw ErrorComplemento(comun::traducidoCon("{}: {}", {comun::traducido(que), e.what()}));
+  }
+  throw ErrorComplemento(comun::traducidoCon("{} no es un número: {}", {comun::traducido(que), comun::valorMostrado(valor)}));
 }
 
 Valor unicode(const Valor& valor, std::string_view que) {

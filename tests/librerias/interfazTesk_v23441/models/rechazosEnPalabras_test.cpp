@@ -32,7 +32,7 @@ namespace {
 
 using comun::Valor;
 
-const bool preparado = complemento::pruebas::prepararEntorno("es");
+const bool entornoPreparado = complemento::pruebas::prepararEntorno("es");
 
 // The message `f` throws, in Spanish or in English.
 std::string mensaje(const std::function<void()>& f, bool enInglesLaSesion) {

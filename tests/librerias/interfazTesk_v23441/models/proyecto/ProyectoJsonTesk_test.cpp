@@ -163,7 +163,7 @@ TEST_F(DescripcionJson, DescripcionesRotas) {
     std::function<void(Json&)> cambio;
     const char* mensaje;
   } casos[] = {
-      {"veeiObjeto 0", [](Json& j) { j["iluminacion"][1]["veeiObjeto"] = 0; }, "iluminacion[1]: «veeiObjeto» es 0"},
+      {"veeiObjeto 0", [](Json& j) { j["iluminacion"][1]["veeiObjeto"] = 0; }, "iluminacion[1]: el VEEI objeto es 0"},
       {"hueco en una cubierta",
        [](Json& j) {
          j["cubiertasExteriores"] = {{{"nombre", "C1"}, {"superficie", 50.0}, {"espacio", "Sala 1"},
