@@ -71,6 +71,9 @@ struct DatosCubiertaEstimada {
   static constexpr PosicionesAislamiento kAislamiento{
       .tiene = 3, .porTipo = 4, .tipo = 5, .espesor = 6, .conductividad = 8, .resistencia = 7};
   static constexpr std::size_t kPosiciones = 9;
+  // The host's tables take the first four positions as they are here, then the insulation's description.
+  static constexpr long kDescripcionAislamiento = 4;
+  static constexpr std::size_t kPosicionesTablas = 5;
 };
 
 // Estimated buried roof.

@@ -88,7 +88,14 @@ std::shared_ptr<CubiertaExteriorEstimada> CubiertaExteriorEstimada::crear(const 
 }
 
 Valor CubiertaExteriorEstimada::getDatosCerramientoParaCalculoPropiedadesTermicasTesk() const {
-  return Valor::lista({tipoCubierta, tipoForjado, tipoCamaraAire, tieneAislamiento, listaAislamiento()});
+  using F = tesk::filas::DatosCubiertaEstimada;
+  comun::Lista l(F::kPosicionesTablas);
+  l[F::kTipoCubierta] = tipoCubierta;
+  l[F::kTipoForjado] = tipoForjado;
+  l[F::kTipoCamaraAire] = tipoCamaraAire;
+  l[F::kAislamiento.tiene] = tieneAislamiento;
+  l[F::kDescripcionAislamiento] = listaAislamiento();
+  return Valor::lista(std::move(l));
 }
 
 ParTermico CubiertaExteriorEstimada::calculoPropiedadesTermicas() {

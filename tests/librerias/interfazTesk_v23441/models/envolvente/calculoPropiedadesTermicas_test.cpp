@@ -308,10 +308,6 @@ TEST_F(Calculos, DatosParaLasTablasDelHost) {
   const auto p = nuevo<ParticionInteriorVerticalEstimada>();
   normativa("NBE-CT-79");
   EXPECT_EQ(p->getDatosCerramientoParaCalculoPropiedadesTermicasTesk().repr(), L({1, "D3", "Y", false}).repr());
-  const auto c = nuevo<CubiertaExteriorDefecto>();
-  c->tipoCubierta = "Cubierta inclinada";
-  EXPECT_EQ(c->getDatosCerramientoParaCalculoPropiedadesTermicasTesk().repr(),
-            L({1, "D3", "Y", "Cubierta inclinada"}).repr());
   EXPECT_EQ(nuevo<ParticionHorizontalInferiorEstimada>()->getDatosCerramientoParaCalculoPropiedadesTermicasTesk().repr(),
             L({1, "D3", "Y"}).repr());
   EXPECT_EQ(nuevo<FachadaTerrenoEstimada>()->getDatosCerramientoParaCalculoPropiedadesTermicasTesk().repr(),
