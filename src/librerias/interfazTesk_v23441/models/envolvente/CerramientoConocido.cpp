@@ -168,7 +168,11 @@ Valor CerramientoConocido::exportarAAplicacionTesk() {
 }
 
 Valor CerramientoConocido::datosConocidosFachada() {
-  return Valor::lista({Valor(!si(definidoPorCapas)), intercambio::textoOVacio(U()), intercambio::textoOVacio(masaM2())});
+  comun::Lista l(DatosConocidos::kPosiciones);
+  l[DatosConocidos::kPorValores] = Valor(!si(definidoPorCapas));
+  l[DatosConocidos::kU] = intercambio::textoOVacio(U());
+  l[DatosConocidos::kMasa] = intercambio::textoOVacio(masaM2());
+  return Valor::lista(std::move(l));
 }
 
 std::vector<std::string> CerramientoConocido::validador_uConocida(const OpcionesValidacion&) {

@@ -4,6 +4,7 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
+#include "tesk/filas/datosConcretos.h"
 
 namespace interfazTesk {
 
@@ -19,7 +20,12 @@ const Clase& CerramientoDefecto::clase() {
 Valor CerramientoDefecto::getDatosCerramientoParaCalculoPropiedadesTermicasTesk() const {
   const Proyecto& p = envolvente::proyectoDe(*this);
   const auto campos = camposDe(p);
-  return Valor::lista({envolvente::indiceNormativa(p), campos.HE1, campos.NBE});
+  using F = tesk::filas::DatosPorDefecto;
+  comun::Lista l(F::kPosiciones);
+  l[F::kNormativa] = envolvente::indiceNormativa(p);
+  l[F::kZonaHE1] = campos.HE1;
+  l[F::kZonaNBE] = campos.NBE;
+  return Valor::lista(std::move(l));
 }
 
 ParTermico CerramientoDefecto::calculoPropiedadesTermicas() {

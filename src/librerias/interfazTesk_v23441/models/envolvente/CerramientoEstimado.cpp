@@ -4,6 +4,7 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
+#include "tesk/filas/datosConcretos.h"
 
 namespace interfazTesk {
 
@@ -67,8 +68,17 @@ ParTermico CerramientoEstimado::exteriorEstimado(const Valor& datos, const char*
 bool CerramientoEstimado::otroTipoAislamiento() const { return tipoAislamiento == Valor("Otro"); }
 
 Valor CerramientoEstimado::listaAislamiento() const {
-  if (si(definidoPorTipoAislamiento)) return Valor::lista({tipoAislamiento, espesorAislamiento, conductividadAislamiento});
-  return Valor::lista({resistenciaAislamiento});
+  using D = tesk::filas::DescripcionAislamiento;
+  if (si(definidoPorTipoAislamiento)) {
+    comun::Lista l(D::kPosicionesPorTipo);
+    l[D::kTipo] = tipoAislamiento;
+    l[D::kEspesor] = espesorAislamiento;
+    l[D::kConductividad] = conductividadAislamiento;
+    return Valor::lista(std::move(l));
+  }
+  comun::Lista l(D::kPosicionesPorResistencia);
+  l[D::kResistencia] = resistenciaAislamiento;
+  return Valor::lista(std::move(l));
 }
 
 std::vector<std::string> CerramientoEstimado::validador_tipoAislamiento(const OpcionesValidacion&) {

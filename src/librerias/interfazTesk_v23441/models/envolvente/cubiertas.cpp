@@ -46,8 +46,10 @@ std::shared_ptr<CubiertaExteriorDefecto> CubiertaExteriorDefecto::crear(const Op
 }
 
 Valor CubiertaExteriorDefecto::getDatosCerramientoParaCalculoPropiedadesTermicasTesk() const {
+  using F = tesk::filas::DatosPorDefecto;
   Valor datos = CerramientoDefecto::getDatosCerramientoParaCalculoPropiedadesTermicasTesk();
-  datos.elementosLista().push_back(tipoCubierta);
+  datos.elementosLista().resize(F::kPosicionesAmpliadas);
+  datos.elementosLista()[F::kTipoCubierta] = tipoCubierta;
   return datos;
 }
 
@@ -87,7 +89,14 @@ std::shared_ptr<CubiertaExteriorEstimada> CubiertaExteriorEstimada::crear(const 
 }
 
 Valor CubiertaExteriorEstimada::getDatosCerramientoParaCalculoPropiedadesTermicasTesk() const {
-  return Valor::lista({tipoCubierta, tipoForjado, tipoCamaraAire, tieneAislamiento, listaAislamiento()});
+  using F = tesk::filas::DatosCubiertaEstimada;
+  comun::Lista l(F::kPosicionesTablas);
+  l[F::kTipoCubierta] = tipoCubierta;
+  l[F::kTipoForjado] = tipoForjado;
+  l[F::kTipoCamaraAire] = tipoCamaraAire;
+  l[F::kAislamiento.tiene] = tieneAislamiento;
+  l[F::kDescripcionAislamiento] = listaAislamiento();
+  return Valor::lista(std::move(l));
 }
 
 ParTermico CubiertaExteriorEstimada::calculoPropiedadesTermicas() {
@@ -230,7 +239,11 @@ void CubiertaExteriorDefecto::importarDeTeskDatosConcretos(const Valor& D) {
   tipoCubierta = posicion(datosConcretos(D), DatosCubiertaPorDefecto::kTipoCubierta);
 }
 
-Valor CubiertaExteriorDefecto::getDatosConcretosParaExportarAAplicacionTesk() { return Valor::lista({tipoCubierta}); }
+Valor CubiertaExteriorDefecto::getDatosConcretosParaExportarAAplicacionTesk() {
+  comun::Lista l(DatosCubiertaPorDefecto::kPosiciones);
+  l[DatosCubiertaPorDefecto::kTipoCubierta] = tipoCubierta;
+  return Valor::lista(std::move(l));
+}
 
 Valor CubiertaExteriorDefecto::exportarAAplicacionTesk() {
   return envolvente::conOrientacionDelTipo(CerramientoDefecto::exportarAAplicacionTesk(), *this);
@@ -245,9 +258,19 @@ void CubiertaExteriorEstimada::importarDeTeskDatosConcretos(const Valor& D) {
 }
 
 Valor CubiertaExteriorEstimada::getDatosConcretosParaExportarAAplicacionTesk() {
-  return Valor::lista({tipoCubierta, tipoForjado, oVacio(tipoCamaraAire), oVacio(tieneAislamiento),
-                       definidoPorTipoAislamiento, oVacio(tipoAislamiento), textoOVacio(espesorAislamiento),
-                       textoOVacio(resistenciaAislamiento), textoOVacio(conductividadAislamiento)});
+  using F = DatosCubiertaEstimada;
+  constexpr auto a = F::kAislamiento;
+  comun::Lista l(F::kPosiciones);
+  l[F::kTipoCubierta] = tipoCubierta;
+  l[F::kTipoForjado] = tipoForjado;
+  l[F::kTipoCamaraAire] = oVacio(tipoCamaraAire);
+  l[a.tiene] = oVacio(tieneAislamiento);
+  l[a.porTipo] = definidoPorTipoAislamiento;
+  l[a.tipo] = oVacio(tipoAislamiento);
+  l[a.espesor] = textoOVacio(espesorAislamiento);
+  l[a.resistencia] = textoOVacio(resistenciaAislamiento);
+  l[a.conductividad] = textoOVacio(conductividadAislamiento);
+  return Valor::lista(std::move(l));
 }
 
 Valor CubiertaExteriorEstimada::exportarAAplicacionTesk() {
@@ -259,7 +282,13 @@ void CubiertaExteriorConocida::importarDeTeskDatosConcretos(const Valor& D) {
 }
 
 Valor CubiertaExteriorConocida::getDatosConcretosParaExportarAAplicacionTesk() {
-  return Valor::lista({Valor("Cubierta plana"), Valor(!si(definidoPorCapas)), textoOVacio(U()), textoOVacio(masaM2())});
+  constexpr auto forma = DatosCubiertaConocida::kForma;
+  comun::Lista l(forma.kPosiciones);
+  l[DatosCubiertaConocida::kTipoCubierta] = Valor("Cubierta plana");
+  l[forma.porValores] = Valor(!si(definidoPorCapas));
+  l[forma.kU] = textoOVacio(U());
+  l[forma.kMasa] = textoOVacio(masaM2());
+  return Valor::lista(std::move(l));
 }
 
 Valor CubiertaExteriorConocida::exportarAAplicacionTesk() {
@@ -297,8 +326,12 @@ void CubiertaTerrenoConocida::importarDeTeskDatosConcretos(const Valor& D) {
 }
 
 Valor CubiertaTerrenoConocida::getDatosConcretosParaExportarAAplicacionTesk() {
-  return Valor::lista({Valor(!si(definidoPorCapas)), intercambio::dosDecimales(U(), nombreMostrado(*this) + ", U"),
-                       textoOVacio(masaM2())});
+  using tesk::filas::DatosConocidos;
+  comun::Lista l(DatosConocidos::kPosiciones);
+  l[DatosConocidos::kPorValores] = Valor(!si(definidoPorCapas));
+  l[DatosConocidos::kU] = intercambio::dosDecimales(U(), nombreMostrado(*this) + ", U");
+  l[DatosConocidos::kMasa] = textoOVacio(masaM2());
+  return Valor::lista(std::move(l));
 }
 
 Valor CubiertaTerrenoConocida::exportarAAplicacionTesk() {
@@ -319,8 +352,15 @@ void CubiertaTerrenoEstimada::importarDeTeskDatosConcretos(const Valor& D) {
 }
 
 Valor CubiertaTerrenoEstimada::getDatosConcretosParaExportarAAplicacionTesk() {
-  return Valor::lista({definidoPorTipoAislamiento, oVacio(tipoAislamiento), textoOVacio(espesorAislamiento),
-                       textoOVacio(resistenciaAislamiento), textoOVacio(conductividadAislamiento), tieneAislamiento});
+  constexpr auto a = DatosCubiertaTerrenoEstimada::kAislamiento;
+  comun::Lista l(DatosCubiertaTerrenoEstimada::kPosiciones);
+  l[a.porTipo] = definidoPorTipoAislamiento;
+  l[a.tipo] = oVacio(tipoAislamiento);
+  l[a.espesor] = textoOVacio(espesorAislamiento);
+  l[a.resistencia] = textoOVacio(resistenciaAislamiento);
+  l[a.conductividad] = textoOVacio(conductividadAislamiento);
+  l[a.tiene] = tieneAislamiento;
+  return Valor::lista(std::move(l));
 }
 
 }  // namespace interfazTesk

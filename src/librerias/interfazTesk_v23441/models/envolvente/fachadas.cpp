@@ -231,11 +231,20 @@ void FachadaExteriorEstimada::importarDeTeskDatosConcretos(const Valor& D) {
 
 Valor FachadaExteriorEstimada::getDatosConcretosParaExportarAAplicacionTesk() {
   const bool conResistencia = si(tieneAislamiento) && !si(definidoPorTipoAislamiento);
-  return Valor::lista({tipoFachada, oVacio(tipoCamaraAire), oVacio(tieneAislamiento), definidoPorTipoAislamiento,
-                       oVacio(tipoAislamiento), textoOVacio(espesorAislamiento),
-                       conResistencia ? textoOVacio(resistenciaAislamiento) : Valor(""),
-                       textoOVacio(conductividadAislamiento), oVacio(composicionMuro),
-                       posicionAislamiento.esNada() ? Valor("Por el exterior") : posicionAislamiento});
+  using F = DatosFachadaEstimada;
+  constexpr auto a = F::kAislamiento;
+  comun::Lista l(F::kPosiciones);
+  l[F::kTipoFachada] = tipoFachada;
+  l[F::kTipoCamaraAire] = oVacio(tipoCamaraAire);
+  l[a.tiene] = oVacio(tieneAislamiento);
+  l[a.porTipo] = definidoPorTipoAislamiento;
+  l[a.tipo] = oVacio(tipoAislamiento);
+  l[a.espesor] = textoOVacio(espesorAislamiento);
+  l[a.resistencia] = conResistencia ? textoOVacio(resistenciaAislamiento) : Valor("");
+  l[a.conductividad] = textoOVacio(conductividadAislamiento);
+  l[F::kComposicionMuro] = oVacio(composicionMuro);
+  l[F::kPosicionAislamiento] = posicionAislamiento.esNada() ? Valor("Por el exterior") : posicionAislamiento;
+  return Valor::lista(std::move(l));
 }
 
 Valor FachadaExteriorEstimada::exportarAAplicacionTesk() {
@@ -272,12 +281,18 @@ void FachadaTerrenoEstimada::importarDeTeskDatosConcretos(const Valor& D) {
 }
 
 Valor FachadaTerrenoEstimada::getDatosConcretosParaExportarAAplicacionTesk() {
-  return Valor::lista(
-      {tieneAislamiento,
-       intercambio::dosDecimales(
-           profundidad, nombreMostrado(*this) + ", " + modelosBase::etiquetaDeCampo(claseModelo(), "profundidad")),
-       definidoPorTipoAislamiento, oVacio(tipoAislamiento), textoOVacio(espesorAislamiento),
-       textoOVacio(conductividadAislamiento), textoOVacio(resistenciaAislamiento)});
+  using F = DatosFachadaTerrenoEstimada;
+  constexpr auto a = F::kAislamiento;
+  comun::Lista l(F::kPosiciones);
+  l[a.tiene] = tieneAislamiento;
+  l[F::kProfundidad] = intercambio::dosDecimales(
+      profundidad, nombreMostrado(*this) + ", " + modelosBase::etiquetaDeCampo(claseModelo(), "profundidad"));
+  l[a.porTipo] = definidoPorTipoAislamiento;
+  l[a.tipo] = oVacio(tipoAislamiento);
+  l[a.espesor] = textoOVacio(espesorAislamiento);
+  l[a.conductividad] = textoOVacio(conductividadAislamiento);
+  l[a.resistencia] = textoOVacio(resistenciaAislamiento);
+  return Valor::lista(std::move(l));
 }
 
 Valor FachadaTerrenoEstimada::exportarAAplicacionTesk() {

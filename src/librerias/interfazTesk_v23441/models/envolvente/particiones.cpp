@@ -102,18 +102,27 @@ void leerComposicionParticion(P& p, const Valor& L) {
   p.UparticionConocidaDefinidaPorTransmitanciaTermica = true;
 }
 
+// A vertical and a horizontal partition give a known U at the same positions.
+using tesk::filas::DatosParticion;
+using tesk::filas::DatosParticionHorizontal;
+static_assert(DatosParticion::kPorTransmitancia == DatosParticionHorizontal::kPorTransmitancia &&
+              DatosParticion::kU == DatosParticionHorizontal::kU &&
+              DatosParticion::kComposicion == DatosParticionHorizontal::kComposicion &&
+              DatosParticion::kPosiciones == DatosParticionHorizontal::kPosiciones);
+
 template <class P>
 void anadirUParticionConocida(P& p, comun::Lista& l) {
-  l.push_back(p.UparticionConocidaDefinidaPorTransmitanciaTermica);
-  l.push_back(intercambio::textoOVacio(p.UParticionConocida));
+  l.resize(DatosParticion::kPosiciones);
+  l[DatosParticion::kPorTransmitancia] = p.UparticionConocidaDefinidaPorTransmitanciaTermica;
+  l[DatosParticion::kU] = intercambio::textoOVacio(p.UParticionConocida);
   if (si(p.UparticionConocidaDefinidaPorTransmitanciaTermica)) {
-    l.push_back(Valor(""));
+    l[DatosParticion::kComposicion] = Valor("");
     return;
   }
   const auto s = p.sistemaConstructivoParticion.get();
   if (!s)
     throw ErrorComplemento(comun::traducidoCon("{}: no tiene la composición de la que toma su U", {nombreMostrado(p)}));
-  l.push_back(s->nombre);
+  l[DatosParticion::kComposicion] = s->nombre;
   s->exportarAAplicacionTesk();
 }
 
@@ -225,7 +234,13 @@ const Clase& ParticionInteriorEstimada::clase() {
 Valor ParticionInteriorEstimada::getDatosCerramientoParaCalculoPropiedadesTermicasTesk() const {
   const Proyecto& p = envolvente::proyectoDe(*this);
   const auto campos = camposDe(p);
-  return Valor::lista({envolvente::indiceNormativa(p), campos.HE1, campos.NBE, tieneAislamientoLaParticion});
+  using F = tesk::filas::DatosPorDefecto;
+  comun::Lista l(F::kPosicionesAmpliadas);
+  l[F::kNormativa] = envolvente::indiceNormativa(p);
+  l[F::kZonaHE1] = campos.HE1;
+  l[F::kZonaNBE] = campos.NBE;
+  l[F::kParticionAislada] = tieneAislamientoLaParticion;
+  return Valor::lista(std::move(l));
 }
 
 std::vector<std::string> ParticionInteriorEstimada::validador_tieneAislamiento(const OpcionesValidacion&) {
@@ -401,7 +416,10 @@ void ParticionInteriorConocida::importarDeTeskDatosConcretos(const Valor& D) {
 }
 
 Valor ParticionInteriorConocida::getDatosConcretosParaExportarAAplicacionTesk() {
-  return Valor::lista({intercambio::dosDecimales(U(), nombreMostrado(*this) + ", U")});
+  using F = tesk::filas::DatosParticionConocida;
+  comun::Lista l(F::kPosiciones);
+  l[F::kU] = intercambio::dosDecimales(U(), nombreMostrado(*this) + ", U");
+  return Valor::lista(std::move(l));
 }
 
 Valor ParticionInteriorConocida::exportarAAplicacionTesk() {
@@ -467,10 +485,15 @@ Valor ParticionInteriorEstimada::getDatosConcretosParaExportarAAplicacionTesk() 
           "{}: tiene aislamiento pero no dice si está aislada la partición o el cerramiento", {nombreMostrado(*this)}));
     aislado = cerramiento && particion ? kAmbos : cerramiento ? kElCerramiento : kLaParticion;
   }
-  Valor r = Valor::lista({gradoVentilacion, intercambio::textoOVacio(superficieCerramiento), tieneAislamiento,
-                          Valor(aislado), modoDefinicionUparticion});
-  if (modoDefinicionUparticion == Valor("Conocida")) envolvente::anadirUParticionConocida(*this, r.elementosLista());
-  return r;
+  using F = tesk::filas::DatosParticion;
+  comun::Lista l(F::kPosicionesSinU);
+  l[F::kGradoVentilacion] = gradoVentilacion;
+  l[F::kSuperficieCerramiento] = intercambio::textoOVacio(superficieCerramiento);
+  l[F::kTieneAislamiento] = tieneAislamiento;
+  l[F::kLadoAislado] = Valor(aislado);
+  l[F::kModoU] = modoDefinicionUparticion;
+  if (modoDefinicionUparticion == Valor("Conocida")) envolvente::anadirUParticionConocida(*this, l);
+  return Valor::lista(std::move(l));
 }
 
 }  // namespace interfazTesk

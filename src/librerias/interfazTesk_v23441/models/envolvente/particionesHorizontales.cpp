@@ -206,7 +206,12 @@ std::shared_ptr<ParticionHorizontalInferiorEstimada> ParticionHorizontalInferior
 Valor ParticionHorizontalInferiorEstimada::getDatosCerramientoParaCalculoPropiedadesTermicasTesk() const {
   const Proyecto& p = envolvente::proyectoDe(*this);
   const auto campos = camposDe(p);
-  return Valor::lista({envolvente::indiceNormativa(p), campos.HE1, campos.NBE});
+  using F = tesk::filas::DatosPorDefecto;
+  comun::Lista l(F::kPosiciones);
+  l[F::kNormativa] = envolvente::indiceNormativa(p);
+  l[F::kZonaHE1] = campos.HE1;
+  l[F::kZonaNBE] = campos.NBE;
+  return Valor::lista(std::move(l));
 }
 
 ParTermico ParticionHorizontalInferiorEstimada::calculoPropiedadesTermicas() {
@@ -351,11 +356,15 @@ void ParticionHorizontalInferiorEstimada::importarDeTeskDatosConcretos(const Val
 Valor ParticionHorizontalInferiorEstimada::getDatosConcretosParaExportarAAplicacionTesk() {
   using intercambio::textoOVacio;
   const bool camara = esEspacio(tipoEspacioNoHabitable, "Cámara Sanitaria");
-  Valor r = Valor::lista({camara ? textoOVacio(perimetro) : Valor(""), gradoVentilacion,
-                          camara ? Valor("") : textoOVacio(superficieCerramiento),
-                          camara ? Valor("") : textoOVacio(volumenEspacioNoHabitable), modoDefinicionUparticion});
-  if (modoDefinicionUparticion == Valor("Conocida")) envolvente::anadirUParticionConocida(*this, r.elementosLista());
-  return r;
+  using F = tesk::filas::DatosParticionHorizontal;
+  comun::Lista l(F::kPosicionesSinU);
+  l[F::kPerimetro] = camara ? textoOVacio(perimetro) : Valor("");
+  l[F::kGradoVentilacion] = gradoVentilacion;
+  l[F::kSuperficieCerramiento] = camara ? Valor("") : textoOVacio(superficieCerramiento);
+  l[F::kVolumenEspacio] = camara ? Valor("") : textoOVacio(volumenEspacioNoHabitable);
+  l[F::kModoU] = modoDefinicionUparticion;
+  if (modoDefinicionUparticion == Valor("Conocida")) envolvente::anadirUParticionConocida(*this, l);
+  return Valor::lista(std::move(l));
 }
 
 }  // namespace interfazTesk

@@ -306,10 +306,13 @@ void SueloExteriorConocida::importarDeTeskDatosConcretos(const Valor& D) {
 }
 
 Valor SueloExteriorConocida::getDatosConcretosParaExportarAAplicacionTesk() {
-  return Valor::lista(
-      {Valor(!si(definidoPorCapas)), Valor(si(definidoPorCapas)),
-       intercambio::dosDecimales(U(), nombreMostrado(*this) + ", U"),
-       intercambio::dosDecimales(masaM2(), nombreMostrado(*this) + ", " + comun::traducido("masa por m²"))});
+  constexpr auto forma = DatosSueloConocido::kForma;
+  comun::Lista l(forma.kPosiciones);
+  l[forma.porValores] = Valor(!si(definidoPorCapas));
+  l[DatosSueloConocido::kPorCapas] = Valor(si(definidoPorCapas));
+  l[forma.kU] = intercambio::dosDecimales(U(), nombreMostrado(*this) + ", U");
+  l[forma.kMasa] = intercambio::dosDecimales(masaM2(), nombreMostrado(*this) + ", " + comun::traducido("masa por m²"));
+  return Valor::lista(std::move(l));
 }
 
 Valor SueloExteriorConocida::exportarAAplicacionTesk() {
@@ -324,10 +327,19 @@ void SueloExteriorEstimada::importarDeTeskDatosConcretos(const Valor& D) {
 }
 
 Valor SueloExteriorEstimada::getDatosConcretosParaExportarAAplicacionTesk() {
-  return Valor::lista({tipoForjado, piezasDeEntrevigado, tieneAislamiento.esNada() ? Valor(false) : tieneAislamiento,
-                       definidoPorTipoAislamiento, Valor(!si(definidoPorTipoAislamiento)), oVacio(tipoAislamiento),
-                       textoOVacio(espesorAislamiento), textoOVacio(conductividadAislamiento),
-                       textoOVacio(resistenciaAislamiento)});
+  using F = DatosSueloEstimado;
+  constexpr auto a = F::kAislamiento;
+  comun::Lista l(F::kPosiciones);
+  l[F::kTipoForjado] = tipoForjado;
+  l[F::kPiezasEntrevigado] = piezasDeEntrevigado;
+  l[a.tiene] = tieneAislamiento.esNada() ? Valor(false) : tieneAislamiento;
+  l[a.porTipo] = definidoPorTipoAislamiento;
+  l[F::kPorResistencia] = Valor(!si(definidoPorTipoAislamiento));
+  l[a.tipo] = oVacio(tipoAislamiento);
+  l[a.espesor] = textoOVacio(espesorAislamiento);
+  l[a.conductividad] = textoOVacio(conductividadAislamiento);
+  l[a.resistencia] = textoOVacio(resistenciaAislamiento);
+  return Valor::lista(std::move(l));
 }
 
 Valor SueloExteriorEstimada::exportarAAplicacionTesk() {
@@ -357,12 +369,17 @@ void SueloTerrenoEstimado::importarDeTeskDatosConcretos(const Valor& D) {
 
 Valor SueloTerrenoEstimado::getDatosConcretosParaExportarAAplicacionTesk() {
   const bool somero = esSomero(profundidad);
-  Valor r = Valor::lista({textoOVacio(perimetro), tieneAislamiento, tipoInstalacionAislamiento, modoDefinirResistencia,
-                          Valor(!si(definidoPorEspesorAislamiento)),
-                          textoOVacio(somero ? resistenciaAislamiento : resistenciaForjado),
-                          definidoPorEspesorAislamiento, textoOVacio(espesorAislamiento)});
-  if (!somero) r.elementosLista().push_back(textoOVacio(profundidad));
-  return r;
+  comun::Lista l(somero ? DatosTerreno::kPosicionesSomero : DatosTerreno::kPosiciones);
+  l[DatosTerreno::kPerimetro] = textoOVacio(perimetro);
+  l[DatosTerreno::kTieneAislamiento] = tieneAislamiento;
+  l[DatosTerreno::kTipoInstalacion] = tipoInstalacionAislamiento;
+  l[DatosTerreno::kModoResistencia] = modoDefinirResistencia;
+  l[DatosTerreno::kPorResistencia] = Valor(!si(definidoPorEspesorAislamiento));
+  l[DatosTerreno::kResistencia] = textoOVacio(somero ? resistenciaAislamiento : resistenciaForjado);
+  l[DatosTerreno::kPorEspesor] = definidoPorEspesorAislamiento;
+  l[DatosTerreno::kEspesor] = textoOVacio(espesorAislamiento);
+  if (!somero) l[DatosTerreno::kProfundidad] = textoOVacio(profundidad);
+  return Valor::lista(std::move(l));
 }
 
 void SueloTerrenoConocido::importarDeTeskDatosConcretos(const Valor& D) {
@@ -386,12 +403,19 @@ const char* bandaProfundidad(double U) {
 Valor SueloTerrenoConocido::getDatosConcretosParaExportarAAplicacionTesk() {
   if (perimetro == Valor(0)) perimetro = longitud;
   const double u = numeroU();
-  Valor r = Valor::lista({textoOVacio(perimetro), Valor(true), Valor("Continuo"), Valor("Conocida"), Valor(true),
-                          Valor(comun::formato::textoFlotante(envolvente::dividir(
-                              1.0, u, nombreMostrado(*this) + ", " + comun::traducido("resistencia térmica")))),
-                          Valor(false), Valor("")});
-  if (const char* banda = bandaProfundidad(u)) r.elementosLista().push_back(Valor(banda));
-  return r;
+  const char* banda = bandaProfundidad(u);
+  comun::Lista l(banda ? DatosTerreno::kPosiciones : DatosTerreno::kPosicionesSomero);
+  l[DatosTerreno::kPerimetro] = textoOVacio(perimetro);
+  l[DatosTerreno::kTieneAislamiento] = Valor(true);
+  l[DatosTerreno::kTipoInstalacion] = Valor("Continuo");
+  l[DatosTerreno::kModoResistencia] = Valor("Conocida");
+  l[DatosTerreno::kPorResistencia] = Valor(true);
+  l[DatosTerreno::kResistencia] = Valor(comun::formato::textoFlotante(
+      envolvente::dividir(1.0, u, nombreMostrado(*this) + ", " + comun::traducido("resistencia térmica"))));
+  l[DatosTerreno::kPorEspesor] = Valor(false);
+  l[DatosTerreno::kEspesor] = Valor("");
+  if (banda) l[DatosTerreno::kProfundidad] = Valor(banda);
+  return Valor::lista(std::move(l));
 }
 
 Valor SueloTerrenoConocido::exportarAAplicacionTesk() {

@@ -308,6 +308,8 @@ TEST_F(Calculos, DatosParaLasTablasDelHost) {
   const auto p = nuevo<ParticionInteriorVerticalEstimada>();
   normativa("NBE-CT-79");
   EXPECT_EQ(p->getDatosCerramientoParaCalculoPropiedadesTermicasTesk().repr(), L({1, "D3", "Y", false}).repr());
+  EXPECT_EQ(nuevo<ParticionHorizontalInferiorEstimada>()->getDatosCerramientoParaCalculoPropiedadesTermicasTesk().repr(),
+            L({1, "D3", "Y"}).repr());
   EXPECT_EQ(nuevo<FachadaTerrenoEstimada>()->getDatosCerramientoParaCalculoPropiedadesTermicasTesk().repr(),
             L({false, L({Valor(), Valor(), Valor()})}).repr());
 }
