@@ -2,7 +2,6 @@
 
 #include "comun/ErrorComplemento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
 #include "tesk/filas/datosConcretos.h"
 
@@ -18,14 +17,7 @@ const Clase& CerramientoDefecto::clase() {
 }
 
 Valor CerramientoDefecto::getDatosCerramientoParaCalculoPropiedadesTermicasTesk() const {
-  const Proyecto& p = envolvente::proyectoDe(*this);
-  const auto campos = camposDe(p);
-  using F = tesk::filas::DatosPorDefecto;
-  comun::Lista l(F::kPosiciones);
-  l[F::kNormativa] = envolvente::indiceNormativa(p);
-  l[F::kZonaHE1] = campos.HE1;
-  l[F::kZonaNBE] = campos.NBE;
-  return Valor::lista(std::move(l));
+  return Valor::lista(envolvente::datosPorDefecto(envolvente::proyectoDe(*this), tesk::filas::DatosPorDefecto::kPosiciones));
 }
 
 ParTermico CerramientoDefecto::calculoPropiedadesTermicas() {

@@ -7,6 +7,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "tesk/Calculos/listadosWeb.h"
+#include "tesk/filas/datosConcretos.h"
 #include "tesk/filas/opciones.h"
 
 namespace interfazTesk::envolvente {
@@ -29,6 +30,16 @@ std::shared_ptr<DatosGenerales> datosGeneralesDe(const Proyecto& proyecto) {
 }
 
 }  // namespace
+
+comun::Lista datosPorDefecto(const Proyecto& proyecto, std::size_t posiciones) {
+  using F = tesk::filas::DatosPorDefecto;
+  const auto campos = camposDe(proyecto);
+  comun::Lista l(posiciones);
+  l[F::kNormativa] = indiceNormativa(proyecto);
+  l[F::kZonaHE1] = campos.HE1;
+  l[F::kZonaNBE] = campos.NBE;
+  return l;
+}
 
 int indiceNormativa(const Proyecto& proyecto) {
   const auto datos = datosGeneralesDe(proyecto);

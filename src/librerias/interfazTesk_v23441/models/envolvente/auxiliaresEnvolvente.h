@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by the opaque-element calculations.
 
+#include <cstddef>
 #include <string>
 
 #include "comun/Valor.h"
@@ -18,6 +19,10 @@ double dividir(double a, double b, const std::string& que);
 // Position (from 0) of the project's building code in the host's list of codes; fails when the
 // project has no general data or the code is not listed.
 int indiceNormativa(const Proyecto& proyecto);
+
+// The host tables' input of an element by default (tesk::filas::DatosPorDefecto): the building code's
+// position and the project's two climate zones, in a row of `posiciones` items (the rest for the caller).
+comun::Lista datosPorDefecto(const Proyecto& proyecto, std::size_t posiciones);
 
 // The element's project; fails when it has none.
 const Proyecto& proyectoDe(const Cerramiento& elemento);

@@ -232,13 +232,8 @@ const Clase& ParticionInteriorEstimada::clase() {
 }
 
 Valor ParticionInteriorEstimada::getDatosCerramientoParaCalculoPropiedadesTermicasTesk() const {
-  const Proyecto& p = envolvente::proyectoDe(*this);
-  const auto campos = camposDe(p);
   using F = tesk::filas::DatosPorDefecto;
-  comun::Lista l(F::kPosicionesAmpliadas);
-  l[F::kNormativa] = envolvente::indiceNormativa(p);
-  l[F::kZonaHE1] = campos.HE1;
-  l[F::kZonaNBE] = campos.NBE;
+  comun::Lista l = envolvente::datosPorDefecto(envolvente::proyectoDe(*this), F::kPosicionesAmpliadas);
   l[F::kParticionAislada] = tieneAislamientoLaParticion;
   return Valor::lista(std::move(l));
 }

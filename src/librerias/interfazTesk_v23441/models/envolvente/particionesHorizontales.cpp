@@ -8,7 +8,6 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/tiposElemento.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "modelosBase/comprobacionCampos.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
 #include "tesk/filas/cerramiento.h"
@@ -204,14 +203,7 @@ std::shared_ptr<ParticionHorizontalInferiorEstimada> ParticionHorizontalInferior
 }
 
 Valor ParticionHorizontalInferiorEstimada::getDatosCerramientoParaCalculoPropiedadesTermicasTesk() const {
-  const Proyecto& p = envolvente::proyectoDe(*this);
-  const auto campos = camposDe(p);
-  using F = tesk::filas::DatosPorDefecto;
-  comun::Lista l(F::kPosiciones);
-  l[F::kNormativa] = envolvente::indiceNormativa(p);
-  l[F::kZonaHE1] = campos.HE1;
-  l[F::kZonaNBE] = campos.NBE;
-  return Valor::lista(std::move(l));
+  return Valor::lista(envolvente::datosPorDefecto(envolvente::proyectoDe(*this), tesk::filas::DatosPorDefecto::kPosiciones));
 }
 
 ParTermico ParticionHorizontalInferiorEstimada::calculoPropiedadesTermicas() {

@@ -34,6 +34,8 @@ const Servicios kACS{"ACS", true, false, false}, kCal{"calefaccion", false, true
     kRef{"refrigeracion", false, false, true}, kClima{"climatizacion", false, true, true},
     kMixto2{"mixto2", true, true, false}, kMixto3{"mixto3", true, true, true};
 
+struct CasoGenerador;
+
 class IntercambioInstalaciones : public pruebas::EntornoInstalaciones {
 protected:
   void SetUp() override {
@@ -65,6 +67,8 @@ protected:
     g->importarDeTesk(array);
     return g;
   }
+  // A generator of the case's class for the services `s`, with the case's fields, in the project's zone.
+  std::shared_ptr<EquipoGeneracion> generador(const CasoGenerador& caso, const Servicios& s);
 };
 
 struct CasoGenerador {
@@ -72,6 +76,19 @@ struct CasoGenerador {
   std::vector<Servicios> servicios;
   std::vector<std::pair<const char*, Valor>> campos;
 };
+
+std::shared_ptr<EquipoGeneracion> IntercambioInstalaciones::generador(const CasoGenerador& caso, const Servicios& s) {
+  auto g = crearGeneradorDeClase(caso.clase);
+  g->nombre = Valor("Generador «1»");
+  g->servicioACS = s.acs;
+  g->servicioCal = s.cal;
+  g->servicioRef = s.ref;
+  enlazar(g->proyecto, proyecto);
+  g->zona = zona;
+  for (const char* sup : {"supACS", "supCal", "supRef"}) g->asignar(sup, 37.5);
+  for (const auto& [campo, valor] : caso.campos) g->asignar(campo, valor);
+  return g;
+}
 
 std::vector<CasoGenerador> casosGenerador() {
   const Valor tres = 0.1 + 0.2;  // written as "0.3", read back as 0.3
@@ -187,15 +204,7 @@ TEST_F(IntercambioInstalaciones, CadaGeneradorEnCadaServicioIdaYVueltaSinPerdida
   for (const auto& caso : casosGenerador()) {
     for (const auto& s : caso.servicios) {
       SCOPED_TRACE(std::string(caso.clase) + " " + s.tipo);
-      auto original = crearGeneradorDeClase(caso.clase);
-      original->nombre = Valor("Generador «1»");
-      original->servicioACS = s.acs;
-      original->servicioCal = s.cal;
-      original->servicioRef = s.ref;
-      enlazar(original->proyecto, proyecto);
-      original->zona = zona;
-      for (const char* sup : {"supACS", "supCal", "supRef"}) original->asignar(sup, 37.5);
-      for (const auto& [campo, valor] : caso.campos) original->asignar(campo, valor);
+      const auto original = generador(caso, s);
 
       const Valor array = original->exportarAAplicacionTesk();
       ASSERT_EQ(array.tamano(), s.acs ? 10u : 9u);
@@ -356,15 +365,7 @@ TEST_F(IntercambioInstalaciones, CadaPosicionConNombreDelGeneradorLeeSuCampoEnCa
   for (const auto& caso : casosGenerador()) {
     for (const auto& s : caso.servicios) {
       SCOPED_TRACE(std::string(caso.clase) + " " + s.tipo);
-      auto original = crearGeneradorDeClase(caso.clase);
-      original->nombre = Valor("Generador «1»");
-      original->servicioACS = s.acs;
-      original->servicioCal = s.cal;
-      original->servicioRef = s.ref;
-      enlazar(original->proyecto, proyecto);
-      original->zona = zona;
-      for (const char* sup : {"supACS", "supCal", "supRef"}) original->asignar(sup, 37.5);
-      for (const auto& [campo, valor] : caso.campos) original->asignar(campo, valor);
+      const auto original = generador(caso, s);
       const Valor fila = original->exportarAAplicacionTesk();
 
       EXPECT_EQ(en(fila, {G::kNombre}), original->nombre);
