@@ -48,7 +48,8 @@ using Camino = std::function<Valor(const std::vector<Valor>&)>;
 // Every place of `v` (reached by `camino` in a copy of the records): each item of a list, each
 // attribute of a host object, and theirs `profundidad` levels further down. Of a list of rows (lists all
 // of one length) the first row stands for the others, which their reader reads alike.
-void lugaresDe(const Valor& v, const Lugar& de, const Camino& camino, int profundidad, std::vector<Lugar>& r) {
+// (`de` is a copy: `r` grows under it.)
+void lugaresDe(const Valor& v, const Lugar de, const Camino& camino, int profundidad, std::vector<Lugar>& r) {
   const auto bajo = [&](const std::string& paso, const std::string& pasoClave, const Camino& aqui, const Valor& valor,
                         auto poner) {
     r.push_back({de.que + paso, de.clave + pasoClave, poner});
