@@ -242,8 +242,7 @@ bool operator==(const Diccionario& a, const Diccionario& b) {
 }
 
 void ObjetoHost::faltaAtributo(std::string_view nombre) const {
-  throw ErrorComplemento("El objeto " + modulo + "." + clase + " no tiene el atributo '" +
-                         std::string(nombre) + "'");
+  throw ErrorComplemento(traducidoCon("Un objeto del host no tiene su dato «{}»", {nombre}));
 }
 
 const Valor& ObjetoHost::atributo(std::string_view nombre) const {

@@ -631,9 +631,8 @@ TEST(ObjetoHostAtributos, AtributoAusenteLanzaNombrandolo) {
     host->atributo("altura");
     FAIL();
   } catch (const ErrorComplemento& e) {
-    const std::string m = e.what();
-    EXPECT_NE(m.find("altura"), std::string::npos) << m;
-    EXPECT_NE(m.find("Envolvente.Muro"), std::string::npos) << m;
+    // the datum by its name in the host's file, the object by where the caller reads it (no class name)
+    EXPECT_EQ(std::string(e.what()), "Un objeto del host no tiene su dato «altura»");
   }
 }
 

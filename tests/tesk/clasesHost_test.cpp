@@ -117,7 +117,7 @@ TEST(ClasesHost, UnAtributoLeidoDeMuchosObjetosEsElDeCadaUno) {
     y.de(objetos[3]);
     FAIL();
   } catch (const comun::ErrorComplemento& e) {
-    EXPECT_NE(std::string(e.what()).find("m.C no tiene el atributo 'y'"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("Un objeto del host no tiene su dato «y»"), std::string::npos) << e.what();
   }
   EXPECT_EQ(y.de(objetos[0]), Valor(2));
 
