@@ -22,23 +22,43 @@ const Valor& item(const Valor& lista, long indice, std::string_view que) {
   return lista[indice];
 }
 
-double numero(const Valor& valor, std::string_view que) {
-  // (`que` is looked up only for a refusal: most reads are of numbers)
+namespace {
+
+// The readers below with the datum's name in words made only for a refusal (`nombre()`): most reads
+// are of good values.
+template <class Nombre>
+double numeroNombrado(const Valor& valor, const Nombre& nombre) {
   try {
     if (const auto x = valorFlotanteSiLoEs(valor)) return *x;
   } catch (const ErrorComplemento& e) {
-    throw ErrorComplemento(comun::traducidoCon("{}: {}", {comun::traducido(que), e.what()}));
+    throw ErrorComplemento(comun::traducidoCon("{}: {}", {nombre(), e.what()}));
   }
-  throw ErrorComplemento(comun::traducidoCon("{} no es un número: {}", {comun::traducido(que), comun::valorMostrado(valor)}));
+  throw ErrorComplemento(comun::traducidoCon("{} no es un número: {}", {nombre(), comun::valorMostrado(valor)}));
 }
 
-Valor unicode(const Valor& valor, std::string_view que) {
+template <class Nombre>
+Valor unicodeNombrado(const Valor& valor, const Nombre& nombre) {
   if (!valor.esBytes()) return valor;
   try {
     return Valor(comun::deCodigo(valor.bytesCrudos()));
   } catch (const ErrorComplemento& e) {
-    throw ErrorComplemento(comun::traducidoCon("{} no es un texto cp1252 válido: {}", {comun::traducido(que), e.what()}));
+    throw ErrorComplemento(comun::traducidoCon("{} no es un texto cp1252 válido: {}", {nombre(), e.what()}));
   }
+}
+
+// "La posición {i} de los datos concretos", in words.
+std::string posicionDatosConcretos(long i) {
+  return comun::traducidoCon("La posición {} de los datos concretos", {std::to_string(i)});
+}
+
+}  // namespace
+
+double numero(const Valor& valor, std::string_view que) {
+  return numeroNombrado(valor, [que] { return comun::traducido(que); });
+}
+
+Valor unicode(const Valor& valor, std::string_view que) {
+  return unicodeNombrado(valor, [que] { return comun::traducido(que); });
 }
 
 Valor cp1252(const Valor& texto, std::string_view que) {
@@ -87,13 +107,11 @@ const Valor& datosConcretos(const Valor& array, long indice) {
 }
 
 Valor posicion(const Valor& lista, long i) {
-  return unicode(item(lista, i, comun::_N("Los datos concretos")),
-                 comun::traducidoCon("La posición {} de los datos concretos", {std::to_string(i)}));
+  return unicodeNombrado(item(lista, i, comun::_N("Los datos concretos")), [i] { return posicionDatosConcretos(i); });
 }
 
 double posicionNumero(const Valor& lista, long i) {
-  return numero(item(lista, i, comun::_N("Los datos concretos")),
-                comun::traducidoCon("La posición {} de los datos concretos", {std::to_string(i)}));
+  return numeroNombrado(item(lista, i, comun::_N("Los datos concretos")), [i] { return posicionDatosConcretos(i); });
 }
 
 void poner(Valor& array, long indice, Valor valor) { array.elementosLista().at(static_cast<std::size_t>(indice)) = std::move(valor); }

@@ -253,16 +253,16 @@ Valor Cerramiento::nombrePatron() const {
 }
 
 void Cerramiento::leerZona(const Valor& D) {
-  zona = zonaDe(proyectoDeImportacion(), intercambio::unicode(intercambio::item(D, Fila::kZona, "El array"), comun::_N("La zona")));
+  zona = zonaDe(proyectoDeImportacion(), intercambio::unicode(intercambio::item(D, Fila::kZona, comun::_N("El array")), comun::_N("La zona")));
 }
 
 void Cerramiento::importarDeTesk(const Valor& datos) {
   if (intercambio::esArgumentoDatos(datos)) datosOriginalTesk = datos;
   const Valor D = datosOriginalTesk;
   Proyecto& p = proyectoDeImportacion();
-  nombre = intercambio::unicode(intercambio::item(D, Fila::kNombre, "El array"), comun::_N("El nombre"));
+  nombre = intercambio::unicode(intercambio::item(D, Fila::kNombre, comun::_N("El array")), comun::_N("El nombre"));
   const Valor area = intercambio::item(D, Fila::kSuperficie, comun::_N("El array"));
-  const Valor patron = intercambio::unicode(intercambio::item(D, Fila::kPatronSombras, "El array"), comun::_N("El patrón de sombras"));
+  const Valor patron = intercambio::unicode(intercambio::item(D, Fila::kPatronSombras, comun::_N("El array")), comun::_N("El patrón de sombras"));
   if (patron != Valor("Sin patrón"))
     patronSombra = PatronSombra::objects().get<PatronSombra>(
         {{"nombre", patron}, {"proyecto", Valor(comoModelo(p).shared_from_this())}});
@@ -276,7 +276,10 @@ void Cerramiento::importarDeTeskDatosConcretos(const Valor&) {}
 
 Valor Cerramiento::exportarAAplicacionTesk() {
   const Valor u = comun::formato::redondear(numeroU(), 2);
-  const Valor masa = masaM2();
+  return filaHost(u, masaM2(), true);
+}
+
+Valor Cerramiento::filaHost(const Valor& u, const Valor& masa, bool conDatosConcretos) {
   return Fila{.nombre = nombre,
               .tipo = intercambio::cp1252(tipo, comun::_N("El tipo")),
               .superficie = intercambio::dosDecimales(superficie, comun::_N("La superficie")),
@@ -285,8 +288,8 @@ Valor Cerramiento::exportarAAplicacionTesk() {
               .orientacion = Valor(""),
               .composicion = Valor(""),
               .patronSombras = nombrePatron(),
-              .modo = modoDefinicionU,
-              .datosConcretos = getDatosConcretosParaExportarAAplicacionTesk(),
+              .modo = conDatosConcretos ? modoDefinicionU : Valor(),
+              .datosConcretos = conDatosConcretos ? getDatosConcretosParaExportarAAplicacionTesk() : Valor(),
               .longitud = intercambio::textoOVacio(longitud),
               .altura = intercambio::textoOVacio(altura),
               .multiplicador = intercambio::textoOVacio(multiplicador),

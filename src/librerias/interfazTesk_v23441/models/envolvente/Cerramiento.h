@@ -100,6 +100,9 @@ class Cerramiento : public modelosBase::Model {
   virtual void importarDeTeskDatosConcretos(const comun::Valor& datosOriginalTesk);
   // A new 15-item host array from the element's current values.
   virtual comun::Valor exportarAAplicacionTesk();
+  // The host array with the U and mass given as the kind writes them; with `conDatosConcretos` false,
+  // a party wall's, without mode and concrete data.
+  comun::Valor filaHost(const comun::Valor& u, const comun::Valor& masa, bool conDatosConcretos);
   // The kind's list at item 9; a kind without one throws.
   virtual comun::Valor getDatosConcretosParaExportarAAplicacionTesk();
   // The shadow pattern's name, "Sin patrón" without one.

@@ -87,8 +87,8 @@ double uDeComposicion(double Uc, const std::string& que) {
 
 void CerramientoConocido::valoresConocidosDeArray(const Valor& D) {
   definidoPorCapas = false;
-  uConocida = intercambio::numero(intercambio::item(D, Fila::kU, "El array"), comun::_N("La U del array (elemento 3)"));
-  masaM2Conocida = intercambio::numero(intercambio::item(D, Fila::kMasa, "El array"), comun::_N("La masa del array (elemento 4)"));
+  uConocida = intercambio::numero(intercambio::item(D, Fila::kU, comun::_N("El array")), comun::_N("La U del array (elemento 3)"));
+  masaM2Conocida = intercambio::numero(intercambio::item(D, Fila::kMasa, comun::_N("El array")), comun::_N("La masa del array (elemento 4)"));
   sistemaConstructivo = nullptr;
 }
 
@@ -96,14 +96,14 @@ void CerramientoConocido::importarDeTeskDatosConcretos(const Valor& D) {
   const Valor& L = intercambio::item(D, Fila::kDatosConcretos, comun::_N("El array"));
   definidoPorCapas = !intercambio::verdaderoEnHost(intercambio::item(L, DatosConocidos::kPorValores, comun::_N("Los datos concretos")));
   if (!si(definidoPorCapas)) {
-    uConocida = intercambio::numero(intercambio::item(L, DatosConocidos::kU, "Los datos concretos"), comun::_N("La U de los datos concretos"));
+    uConocida = intercambio::numero(intercambio::item(L, DatosConocidos::kU, comun::_N("Los datos concretos")), comun::_N("La U de los datos concretos"));
     masaM2Conocida =
-        intercambio::numero(intercambio::item(L, DatosConocidos::kMasa, "Los datos concretos"), comun::_N("La masa de los datos concretos"));
+        intercambio::numero(intercambio::item(L, DatosConocidos::kMasa, comun::_N("Los datos concretos")), comun::_N("La masa de los datos concretos"));
     return;
   }
   Proyecto& p = proyectoDeImportacion();
   const Valor nombreSistema =
-      intercambio::unicode(intercambio::item(datosOriginalTesk, Fila::kComposicion, "El array"), comun::_N("La composición (elemento 6)"));
+      intercambio::unicode(intercambio::item(datosOriginalTesk, Fila::kComposicion, comun::_N("El array")), comun::_N("La composición (elemento 6)"));
   const Valor& u3 = intercambio::item(D, Fila::kU, comun::_N("El array"));
   if (const auto s = SistemaConstructivo::delProyecto(p, nombreSistema)) {
     sistemaConstructivo = s;
@@ -129,7 +129,7 @@ void CerramientoConocido::importarDeTeskDatosConcretos(const Valor& D) {
 void CerramientoConocido::leerComposicionPorNombre(const Valor& D) {
   Proyecto& p = proyectoDeImportacion();
   const Valor nombreSistema =
-      intercambio::unicode(intercambio::item(datosOriginalTesk, Fila::kComposicion, "El array"), comun::_N("La composición (elemento 6)"));
+      intercambio::unicode(intercambio::item(datosOriginalTesk, Fila::kComposicion, comun::_N("El array")), comun::_N("La composición (elemento 6)"));
   if (const auto s = SistemaConstructivo::delProyecto(p, nombreSistema)) {
     sistemaConstructivo = s;
     return;

@@ -383,20 +383,7 @@ void Medianera::importarDeTesk(const Valor& datos) {
 
 Valor Medianera::exportarAAplicacionTesk() {
   const Valor u = static_cast<std::int64_t>(std::trunc(numeroU()));
-  return tesk::filas::Cerramiento{.nombre = nombre,
-                                  .tipo = intercambio::cp1252(tipo, comun::_N("El tipo")),
-                                  .superficie = intercambio::dosDecimales(superficie, comun::_N("La superficie")),
-                                  .U = u,
-                                  .masa = Valor(masaM2().str()),
-                                  .orientacion = Valor(""),
-                                  .composicion = Valor(""),
-                                  .patronSombras = nombrePatron(),
-                                  .longitud = intercambio::textoOVacio(longitud),
-                                  .altura = intercambio::textoOVacio(altura),
-                                  .multiplicador = intercambio::textoOVacio(multiplicador),
-                                  .zona = Valor(nombreZona()),
-                                  .enContactoCon = intercambio::cp1252(enContactoCon, comun::_N("El contacto"))}
-      .lista();
+  return filaHost(u, Valor(masaM2().str()), false);
 }
 
 void ParticionInteriorConocida::importarDeTeskDatosConcretos(const Valor& D) {
