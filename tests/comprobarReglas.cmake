@@ -99,20 +99,22 @@ regla(estadoGlobal "" "src,apps"
       "el proyecto pasado a quien lo necesita")
 llamadas(estadoGlobal "(^|[^A-Za-z0-9_])vg([^A-Za-z0-9_]|$)" "declRefExpr(to(functionDecl(hasName(\"::complemento::vg\"))))")
 
-# A host row read or written by a bare position (a literal index of a host value, or of the interface
-# model's row helpers) in the code that exchanges host rows: the host simulator, the interface model's
-# models and CAE sheets, the ISO 52016 adapters. The positions are named once, in the rows' layouts of
-# src/tesk/filas, every file of which may hold them.
+# A host row read or written by a bare position (a literal index of a host value, of the interface
+# model's row helpers, or of a file's own helper that takes an item of a row: item, dato, texto) in the
+# code that exchanges host rows: the host simulator, the interface model's models and CAE sheets, the
+# ISO 52016 adapters. The positions are named once, in the rows' layouts of src/tesk/filas, every file
+# of which may hold them.
 set(literal "ignoringParenImpCasts(anyOf(integerLiteral(), unaryOperator(hasOperatorName(\"-\"), hasUnaryOperand(integerLiteral()))))")
 file(GLOB disposicionesFilas RELATIVE "${RAIZ}" "${RAIZ}/src/tesk/filas/*")
 string(REPLACE ";" "," disposicionesFilas "${disposicionesFilas}")
 regla(filaHostPorPosicion "" "src/tesk,src/librerias/interfazTesk_v23441/models,src/librerias/interfazTesk_v23441/caes,src/librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma"
       "${disposicionesFilas}" "los campos con nombre de su disposición en src/tesk/filas")
-llamadas(filaHostPorPosicion "\\[${b}-?${b}[0-9]|(item|posicion|posicionNumero|delArray|datosConcretos|poner|celdaTesk|numeroTesk|numeroCelda)${b}\\(|(celdaArray|celdaBloque|numeroBloque|numero|lista|opcion)${b}\\(${b}-?${b}[0-9]|numero${b}\\([^,()]*,${b}[0-9]"
+llamadas(filaHostPorPosicion "\\[${b}-?${b}[0-9]|(item|posicion|posicionNumero|delArray|datosConcretos|poner|celdaTesk|numeroTesk|numeroCelda)${b}\\(|(celdaArray|celdaBloque|numeroBloque|numero|lista|opcion|dato|texto)${b}\\(${b}-?${b}[0-9]|(numero|dato|texto)${b}\\([^,()]*,${b}-?${b}[0-9]"
   "cxxOperatorCallExpr(hasOverloadedOperatorName(\"[]\"), hasArgument(0, hasType(hasUnqualifiedDesugaredType(recordType(hasDeclaration(cxxRecordDecl(hasName(\"::comun::Valor\"))))))), hasArgument(1, ${literal}))
 callExpr(callee(functionDecl(hasAnyName(\"::interfazTesk::intercambio::item\", \"::interfazTesk::intercambio::posicion\", \"::interfazTesk::intercambio::posicionNumero\", \"::interfazTesk::intercambio::delArray\", \"::interfazTesk::intercambio::datosConcretos\", \"::interfazTesk::intercambio::poner\", \"::interfazTesk::celdaTesk\", \"::interfazTesk::numeroTesk\"))), hasArgument(1, ${literal}))
 cxxMemberCallExpr(callee(cxxMethodDecl(hasAnyName(\"::interfazTesk::EquipoGeneracion::celdaArray\", \"::interfazTesk::EquipoGeneracion::celdaBloque\", \"::interfazTesk::EquipoGeneracion::numeroBloque\", \"::interfazTesk::DepositoAcumulacion::numeroTesk\", \"::interfazTesk::LectorArrayHost::item\", \"::interfazTesk::LectorArrayHost::numero\", \"::interfazTesk::LectorArrayHost::lista\", \"::interfazTesk::LectorArrayHost::opcion\"))), hasArgument(0, ${literal}))
-cxxMemberCallExpr(callee(cxxMethodDecl(hasAnyName(\"::interfazTesk::LectorArrayHost::numero\", \"::interfazTesk::EquipoGeneracion::numeroCelda\"))), hasArgument(1, ${literal}))")
+cxxMemberCallExpr(callee(cxxMethodDecl(hasAnyName(\"::interfazTesk::LectorArrayHost::numero\", \"::interfazTesk::EquipoGeneracion::numeroCelda\"))), hasArgument(1, ${literal}))
+callExpr(callee(functionDecl(hasAnyName(\"item\", \"dato\", \"texto\"))), hasAnyArgument(${literal}))")
 
 # A value shown by its repr or its type name ("u'abc'", "NoneType"): code, not words; the person-facing
 # way is comun::valorMostrado or comun::motivoNoNumero. Where a repr or a type name is the point:

@@ -155,14 +155,15 @@ Valor proteccionSolarVacia() {
 }
 
 Valor datosHuecoVacio() {
-  comun::Lista l{Valor(""), Valor(""), Valor(1.0), Valor(""), Valor("1."), Valor::lista({1.0, 1.0, 1.0})};
-  for (int i = 6; i <= 9; ++i) l.emplace_back("");
-  l.push_back(Valor::lista({0, 0}));
-  l.emplace_back(false);
-  l.push_back(proteccionSolarVacia());
-  for (int i = 13; i <= 19; ++i) l.emplace_back("");
-  for (int i = 20; i <= 24; ++i) l.emplace_back(1.0);
-  l.emplace_back("");
+  using D = filas::DatosHueco;
+  comun::Lista l(D::kPosiciones, Valor(""));
+  l[D::kUno] = Valor(1.0);
+  l[D::kUnoTexto] = Valor("1.");
+  l[D::kTernaUnos] = Valor::lista({1.0, 1.0, 1.0});
+  l[D::kParCeros] = Valor::lista({0, 0});
+  l[D::kTieneProteccionSolar] = Valor(false);
+  l[D::kElementosProteccionSolar] = proteccionSolarVacia();
+  for (long i = D::kUnos; i < D::kFinUnos; ++i) l[static_cast<std::size_t>(i)] = Valor(1.0);
   return Valor::lista(std::move(l));
 }
 

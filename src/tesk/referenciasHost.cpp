@@ -6,6 +6,10 @@
 #include "comun/Diccionario.h"
 #include "comun/codificacion.h"
 #include "comun/traduccion.h"
+#include "tesk/filas/analisisEconomico.h"
+#include "tesk/filas/cerramiento.h"
+#include "tesk/filas/envolvente.h"
+#include "tesk/filas/puenteTermico.h"
 
 namespace tesk {
 
@@ -23,8 +27,11 @@ const comun::Lista& elementos(const Valor& v) {
   return v.esSecuencia() ? v.elementos() : vacia;
 }
 
-const Valor& item(const Valor& lista, std::size_t i) {
-  return lista.esSecuencia() && i < lista.tamano() ? lista[static_cast<long>(i)] : ninguno();
+// The item at `posicion` (from the end when negative) of a list that holds it; none otherwise.
+const Valor& item(const Valor& lista, long posicion) {
+  if (!lista.esSecuencia() || lista.tamano() < static_cast<std::size_t>(posicion < 0 ? -posicion : posicion + 1))
+    return ninguno();
+  return lista[posicion];
 }
 
 const Valor& atributoDe(const Valor& objeto, const char* nombre) {
@@ -56,25 +63,27 @@ constexpr const char* kSinZona = comun::_N("{}, zona: no hay ninguna zona «{}»
 
 std::optional<std::string> referenciaAusente(const Valor& datosEnvolvente, const Valor& conjuntos,
                                              const Valor& datosAnalisis) {
-  const comun::Lista& opacos = elementos(item(datosEnvolvente, 0));
-  const comun::Lista& huecos = elementos(item(datosEnvolvente, 1));
-  const comun::Lista& puentes = elementos(item(datosEnvolvente, 2));
+  using E = filas::ListadoEnvolvente;
+  using C = filas::Cerramiento;
+  using P = filas::PuenteTermico;
+  const comun::Lista& opacos = elementos(item(datosEnvolvente, E::kCerramientos));
+  const comun::Lista& huecos = elementos(item(datosEnvolvente, E::kHuecos));
+  const comun::Lista& puentes = elementos(item(datosEnvolvente, E::kPuentesTermicos));
   std::set<std::string, std::less<>> cerramientos, zonas{"Edificio Objeto"};
-  for (const Valor& o : opacos) cerramientos.insert(nombre(item(o, 0)));
-  const comun::Lista& listaZonas = elementos(item(datosEnvolvente, 3));
+  for (const Valor& o : opacos) cerramientos.insert(nombre(item(o, C::kNombre)));
+  const comun::Lista& listaZonas = elementos(item(datosEnvolvente, E::kZonas));
   for (const Valor& z : listaZonas) zonas.insert(nombre(atributoDe(z, "nombre")));
   const auto falta = [](const std::set<std::string, std::less<>>& hay, const std::string& n) {
     return !n.empty() && !hay.count(n);
   };
   // A building with no zones is one zone of its own, whatever zone its items name.
   const auto faltaZona = [&](const std::string& n) { return !listaZonas.empty() && falta(zonas, n); };
-  // An element's zone is the last but one item of its record, of 15 items at least (a shorter one is
+  // An element's zone counts from the end of an element of the common form at least (a shorter one is
   // the reader's to refuse).
-  constexpr std::size_t kItemsCerramiento = 15;
   for (const Valor& o : opacos)
-    if (o.esSecuencia() && o.tamano() >= kItemsCerramiento)
-      if (const std::string z = nombre(o[static_cast<long>(o.tamano()) - 2]); faltaZona(z))
-        return comun::traducidoCon(kSinZona, {nombrado(comun::_N("Cerramiento"), nombre(item(o, 0))), z});
+    if (o.esSecuencia() && o.tamano() >= C::kPosiciones)
+      if (const std::string z = nombre(item(o, C::kZona)); faltaZona(z))
+        return comun::traducidoCon(kSinZona, {nombrado(comun::_N("Cerramiento"), nombre(item(o, C::kNombre))), z});
   for (const Valor& h : huecos) {
     const auto quien = [&] { return nombrado(comun::_N("Hueco"), nombre(atributoDe(h, "descripcion"))); };
     if (const std::string c = nombre(atributoDe(h, "cerramientoAsociado")); falta(cerramientos, c))
@@ -82,18 +91,19 @@ std::optional<std::string> referenciaAusente(const Valor& datosEnvolvente, const
     if (const std::string z = nombre(atributoDe(h, "subgrupo")); faltaZona(z)) return comun::traducidoCon(kSinZona, {quien(), z});
   }
   for (const Valor& p : puentes) {
-    const auto quien = [&] { return nombrado(comun::_N("Puente térmico"), nombre(item(p, 0))); };
-    if (const std::string c = nombre(item(p, 7)); falta(cerramientos, c)) return comun::traducidoCon(kSinCerramiento, {quien(), c});
-    if (const std::string z = nombre(item(p, 8)); faltaZona(z)) return comun::traducidoCon(kSinZona, {quien(), z});
+    const auto quien = [&] { return nombrado(comun::_N("Puente térmico"), nombre(item(p, P::kNombre))); };
+    if (const std::string c = nombre(item(p, P::kCerramiento)); falta(cerramientos, c))
+      return comun::traducidoCon(kSinCerramiento, {quien(), c});
+    if (const std::string z = nombre(item(p, P::kZona)); faltaZona(z)) return comun::traducidoCon(kSinZona, {quien(), z});
   }
-  // A cost row: the measure's name, its set's name, …
+  using F = filas::FilaCoste;
   std::set<std::string, std::less<>> nombresConjuntos;
   for (const Valor& c : elementos(conjuntos)) nombresConjuntos.insert(nombre(atributoDe(c, "nombre")));
-  for (const Valor& coste : elementos(item(datosAnalisis, 2)))
-    if (const std::string c = nombre(item(coste, 1)); falta(nombresConjuntos, c))
+  for (const Valor& coste : elementos(item(datosAnalisis, filas::DatosAnalisis::kCostesMedidas)))
+    if (const std::string c = nombre(item(coste, F::kConjunto)); falta(nombresConjuntos, c))
       return comun::traducidoCon(
           comun::_N("{}, conjunto: no hay ningún conjunto de medidas «{}» en el proyecto"),
-          {nombrado(comun::_N("Coste de la medida"), nombre(item(coste, 0))), c});
+          {nombrado(comun::_N("Coste de la medida"), nombre(item(coste, F::kMedida))), c});
   return std::nullopt;
 }
 

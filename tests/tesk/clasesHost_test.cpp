@@ -86,6 +86,11 @@ TEST(ClasesHost, UnHuecoSeHaceConVeintiseisDatosYTomaSuProteccionSolar) {
   const Valor proteccion = proteccionSolarVacia();
   ASSERT_EQ(proteccion.tamano(), 25u);
   EXPECT_EQ(datos[12].repr(), proteccion.repr());
+  // Item by item, as the host makes a new opening's list.
+  const Valor vacia = Valor::lista({"", "", 1.0, "", "1.", Valor::lista({1.0, 1.0, 1.0}), "", "", "", "",
+                                    Valor::lista({0, 0}), false, proteccion, "", "", "", "", "", "", "", 1.0, 1.0,
+                                    1.0, 1.0, 1.0, ""});
+  EXPECT_EQ(datos.repr(), vacia.repr());
 
   const Valor hueco = huecoConocidas(datos);
   EXPECT_EQ(atributo(hueco, "__tipo__"), Valor("HuecoConocidas"));

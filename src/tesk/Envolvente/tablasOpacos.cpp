@@ -12,6 +12,7 @@
 #include "tesk/Envolvente/apendiceE.h"
 #include "tesk/Envolvente/tablasValores.h"
 #include "tesk/filas/datosConcretos.h"
+#include "tesk/filas/entradaTablas.h"
 
 namespace tesk::Envolvente::tablasValores {
 
@@ -80,11 +81,11 @@ struct Consulta {
   const std::string& modo;
 
   [[noreturn]] void falla(const std::string& motivo) const { sinValores(tipo, caso, modo, motivo); }
-  const Valor& dato(std::size_t i) const {
-    if (!datos.esSecuencia() || datos.tamano() <= i) falla(comun::traducido("faltan datos de entrada"));
-    return datos[static_cast<long>(i)];
+  const Valor& dato(long i) const {
+    if (!datos.esSecuencia() || static_cast<long>(datos.tamano()) <= i) falla(comun::traducido("faltan datos de entrada"));
+    return datos[i];
   }
-  std::string texto(std::size_t i) const {
+  std::string texto(long i) const {
     const Valor& v = dato(i);
     if (!v.esTexto())
       falla(comun::traducidoCon("el dato {} no es un texto sino {}", {std::to_string(i + 1), comun::valorMostrado(v)}));
@@ -165,23 +166,24 @@ RegistroValores conResistencias(const Composicion& c, double Rs) { return {1.0 /
 // --- Estimated mode: U of the layers without surface resistances -----------------------------------
 
 RegistroValores estimadaFachadaAire(const Consulta& q) {
-  const std::string tipoFachada = q.texto(0);
+  using E = filas::EntradaFachadaEstimada;
+  const std::string tipoFachada = q.texto(E::kTipoFachada);
   Composicion muro;
   if (tipoFachada == "Doble hoja con cámara") {
-    const std::string camara = q.texto(1);
+    const std::string camara = q.texto(E::kHoja);
     if (camara == "No ventilada") muro = muroDobleHoja(camaraNoVentilada());
     else if (camara == "Ligeramente ventilada") muro = muroDobleHoja(camaraLigeramenteVentilada());
     else if (camara == "Rellena de Aislamiento") muro = muroDobleHoja(resistencia(0.0));
     else if (camara == "Ventilada") muro = capas({ladrilloHueco(0.04), yeso(0.015)});  // outer leaf left out
     else q.falla(comun::traducidoCon("cámara de aire desconocida: «{}»", {camara}));
   } else if (tipoFachada == "Una hoja") {
-    muro = muroUnaHoja(q, q.texto(1));
+    muro = muroUnaHoja(q, q.texto(E::kHoja));
   } else if (tipoFachada == "Fachada ventilada") {
     muro = capas({ladrilloPerforado(0.115), yeso(0.015)});  // the inner leaf behind the ventilated cladding
   } else {
     q.falla(comun::traducidoCon("tipo de fachada desconocido: «{}»", {tipoFachada}));
   }
-  const Composicion c = conAislamiento(q, muro, q.dato(2), q.dato(3));
+  const Composicion c = conAislamiento(q, muro, q.dato(E::kTieneAislamiento), q.dato(E::kAislamiento));
   return registro(1.0 / c.R, c.masa);
 }
 
@@ -202,31 +204,37 @@ Composicion cubrimiento(const Consulta& q, const std::string& tipoCubierta, cons
 }
 
 RegistroValores estimadaCubiertaAire(const Consulta& q) {
+  using E = filas::EntradaCubiertaEstimada;
   Composicion c = capas({yeso(0.015)});
-  c += forjado(q, q.texto(1));
-  c += cubrimiento(q, q.texto(0), q.texto(2));
-  c = conAislamiento(q, c, q.dato(3), q.dato(4));
+  c += forjado(q, q.texto(E::kTipoForjado));
+  c += cubrimiento(q, q.texto(E::kTipoCubierta), q.texto(E::kTipoCamaraAire));
+  c = conAislamiento(q, c, q.dato(E::kTieneAislamiento), q.dato(E::kAislamiento));
   return registro(1.0 / c.R, c.masa);
 }
 
 RegistroValores estimadaSueloAire(const Consulta& q) {
+  using E = filas::EntradaSueloEstimado;
   Composicion c = capas({baldosa(0.02), enfoscado(0.03)});
-  c += forjado(q, q.texto(0), q.texto(1));
-  c = conAislamiento(q, c, q.dato(2), q.dato(3));
+  c += forjado(q, q.texto(E::kTipoForjado), q.texto(E::kPiezasEntrevigado));
+  c = conAislamiento(q, c, q.dato(E::kTieneAislamiento), q.dato(E::kAislamiento));
   return registro(1.0 / c.R, c.masa);
 }
 
 RegistroValores estimadaFachadaTerreno(const Consulta& q) {
-  const Composicion c = conAislamiento(q, capas({hormigon(0.30), yeso(0.015)}), q.dato(0), q.dato(1));
+  using E = filas::EntradaFachadaTerrenoEstimada;
+  const Composicion c =
+      conAislamiento(q, capas({hormigon(0.30), yeso(0.015)}), q.dato(E::kTieneAislamiento), q.dato(E::kAislamiento));
   return registro(1.0 / c.R, c.masa);
 }
 
-// [["SinAislamiento"]], [[type, thickness, conductivity]] ("" for a missing value) or [["R"]].
+// The insulation's description alone: "no insulation", [type, thickness, conductivity] ("" for a
+// missing value) or ["R"].
 RegistroValores estimadaCubiertaTerreno(const Consulta& q) {
-  const Valor& descripcion = q.dato(0);
+  using D = filas::DescripcionAislamiento;
+  const Valor& descripcion = q.dato(filas::EntradaCubiertaTerrenoEstimada::kAislamiento);
   Composicion c = capas({yeso(0.015), hormigon(0.20), betun(0.005)});
-  if (!(descripcion.esSecuencia() && descripcion.tamano() == 1 &&
-        descripcion[filas::DescripcionAislamiento::kTipo] == Valor("SinAislamiento")))
+  if (!(descripcion.esSecuencia() && descripcion.tamano() == D::kPosicionesSinAislamiento &&
+        descripcion[D::kTipo] == Valor(D::kSinAislamiento)))
     c += aislamiento(q, descripcion);
   return registro(1.0 / c.R, c.masa);
 }
@@ -241,14 +249,15 @@ Composicion forjadoInterior(const Consulta& q) {
 
 RegistroValores estimadaParticion(const Consulta& q) {
   using apendiceE::Rsi;
+  using F = filas::DatosPorDefecto;
   if (q.caso == "Vertical") {
     Composicion c = tabique();
-    if (q.dato(3).verdad()) c += lanaMineral(0.04);
+    if (q.dato(F::kParticionAislada).verdad()) c += lanaMineral(0.04);
     return conResistencias(c, 2.0 * Rsi("Vertical"));
   }
   if (q.caso == "HorizontalSuperiorBajoCubierta") {
     Composicion c = forjadoInterior(q);
-    if (q.dato(3).verdad()) c += lanaMineral(0.04);
+    if (q.dato(F::kParticionAislada).verdad()) c += lanaMineral(0.04);
     return conResistencias(c, 2.0 * Rsi("HorizontalSuperior"));
   }
   if (q.caso == "HorizontalInferior" || q.caso == "CamaraSanitaria")
@@ -272,6 +281,7 @@ std::string letraInvierno(const Consulta& q, const Valor& zona) {
 RegistroValores tipicaSinAislar(const Consulta& q) {
   using apendiceE::Rse;
   using apendiceE::Rsi;
+  using F = filas::DatosPorDefecto;
   const double bParticion = apendiceE::particionesInterioresCaso1(1.0, 1.0, "Ninguno", 0);  // equal areas
   if (q.tipo == "Fachada" && q.caso == "aire")
     return conResistencias(muroDobleHoja(camaraNoVentilada()), Rsi("Vertical") + Rse);
@@ -281,7 +291,8 @@ RegistroValores tipicaSinAislar(const Consulta& q) {
     Composicion c = capas({yeso(0.015)});
     if (q.caso == "aire") {
       c += forjado(q, "Unidireccional");
-      const std::string tipoCubierta = q.datos.tamano() > 3 ? q.texto(3) : "Cubierta plana";
+      const std::string tipoCubierta =
+          q.datos.tamano() > F::kPosiciones ? q.texto(F::kTipoCubierta) : "Cubierta plana";
       c += cubrimiento(q, tipoCubierta, "");
     } else {
       c += capas({hormigon(0.20), betun(0.005)});
@@ -293,7 +304,7 @@ RegistroValores tipicaSinAislar(const Consulta& q) {
   if (q.tipo == "Suelo" && q.caso == "terreno") {
     // Characteristic dimension B' of 10 m; a deep floor 1.5 m down.
     const double masa = capas({hormigon(0.15), enfoscado(0.03), baldosa(0.02)}).masa;
-    const std::string banda = q.texto(2);
+    const std::string banda = q.texto(F::kBandaProfundidad);
     if (banda == "-0.5") return registro(apendiceE::sueloTerrenoCaso1(0.0, 0.0, 10.0), masa);
     if (banda == "+0.5") return registro(apendiceE::sueloTerrenoCaso2(1.5, 0.12, 10.0), masa);
     q.falla(comun::traducidoCon("profundidad no válida: «{}»", {banda}));
@@ -321,7 +332,7 @@ RegistroValores tipicaSinAislar(const Consulta& q) {
 
 // The 2006 code's maximum U (Tabla 2.1), with the masses of the typical build-ups.
 RegistroValores cte2006(const Consulta& q) {
-  const std::string letra = letraInvierno(q, q.dato(1));
+  const std::string letra = letraInvierno(q, q.dato(filas::DatosPorDefecto::kZonaHE1));
   const double masa = tipicaSinAislar(q).densidadCerramiento.numero();
   // Façade walls; the same row covers walls against the ground, the first metre of slabs on the
   // ground and partitions to unheated spaces.
@@ -359,7 +370,7 @@ RegistroValores tablasOpacos(const std::string& tipo, const std::string& caso, c
     q.falla(comun::traducido("caso sin valores estimados"));
   }
   if (modo == "Por defecto") {
-    const Valor& indice = q.dato(0);
+    const Valor& indice = q.dato(filas::DatosPorDefecto::kNormativa);
     if (!indice.esEntero())
       q.falla(comun::traducidoCon("índice de normativa no válido: {}", {comun::valorMostrado(indice)}));
     switch (indice.entero()) {

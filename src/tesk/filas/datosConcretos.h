@@ -10,10 +10,11 @@ namespace tesk::filas {
 // Default values: the building code's position in the host's list and the HE1 and NBE climate zones;
 // an interior partition adds whether the partition is insulated. The host's tables take a floor on the
 // ground's depth band where they take the NBE zone of others: "-0.5" shallow, "+0.5" deep. A roof to the
-// outside air adds its kind.
+// outside air adds its kind; a partition over a crawl space, in the host's tables, its characteristic
+// length B', m.
 struct DatosPorDefecto {
   static constexpr long kNormativa = 0, kZonaHE1 = 1, kZonaNBE = 2, kBandaProfundidad = 2, kParticionAislada = 3,
-                        kTipoCubierta = 3;
+                        kTipoCubierta = 3, kLongitudCaracteristica = 3;
   static constexpr std::size_t kPosiciones = 3, kPosicionesAmpliadas = 4;
 };
 
@@ -59,10 +60,11 @@ struct PosicionesAislamiento {
 };
 
 // The insulation the host's tables take for an estimated element: [type, thickness, conductivity]
-// (the conductivity of the type "Otro"), or [resistance].
+// (the conductivity of the type "Otro"), or [resistance]; of a buried roof without one, [kSinAislamiento].
 struct DescripcionAislamiento {
   static constexpr long kTipo = 0, kEspesor = 1, kConductividad = 2, kResistencia = 0;
-  static constexpr std::size_t kPosicionesPorTipo = 3, kPosicionesPorResistencia = 1;
+  static constexpr std::size_t kPosicionesPorTipo = 3, kPosicionesPorResistencia = 1, kPosicionesSinAislamiento = 1;
+  static constexpr const char* kSinAislamiento = "SinAislamiento";
 };
 
 // Estimated roof to the outside air.
@@ -71,9 +73,6 @@ struct DatosCubiertaEstimada {
   static constexpr PosicionesAislamiento kAislamiento{
       .tiene = 3, .porTipo = 4, .tipo = 5, .espesor = 6, .conductividad = 8, .resistencia = 7};
   static constexpr std::size_t kPosiciones = 9;
-  // The host's tables take the first four positions as they are here, then the insulation's description.
-  static constexpr long kDescripcionAislamiento = 4;
-  static constexpr std::size_t kPosicionesTablas = 5;
 };
 
 // Estimated buried roof.

@@ -10,6 +10,7 @@
 #include "tesk/Envolvente/modulosEnvolvente.h"
 #include "tesk/filas/cerramiento.h"
 #include "tesk/filas/datosConcretos.h"
+#include "tesk/filas/entradaTablas.h"
 
 namespace interfazTesk {
 
@@ -89,13 +90,13 @@ std::shared_ptr<CubiertaExteriorEstimada> CubiertaExteriorEstimada::crear(const 
 }
 
 Valor CubiertaExteriorEstimada::getDatosCerramientoParaCalculoPropiedadesTermicasTesk() const {
-  using F = tesk::filas::DatosCubiertaEstimada;
-  comun::Lista l(F::kPosicionesTablas);
+  using F = tesk::filas::EntradaCubiertaEstimada;
+  comun::Lista l(F::kPosiciones);
   l[F::kTipoCubierta] = tipoCubierta;
   l[F::kTipoForjado] = tipoForjado;
   l[F::kTipoCamaraAire] = tipoCamaraAire;
-  l[F::kAislamiento.tiene] = tieneAislamiento;
-  l[F::kDescripcionAislamiento] = listaAislamiento();
+  l[F::kTieneAislamiento] = tieneAislamiento;
+  l[F::kAislamiento] = listaAislamiento();
   return Valor::lista(std::move(l));
 }
 
@@ -203,16 +204,26 @@ std::shared_ptr<CubiertaTerrenoEstimada> CubiertaTerrenoEstimada::crear(const Op
 }
 
 ParTermico CubiertaTerrenoEstimada::calculoPropiedadesTermicas() {
+  using D = tesk::filas::DescripcionAislamiento;
+  using E = tesk::filas::EntradaCubiertaTerrenoEstimada;
   const auto oVacio = [](const Valor& v) { return v.esNada() ? Valor("") : v; };
-  Valor descripcion;
-  if (!si(tieneAislamiento))
-    descripcion = Valor::lista({"SinAislamiento"});
-  else if (si(definidoPorTipoAislamiento))
-    descripcion = Valor::lista({oVacio(tipoAislamiento), oVacio(espesorAislamiento), oVacio(conductividadAislamiento)});
-  else
-    descripcion = Valor::lista({resistenciaAislamiento.str()});
+  comun::Lista descripcion;
+  if (!si(tieneAislamiento)) {
+    descripcion.resize(D::kPosicionesSinAislamiento);
+    descripcion[D::kTipo] = D::kSinAislamiento;
+  } else if (si(definidoPorTipoAislamiento)) {
+    descripcion.resize(D::kPosicionesPorTipo);
+    descripcion[D::kTipo] = oVacio(tipoAislamiento);
+    descripcion[D::kEspesor] = oVacio(espesorAislamiento);
+    descripcion[D::kConductividad] = oVacio(conductividadAislamiento);
+  } else {
+    descripcion.resize(D::kPosicionesPorResistencia);
+    descripcion[D::kResistencia] = resistenciaAislamiento.str();
+  }
+  comun::Lista entrada(E::kPosiciones);
+  entrada[E::kAislamiento] = Valor::lista(std::move(descripcion));
   auto& host = modulosEnvolvente();
-  const auto r = host.tablasValores("Cubierta", "terreno", Valor::lista({descripcion}), "Estimado");
+  const auto r = host.tablasValores("Cubierta", "terreno", Valor::lista(std::move(entrada)), "Estimado");
   const Valor U = host.cubiertaTerreno(r.UCerramiento, espesorCapaProteccionTierra);
   const double masa = r.densidadCerramiento.numero() + espesorCapaProteccionTierra.numero() * densidadTierra;
   return {comun::formato::redondear(U.numero(), 2), masa};

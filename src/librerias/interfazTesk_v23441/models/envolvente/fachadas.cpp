@@ -12,6 +12,7 @@
 #include "tesk/Envolvente/modulosEnvolvente.h"
 #include "tesk/filas/cerramiento.h"
 #include "tesk/filas/datosConcretos.h"
+#include "tesk/filas/entradaTablas.h"
 
 namespace interfazTesk {
 
@@ -99,10 +100,15 @@ std::shared_ptr<FachadaExteriorEstimada> FachadaExteriorEstimada::crear(const Op
 Valor FachadaExteriorEstimada::tipoSurface() const { return tipoSurfaceFachada(*this); }
 
 Valor FachadaExteriorEstimada::getDatosCerramientoParaCalculoPropiedadesTermicasTesk() const {
-  const Valor segundo = tipoFachada == Valor("Doble hoja con cámara") ? tipoCamaraAire
-                        : tipoFachada == Valor("Una hoja")            ? composicionMuro
-                                                                      : Valor("");
-  return Valor::lista({tipoFachada, segundo, tieneAislamiento, listaAislamiento()});
+  using E = tesk::filas::EntradaFachadaEstimada;
+  comun::Lista l(E::kPosiciones);
+  l[E::kTipoFachada] = tipoFachada;
+  l[E::kHoja] = tipoFachada == Valor("Doble hoja con cámara") ? tipoCamaraAire
+                : tipoFachada == Valor("Una hoja")            ? composicionMuro
+                                                              : Valor("");
+  l[E::kTieneAislamiento] = tieneAislamiento;
+  l[E::kAislamiento] = listaAislamiento();
+  return Valor::lista(std::move(l));
 }
 
 ParTermico FachadaExteriorEstimada::calculoPropiedadesTermicas() {
@@ -174,7 +180,11 @@ std::shared_ptr<FachadaTerrenoEstimada> FachadaTerrenoEstimada::crear(const Opci
 }
 
 Valor FachadaTerrenoEstimada::getDatosCerramientoParaCalculoPropiedadesTermicasTesk() const {
-  return Valor::lista({tieneAislamiento, listaAislamiento()});
+  using E = tesk::filas::EntradaFachadaTerrenoEstimada;
+  comun::Lista l(E::kPosiciones);
+  l[E::kTieneAislamiento] = tieneAislamiento;
+  l[E::kAislamiento] = listaAislamiento();
+  return Valor::lista(std::move(l));
 }
 
 ParTermico FachadaTerrenoEstimada::calculoPropiedadesTermicas() {

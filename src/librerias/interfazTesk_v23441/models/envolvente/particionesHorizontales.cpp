@@ -224,8 +224,10 @@ ParTermico ParticionHorizontalInferiorEstimada::calculoPropiedadesTermicas() {
         masa = s->masaM2();
       }
     } else {
+      using F = tesk::filas::DatosPorDefecto;
       Valor datos = getDatosCerramientoParaCalculoPropiedadesTermicasTesk();
-      datos.elementosLista().push_back(B);
+      datos.elementosLista().resize(F::kPosicionesAmpliadas);
+      datos.elementosLista()[F::kLongitudCaracteristica] = B;
       Uparticion = host.tablasValores("Particion", "CamaraSanitaria", datos, "Estimado").UCerramiento;
       masa = 333.0;
     }

@@ -16,6 +16,7 @@
 #include "tesk/Envolvente/modulosEnvolvente.h"
 #include "tesk/filas/cerramiento.h"
 #include "tesk/filas/datosConcretos.h"
+#include "tesk/filas/entradaTablas.h"
 
 namespace interfazTesk {
 
@@ -83,7 +84,13 @@ std::shared_ptr<SueloExteriorEstimada> SueloExteriorEstimada::crear(const Opcion
 }
 
 Valor SueloExteriorEstimada::getDatosCerramientoParaCalculoPropiedadesTermicasTesk() const {
-  return Valor::lista({tipoForjado, piezasDeEntrevigado, tieneAislamiento, listaAislamiento()});
+  using E = tesk::filas::EntradaSueloEstimado;
+  comun::Lista l(E::kPosiciones);
+  l[E::kTipoForjado] = tipoForjado;
+  l[E::kPiezasEntrevigado] = piezasDeEntrevigado;
+  l[E::kTieneAislamiento] = tieneAislamiento;
+  l[E::kAislamiento] = listaAislamiento();
+  return Valor::lista(std::move(l));
 }
 
 ParTermico SueloExteriorEstimada::calculoPropiedadesTermicas() {
