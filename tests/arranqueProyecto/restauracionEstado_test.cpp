@@ -16,6 +16,7 @@
 #include "modeloComplemento/CriterioMejora.h"
 #include "modeloComplemento/Proyecto.h"
 #include "modeloComplemento/elementos.h"
+#include "modeloComplemento/registrosVacios.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 
 namespace complemento {
@@ -37,12 +38,12 @@ class Restauracion : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(preparado);
-    Proyecto::resetearTodasLasClases();
+    externos::pruebas::vaciarRegistros();
     proyecto = modelosBase::nuevo<Proyecto>();
   }
   void TearDown() override {
     proyecto.reset();
-    Proyecto::resetearTodasLasClases();
+    externos::pruebas::vaciarRegistros();
   }
 
   template <class T>

@@ -47,10 +47,10 @@ class ModeloComplemento : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(preparado);
-    Proyecto::resetearTodasLasClases();
+    pruebas::vaciarRegistros();
     tesk::application().reiniciar();
   }
-  void TearDown() override { Proyecto::resetearTodasLasClases(); }
+  void TearDown() override { pruebas::vaciarRegistros(); }
 };
 
 // The dwellings the prices and the report count: a number as it is, anything else (a truth value

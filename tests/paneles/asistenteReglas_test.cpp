@@ -19,6 +19,7 @@
 #include "sustitutoMiWx/mostrarMensajeError.h"
 #include "sustitutoMiWx/preguntarSiNo.h"
 #include "modeloComplemento/CriterioMejora.h"
+#include "modeloComplemento/registrosVacios.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "miWx/BarraMandos.h"
@@ -192,7 +193,7 @@ TEST_F(Excepciones, VistaSinElementos) {
     EXPECT_EQ(rejilla->FindItemAtPosition(wxGBPosition(2, 0)) != nullptr, true);
     a->Destroy();
     procesarEventos();
-    externos::Proyecto::resetearTodasLasClases();
+    externos::pruebas::vaciarRegistros();
     datos.proyecto = modelosBase::nuevo<externos::Proyecto>();
     datos.proyecto->proyectoInterfazTesk = interfazTesk::nuevoProyecto();
   }

@@ -30,6 +30,7 @@
 #include "tesk/clasesHost.h"
 #include "tesk/comparacionRegistros.h"
 #include "tesk/proyectoEnBlanco.h"
+#include "../registrosModelo.h"
 
 namespace interfazTesk {
 namespace {
@@ -87,7 +88,7 @@ protected:
     cargar();
     p = Proyecto::crear();
   }
-  void TearDown() override { Proyecto::resetTodosObjetos(); }
+  void TearDown() override { pruebas::vaciarRegistrosModelo(); }
   // The sample's records with `cambio` applied, written to a file of the scratch folder.
   std::filesystem::path muestraCambiada(const std::string& nombre, const std::function<void(std::vector<Valor>&)>& cambio) {
     auto registros = tesk::leerArchivoTesk(tesk::pruebas::rutaMuestra());
@@ -105,7 +106,7 @@ protected:
 TEST_F(ImportacionProyecto, LaMuestraVaYVuelve) {
   for (const auto& muestra : {tesk::pruebas::rutaMuestra(), tesk::pruebas::rutaMuestra().parent_path() / "oficina_B4.tesk"}) {
     SCOPED_TRACE(muestra.filename().string());
-    Proyecto::resetTodosObjetos();
+    pruebas::vaciarRegistrosModelo();
     cargar();
     p = Proyecto::crear();
     p->importarDeArchivoTesk(muestra);
@@ -170,7 +171,7 @@ TEST_F(ImportacionProyecto, LoQueNingunElementoUsaVuelveEnSuSitio) {
   std::filesystem::path de = ruta;
   for (const char* a : {"una.tesk", "dos.tesk"}) {
     SCOPED_TRACE(a);
-    Proyecto::resetTodosObjetos();
+    pruebas::vaciarRegistrosModelo();
     cargar();
     p = Proyecto::crear();
     p->importarDeArchivoTesk(de);
@@ -620,7 +621,7 @@ TEST(ConjuntosDelPuente, BorrarYEliminarInstancias) {
   EXPECT_TRUE(t->listadoConjuntosMMUsuario[1].mismoObjeto(b2));
   EXPECT_THROW(t->borrarConjunto(Valor("C")), comun::ErrorComplemento);
   EXPECT_EQ(t->listadoConjuntosMMUsuario.tamano(), 2u);
-  Tesk::objects().reset();
+  pruebas::vaciarRegistrosModelo();
 }
 
 }  // namespace

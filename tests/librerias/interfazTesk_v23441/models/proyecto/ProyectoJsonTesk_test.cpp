@@ -17,6 +17,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/creaUnTeskDesdeUnJson.h"
 #include "tesk/archivoTesk.h"
 #include "tesk/ayudaPruebas.h"
+#include "../registrosModelo.h"
 
 namespace interfazTesk {
 namespace {
@@ -37,7 +38,7 @@ protected:
     p = Proyecto::crear();
     p->importarDeArchivoTesk(tesk::pruebas::rutaMuestra());
   }
-  void TearDown() override { Proyecto::resetTodosObjetos(); }
+  void TearDown() override { pruebas::vaciarRegistrosModelo(); }
   std::shared_ptr<Proyecto> p;
 };
 
@@ -75,7 +76,7 @@ TEST_F(DiccionarioJson, CasoBaseYConjuntos) {
 class DescripcionJson : public ::testing::Test {
 protected:
   void SetUp() override { cargar(); }
-  void TearDown() override { Proyecto::resetTodosObjetos(); }
+  void TearDown() override { pruebas::vaciarRegistrosModelo(); }
 
   // Spaces "Sala 1" (50 m²) and "Sala 2" (100 m²), a south façade with a window, a ground floor and the
   // lighting of both spaces; `cambio` alters it before it is written.

@@ -17,6 +17,7 @@
 #include "tesk/ayudaPruebas.h"
 #include "tesk/clasesHost.h"
 #include "tesk/variableEntorno.h"
+#include "../registrosModelo.h"
 
 namespace interfazTesk {
 namespace {
@@ -33,7 +34,7 @@ protected:
   }
   void TearDown() override {
     tesk::application().reiniciar();
-    Proyecto::resetTodosObjetos();
+    pruebas::vaciarRegistrosModelo();
   }
   std::shared_ptr<Proyecto> p;
   tesk::pruebas::CarpetaTemporal carpeta;

@@ -22,6 +22,7 @@
 #include "tesk/ayudaPruebas.h"
 #include "tesk/muestra/viviendaD3.h"
 #include "tesk/proyectoEnBlanco.h"
+#include "../registrosModelo.h"
 
 namespace interfazTesk {
 namespace {
@@ -54,7 +55,7 @@ protected:
     informe = p->inversoUnico<DatosInforme>("datosInforme");
     precios = p->inversoUnico<PreciosEnergia>("preciosEnergia");
   }
-  void TearDown() override { Proyecto::resetTodosObjetos(); }
+  void TearDown() override { pruebas::vaciarRegistrosModelo(); }
 
   // The sample's records on the bridge, as the file reader gives them.
   void cargarMuestra() {

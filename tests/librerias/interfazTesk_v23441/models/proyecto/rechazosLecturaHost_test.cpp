@@ -21,6 +21,7 @@
 #include "tesk/clasesHost.h"
 #include "tesk/filas/cerramiento.h"
 #include "tesk/filas/envolvente.h"
+#include "../registrosModelo.h"
 
 namespace interfazTesk {
 namespace {
@@ -83,7 +84,7 @@ protected:
     cargar();
     p = Proyecto::crear();
   }
-  void TearDown() override { Proyecto::resetTodosObjetos(); }
+  void TearDown() override { pruebas::vaciarRegistrosModelo(); }
   std::shared_ptr<Proyecto> p;
   tesk::pruebas::CarpetaTemporal carpeta;
 };
