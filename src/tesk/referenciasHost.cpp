@@ -27,11 +27,8 @@ const comun::Lista& elementos(const Valor& v) {
   return v.esSecuencia() ? v.elementos() : vacia;
 }
 
-// The item at `posicion` (from the end when negative) of a list that holds it; none otherwise.
-const Valor& item(const Valor& lista, long posicion) {
-  if (!lista.esSecuencia() || lista.tamano() < static_cast<std::size_t>(posicion < 0 ? -posicion : posicion + 1))
-    return ninguno();
-  return lista[posicion];
+const Valor& item(const Valor& lista, std::size_t i) {
+  return lista.esSecuencia() && i < lista.tamano() ? lista[static_cast<long>(i)] : ninguno();
 }
 
 const Valor& atributoDe(const Valor& objeto, const char* nombre) {
@@ -82,7 +79,7 @@ std::optional<std::string> referenciaAusente(const Valor& datosEnvolvente, const
   // the reader's to refuse).
   for (const Valor& o : opacos)
     if (o.esSecuencia() && o.tamano() >= C::kPosiciones)
-      if (const std::string z = nombre(item(o, C::kZona)); faltaZona(z))
+      if (const std::string z = nombre(item(o, C::indice(C::kZona, o.tamano()))); faltaZona(z))
         return comun::traducidoCon(kSinZona, {nombrado(comun::_N("Cerramiento"), nombre(item(o, C::kNombre))), z});
   for (const Valor& h : huecos) {
     const auto quien = [&] { return nombrado(comun::_N("Hueco"), nombre(atributoDe(h, "descripcion"))); };
