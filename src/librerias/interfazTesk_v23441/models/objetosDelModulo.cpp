@@ -15,20 +15,28 @@ namespace interfazTesk {
 using modelosBase::Model;
 
 std::vector<std::shared_ptr<Model>> objetosRegistrados() {
-  // An object is listed in the registries of its class and of its ancestors: it is taken once.
+  std::vector<const modelosBase::Manager*> registros;
   std::set<const modelosBase::Manager*> vistos;
+  std::size_t cuantos = 0;
+  for (const modelosBase::Clase* c : clasesDelModulo())
+    for (const modelosBase::Manager* m : c->registrosDeObjetos())
+      if (vistos.insert(m).second) {
+        registros.push_back(m);
+        cuantos += m->count();
+      }
+  // An object is listed in the registries of its class and of its ancestors: one of a class with
+  // several is taken once.
   comun::TablaDirecciones tomados;
   std::vector<std::shared_ptr<Model>> r;
-  for (const modelosBase::Clase* c : clasesDelModulo()) {
-    for (const modelosBase::Manager* m : c->registrosDeObjetos()) {
-      if (!vistos.insert(m).second) continue;
-      for (auto& o : m->all()) {
+  r.reserve(cuantos);
+  for (const modelosBase::Manager* m : registros)
+    for (auto& o : m->all()) {
+      if (o->claseModelo().registrosDeObjetos().size() > 1) {
         if (tomados.buscar(o.get())) continue;
         tomados.insertar(o.get(), r.size());
-        r.push_back(std::move(o));
       }
+      r.push_back(std::move(o));
     }
-  }
   return r;
 }
 
@@ -42,25 +50,33 @@ void borrarCreadosDesde(std::int64_t marca) {
 void borrarConDescendientes(std::vector<std::shared_ptr<Model>> raices) {
   if (raices.empty()) return;
   const auto todos = objetosRegistrados();
-  // The place of each object: in `todos`, or after them for a root they lack.
-  comun::TablaDirecciones lugar;
-  for (const auto& o : todos) lugar.insertar(o.get(), lugar.tamano());
-  for (const auto& o : raices) lugar.insertar(o.get(), lugar.tamano());
-  const std::size_t n = lugar.tamano();
+  // Places: an object of `todos` at its own, a root after them all (taken before any sweep).
+  comun::TablaDirecciones raiz;
+  for (const auto& o : raices) raiz.insertar(o.get(), todos.size() + raiz.tamano());
+  const std::size_t n = todos.size() + raiz.tamano();
   std::vector<bool> esRaiz(n, false);
-  for (const auto& o : raices) esRaiz[*lugar.buscar(o.get())] = true;
+  for (std::size_t j = todos.size(); j < n; ++j) esRaiz[j] = true;
 
-  // Who points at each place: the places of the objects (roots and projects aside) with a relation to it,
-  // grouped by target in one array.
-  std::vector<std::pair<std::size_t, std::size_t>> flechas;  // (target, source)
+  // The relations of the objects that may follow a root (roots and projects aside), and those objects.
+  comun::TablaDirecciones lugar;
+  std::vector<std::pair<const Model*, std::size_t>> relaciones;  // (target, source's place)
   for (std::size_t i = 0; i < todos.size(); ++i) {
     Model& o = *todos[i];
-    if (esRaiz[i] || o.claseModelo().esSubclaseDe(claseProyecto())) continue;
+    if (raiz.buscar(&o) || o.claseModelo().esSubclaseDe(claseProyecto())) continue;
+    bool conRelaciones = false;
     for (const modelosBase::DescriptorCampo* d : o.claseModelo().campos()) {
       if (!d->esRelacion()) continue;
-      if (const auto destino = d->relacion(o).destino())
-        if (const std::size_t* j = lugar.buscar(destino.get())) flechas.emplace_back(*j, i);
+      conRelaciones = true;
+      if (const auto destino = d->relacion(o).destino()) relaciones.emplace_back(destino.get(), i);
     }
+    if (conRelaciones) lugar.insertar(&o, i);
+  }
+  // Who points at each place, grouped by target in one array.
+  std::vector<std::pair<std::size_t, std::size_t>> flechas;  // (target's place, source's place)
+  for (const auto& [destino, i] : relaciones) {
+    const std::size_t* j = raiz.buscar(destino);
+    if (!j) j = lugar.buscar(destino);
+    if (j) flechas.emplace_back(*j, i);
   }
   std::vector<std::size_t> desde(n + 1, 0), quienes(flechas.size());
   for (const auto& f : flechas) ++desde[f.first + 1];
@@ -100,7 +116,7 @@ void borrarConDescendientes(std::vector<std::shared_ptr<Model>> raices) {
   }
   std::vector<std::size_t> alcanzados;
   for (std::size_t i = 0; i < todos.size(); ++i)
-    if (!esRaiz[i] && barrido[i] != kNinguno) alcanzados.push_back(i);
+    if (barrido[i] != kNinguno) alcanzados.push_back(i);
   std::ranges::stable_sort(alcanzados, {}, [&](std::size_t i) { return barrido[i]; });
   for (const std::size_t i : alcanzados) raices.push_back(todos[i]);
   for (const auto& o : raices) o->delete_();
