@@ -109,6 +109,17 @@ void BM_Calificar(benchmark::State& estado) {
   porElemento(estado, pico);
 }
 
+// An import over the project that holds the one before: what it replaces found, with what hangs from it,
+// and deleted, besides the import itself.
+void BM_Reimportar(benchmark::State& estado) {
+  abrirEscalada(static_cast<int>(estado.range(0)));
+  const auto p = proyectoImportado();
+  const PicoMemoria pico;
+  for (auto _ : estado) p->importarDeAplicacionTesk();
+  vaciarModelo();
+  porElemento(estado, pico);
+}
+
 void BM_Recorrido(benchmark::State& estado) {
   abrirEscalada(static_cast<int>(estado.range(0)));
   const fs::path salida = carpeta() / "guardada.tesk";
@@ -283,6 +294,7 @@ void escalas(benchmark::internal::Benchmark* b) {
   b->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 }
 BENCHMARK(BM_Calificar)->Apply(escalas);
+BENCHMARK(BM_Reimportar)->Apply(escalas);
 BENCHMARK(BM_Recorrido)->Apply(escalas);
 BENCHMARK(BM_ExportarGbXML)->Apply(escalas);
 BENCHMARK(BM_ExportarQuil)->Apply(escalas);

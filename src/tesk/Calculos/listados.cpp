@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <utility>
@@ -164,23 +165,29 @@ bool camposCsv(std::string_view linea, std::vector<std::string>& campos) {
   };
   std::string* campo = &siguiente();
   bool entreComillas = false;
-  for (std::size_t i = 0; i < linea.size(); ++i) {
-    const char c = linea[i];
+  // Each run of plain characters goes in at once, up to the next mark.
+  const char* const p = linea.data();
+  const std::size_t fin = linea.size();
+  for (std::size_t i = 0; i < fin;) {
+    std::size_t marca = i;
     if (entreComillas) {
-      if (c != '"') {
-        *campo += c;
-      } else if (i + 1 < linea.size() && linea[i + 1] == '"') {
-        *campo += '"';
-        ++i;
-      } else {
-        entreComillas = false;
-      }
-    } else if (c == '"') {
-      entreComillas = true;
-    } else if (c == ',') {
-      campo = &siguiente();
+      const void* comillas = std::memchr(p + i, '"', fin - i);
+      marca = comillas ? static_cast<std::size_t>(static_cast<const char*>(comillas) - p) : fin;
     } else {
-      *campo += c;
+      while (marca < fin && p[marca] != ',' && p[marca] != '"') ++marca;
+    }
+    campo->append(p + i, marca - i);
+    if (marca == fin) break;
+    i = marca + 1;
+    if (!entreComillas && p[marca] == ',') {
+      campo = &siguiente();
+    } else if (!entreComillas) {
+      entreComillas = true;
+    } else if (i < fin && p[i] == '"') {
+      *campo += '"';
+      ++i;
+    } else {
+      entreComillas = false;
     }
   }
   campos.resize(n);

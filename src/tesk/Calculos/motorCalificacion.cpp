@@ -52,9 +52,14 @@ constexpr Cota kCotaIrradiacion{
     comun::_N("la constante solar, 1361 W/m², sobre una superficie de cara al sol las 24 horas de un mes de 31 días")};
 constexpr Cota kCotaFraccion{0.0, 1.0, comun::_N("una fracción de la irradiación")};
 
+bool dentroDe(std::optional<double> x, const Cota& cota) {
+  return x && std::isfinite(*x) && *x >= cota.minimo && *x <= cota.maximo;
+}
+
 // The value in row `fila` (counted from 1), column `columna` of the data table `archivo`, held to `cota`.
 double valorDeTabla(const std::string& archivo, std::size_t fila, const std::string& columna,
                     std::optional<double> x, const std::string& leido, const Cota& cota) {
+  if (dentroDe(x, cota)) return *x;
   const std::string donde = comun::traducidoCon("{}, fila {}, columna {}", {archivo, std::to_string(fila), columna}) + ": ";
   if (!x || !std::isfinite(*x)) throw comun::ErrorComplemento(donde + comun::traducidoCon("{} no es un número", {leido}));
   if (*x < cota.minimo || *x > cota.maximo)
@@ -65,10 +70,13 @@ double valorDeTabla(const std::string& archivo, std::size_t fila, const std::str
   return *x;
 }
 
-double valorDeTabla(const std::string& archivo, std::size_t fila, const std::string& columna,
-                    const nlohmann::json& v, const Cota& cota) {
-  return valorDeTabla(archivo, fila, columna, v.is_number() ? std::optional<double>(v.get<double>()) : std::nullopt,
-                      v.dump(), cota);
+// The same of a JSON table's value; the column's name is made by `columna()`, for a refusal only.
+template <class Columna>
+double valorDeTabla(const std::string& archivo, std::size_t fila, const Columna& columna, const nlohmann::json& v,
+                    const Cota& cota) {
+  const auto x = v.is_number() ? std::optional<double>(v.get<double>()) : std::nullopt;
+  if (dentroDe(x, cota)) return *x;
+  return valorDeTabla(archivo, fila, columna(), x, v.dump(), cota);
 }
 
 // The data table at `ruta`, open; one that cannot be opened throws naming it as `nombre` ("Tabla de … «ruta»").
@@ -87,7 +95,7 @@ std::vector<FilaRadiacion> leerFilasRadiacion(const std::filesystem::path& ruta)
   for (const auto& fila : comun::leerArchivoJson(ruta, comun::traducido("Tabla de radiación"))) {
     ++n;
     const auto valor = [&](const char* clave, const Cota& cota) {
-      return valorDeTabla(archivo, n, clave, fila.at(clave), cota);
+      return valorDeTabla(archivo, n, [&] { return std::string(clave); }, fila.at(clave), cota);
     };
     FilaRadiacion r{fila.at("zone").get<std::string>(), fila.at("orientation").get<std::string>(),
                     valor("beta", {0.0, 180.0, comun::_N("la inclinación de una superficie, en grados")}),
@@ -105,7 +113,8 @@ std::vector<FilaRadiacion> leerFilasRadiacion(const std::filesystem::path& ruta)
             comun::traducidoCon("{}, fila {}, columna {}: no son 12 meses", {archivo, std::to_string(n), clave}));
       for (std::size_t m = 0; m < 12; ++m)
         (*serie)[m] =
-            valorDeTabla(archivo, n, comun::traducidoCon("{}, mes {}", {clave, std::to_string(m + 1)}), meses[m], cota);
+            valorDeTabla(archivo, n, [&] { return comun::traducidoCon("{}, mes {}", {clave, std::to_string(m + 1)}); },
+                         meses[m], cota);
     }
     t.push_back(std::move(r));
   }

@@ -1,7 +1,11 @@
 #include "librerias/interfazTesk_v23441/models/objetosDelModulo.h"
 
+#include <algorithm>
+#include <deque>
 #include <set>
+#include <utility>
 
+#include "comun/tablaDirecciones.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "modelosBase/comprobacionCampos.h"
@@ -11,16 +15,28 @@ namespace interfazTesk {
 using modelosBase::Model;
 
 std::vector<std::shared_ptr<Model>> objetosRegistrados() {
+  std::vector<const modelosBase::Manager*> registros;
   std::set<const modelosBase::Manager*> vistos;
-  std::set<const Model*> yaEstan;
+  std::size_t cuantos = 0;
+  for (const modelosBase::Clase* c : clasesDelModulo())
+    for (const modelosBase::Manager* m : c->registrosDeObjetos())
+      if (vistos.insert(m).second) {
+        registros.push_back(m);
+        cuantos += m->count();
+      }
+  // An object is listed in the registries of its class and of its ancestors: one of a class with
+  // several is taken once.
+  comun::TablaDirecciones tomados;
   std::vector<std::shared_ptr<Model>> r;
-  for (const modelosBase::Clase* c : clasesDelModulo()) {
-    for (const modelosBase::Manager* m : c->registrosDeObjetos()) {
-      if (!vistos.insert(m).second) continue;
-      for (auto& o : m->all())
-        if (yaEstan.insert(o.get()).second) r.push_back(std::move(o));
+  r.reserve(cuantos);
+  for (const modelosBase::Manager* m : registros)
+    for (auto& o : m->all()) {
+      if (o->claseModelo().registrosDeObjetos().size() > 1) {
+        if (tomados.buscar(o.get())) continue;
+        tomados.insertar(o.get(), r.size());
+      }
+      r.push_back(std::move(o));
     }
-  }
   return r;
 }
 
@@ -33,25 +49,76 @@ void borrarCreadosDesde(std::int64_t marca) {
 
 void borrarConDescendientes(std::vector<std::shared_ptr<Model>> raices) {
   if (raices.empty()) return;
-  std::set<const Model*> dentro;
-  for (const auto& o : raices) dentro.insert(o.get());
   const auto todos = objetosRegistrados();
-  for (bool crece = true; crece;) {
-    crece = false;
-    for (const auto& o : todos) {
-      if (dentro.count(o.get()) || o->claseModelo().esSubclaseDe(claseProyecto())) continue;
-      for (const modelosBase::DescriptorCampo* d : o->claseModelo().campos()) {
-        if (!d->esRelacion()) continue;
-        const auto destino = d->relacion(*o).destino();
-        if (destino && dentro.count(destino.get())) {
-          dentro.insert(o.get());
-          raices.push_back(o);
-          crece = true;
-          break;
-        }
-      }
+  // Places: an object of `todos` at its own, a root after them all (taken before any sweep).
+  comun::TablaDirecciones raiz;
+  for (const auto& o : raices) raiz.insertar(o.get(), todos.size() + raiz.tamano());
+  const std::size_t n = todos.size() + raiz.tamano();
+  std::vector<bool> esRaiz(n, false);
+  for (std::size_t j = todos.size(); j < n; ++j) esRaiz[j] = true;
+
+  // The relations of the objects that may follow a root (roots and projects aside), and those objects.
+  comun::TablaDirecciones lugar;
+  std::vector<std::pair<const Model*, std::size_t>> relaciones;  // (target, source's place)
+  for (std::size_t i = 0; i < todos.size(); ++i) {
+    Model& o = *todos[i];
+    if (raiz.buscar(&o) || o.claseModelo().esSubclaseDe(claseProyecto())) continue;
+    bool conRelaciones = false;
+    for (const modelosBase::DescriptorCampo* d : o.claseModelo().campos()) {
+      if (!d->esRelacion()) continue;
+      conRelaciones = true;
+      if (const auto destino = d->relacion(o).destino()) relaciones.emplace_back(destino.get(), i);
+    }
+    if (conRelaciones) lugar.insertar(&o, i);
+  }
+  // Who points at each place, grouped by target in one array.
+  std::vector<std::pair<std::size_t, std::size_t>> flechas;  // (target's place, source's place)
+  for (const auto& [destino, i] : relaciones) {
+    const std::size_t* j = raiz.buscar(destino);
+    if (!j) j = lugar.buscar(destino);
+    if (j) flechas.emplace_back(*j, i);
+  }
+  std::vector<std::size_t> desde(n + 1, 0), quienes(flechas.size());
+  for (const auto& f : flechas) ++desde[f.first + 1];
+  for (std::size_t j = 0; j < n; ++j) desde[j + 1] += desde[j];
+  {
+    std::vector<std::size_t> hueco(desde.begin(), desde.end() - 1);
+    for (const auto& f : flechas) quienes[hueco[f.first]++] = f.second;
+  }
+
+  // The objects go in the order of sweeps over `todos`, each taking in turn every object with a relation
+  // to one taken before it: an object joins in the sweep of an object it points at when that one lies
+  // before it in `todos` or is a root (taken before the first sweep), else in the next sweep. Each
+  // object's first sweep is a shortest path with steps of 0 and 1, found breadth first from the roots.
+  constexpr std::size_t kNinguno = static_cast<std::size_t>(-1);
+  std::vector<std::size_t> barrido(n, kNinguno);
+  std::deque<std::pair<std::size_t, std::size_t>> pendientes;  // (place, sweep)
+  for (std::size_t j = 0; j < n; ++j)
+    if (esRaiz[j]) {
+      barrido[j] = 1;
+      pendientes.emplace_back(j, 1);
+    }
+  while (!pendientes.empty()) {
+    const auto [u, b] = pendientes.front();
+    pendientes.pop_front();
+    if (barrido[u] != b) continue;  // reached sooner since
+    for (std::size_t k = desde[u]; k < desde[u + 1]; ++k) {
+      const std::size_t i = quienes[k];
+      const bool mismo = esRaiz[u] || u < i;
+      const std::size_t bi = mismo ? b : b + 1;
+      if (bi >= barrido[i]) continue;
+      barrido[i] = bi;
+      if (mismo)
+        pendientes.emplace_front(i, bi);
+      else
+        pendientes.emplace_back(i, bi);
     }
   }
+  std::vector<std::size_t> alcanzados;
+  for (std::size_t i = 0; i < todos.size(); ++i)
+    if (barrido[i] != kNinguno) alcanzados.push_back(i);
+  std::ranges::stable_sort(alcanzados, {}, [&](std::size_t i) { return barrido[i]; });
+  for (const std::size_t i : alcanzados) raices.push_back(todos[i]);
   for (const auto& o : raices) o->delete_();
 }
 
