@@ -357,19 +357,19 @@ double latitudMediaProvincia(const Valor& provincia) {
   return medias[*posicion];
 }
 
-Localizacion::Localizacion()
-    : listadoGeneral(tablaLocalidades()), diccionarioCapitalesDeProvincia(capitalesDeProvincia()) {}
+Localizacion::Localizacion() : diccionarioCapitalesDeProvincia(capitalesDeProvincia()) {}
+
+const Valor& Localizacion::listadoGeneral() const { return tablaLocalidades(); }
 
 Valor Localizacion::getListadoProvincias() const {
   Lista filas;
-  using P = filas::ProvinciaLocalidades;
-  for (const Valor& entrada : listadoGeneral.elementos())
-    filas.push_back(Valor::tupla({entrada[P::kProvincia], entrada[P::kProvincia]}));
+  filas.reserve(kProvincias.size());
+  for (const Provincia& provincia : kProvincias) filas.push_back(Valor::tupla({Valor(provincia.nombre), Valor(provincia.nombre)}));
   return Valor::lista(std::move(filas));
 }
 
 Valor Localizacion::getLocalidadesDeProvincia(const Valor& provincia) const {
-  for (const Valor& entrada : listadoGeneral.elementos())
+  for (const Valor& entrada : listadoGeneral().elementos())
     if (entrada[filas::ProvinciaLocalidades::kProvincia] == provincia)
       return Valor::lista(entrada[filas::ProvinciaLocalidades::kLocalidades].elementos());
   return Valor::lista();

@@ -41,16 +41,18 @@ double latitudMediaProvincia(const comun::Valor& provincia);
 
 class Localizacion {
 public:
-  // Reads the table on the first construction in the process; a missing or broken file throws.
+  // Reads nothing: the table is read on the first call of listadoGeneral() in the process.
   Localizacion();
 
-  // tablaLocalidades(): shared by every instance and read-only (tuples all the way down).
-  const comun::Valor listadoGeneral;
+  // tablaLocalidades(): shared by every instance and read-only (tuples all the way down); a missing or
+  // broken file throws ErrorComplemento.
+  const comun::Valor& listadoGeneral() const;
   // A new dict: each of the host's provinces → the name of its capital as the condensation climate
   // table spells it ("Madrid " and "Ourense " with their blank, "Vitoria" for Álava).
   const comun::Valor diccionarioCapitalesDeProvincia;
 
-  // A new list of (province, province) rows, in the host's order.
+  // A new list of (province, province) rows, in the host's order (the table's, which holds every
+  // province, read or not).
   comun::Valor getListadoProvincias() const;
   // A new list with the rows of the province's municipalities; empty for a province the host does not
   // know.

@@ -189,11 +189,15 @@ TEST(Localizacion, ProvinciasEnParesYEnElOrdenDelHost) {
   const auto posicion = [&](const char* n) { return std::find(nombres.begin(), nombres.end(), n) - nombres.begin(); };
   EXPECT_EQ(posicion("Lugo") + 1, posicion("Lleida"));
 
+  // The table's provinces, in its order.
+  const Valor& tabla = l.listadoGeneral();
+  ASSERT_EQ(tabla.tamano(), nombres.size());
+  for (std::size_t i = 0; i < nombres.size(); ++i) EXPECT_EQ(tabla[static_cast<long>(i)][0], Valor(nombres[i]));
   // Each call gives a list of its own.
   provincias.elementosLista().clear();
   EXPECT_EQ(l.getListadoProvincias().tamano(), 52u);
   // Every instance shares the one table read in the process.
-  EXPECT_TRUE(Localizacion().listadoGeneral.mismoObjeto(l.listadoGeneral));
+  EXPECT_TRUE(Localizacion().listadoGeneral().mismoObjeto(l.listadoGeneral()));
 }
 
 TEST(Localizacion, LocalidadesYComunidadDeUnaProvincia) {

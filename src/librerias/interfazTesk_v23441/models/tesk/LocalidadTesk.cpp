@@ -29,7 +29,7 @@ const Clase& LocalidadTesk::clase() {
 
 std::string LocalidadTesk::repr() const { return comun::soloAscii("Municipio: " + nombre.str()); }
 
-void LocalidadTesk::create() { create(instanciaClaseLocalizacionTesk().listadoGeneral); }
+void LocalidadTesk::create() { create(instanciaClaseLocalizacionTesk().listadoGeneral()); }
 
 void LocalidadTesk::create(const Valor& listadoGeneral) {
   using P = tesk::filas::ProvinciaLocalidades;

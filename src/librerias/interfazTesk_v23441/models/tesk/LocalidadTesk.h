@@ -18,7 +18,7 @@ class LocalidadTesk : public modelosBase::Model {
   // "Municipio: {0}" with the name, keeping only its ASCII characters ("Municipio: Alcal de Henares").
   std::string repr() const override;
 
-  // One record per municipality of the host's table (instanciaClaseLocalizacionTesk().listadoGeneral).
+  // One record per municipality of the host's table (instanciaClaseLocalizacionTesk().listadoGeneral()).
   static void create();
   // The same from a given table: a sequence of [province, [row, …]], each row [name, HE1, NBE, HE4, …].
   // Within a province the first row of a name wins; values are taken as given. A row shorter than four

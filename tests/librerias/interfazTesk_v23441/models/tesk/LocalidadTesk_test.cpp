@@ -76,7 +76,7 @@ TEST(LocalidadTesk, UnRegistroCorrectoPorMunicipioDelHost) {
   cargar();
   const auto todas = LocalidadTesk::objects().all<LocalidadTesk>();
   std::size_t filas = 0;
-  for (const Valor& p : instanciaClaseLocalizacionTesk().listadoGeneral.elementos()) filas += p[1].tamano();
+  for (const Valor& p : instanciaClaseLocalizacionTesk().listadoGeneral().elementos()) filas += p[1].tamano();
   EXPECT_EQ(todas.size(), filas);
   EXPECT_EQ(todas.size(), 8131u);
   for (const auto& l : todas) {
