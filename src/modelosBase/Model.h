@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -401,7 +402,16 @@ std::vector<std::shared_ptr<T>> Manager::filter(const Predicado& predicado) cons
 
 template <class T>
 std::vector<std::shared_ptr<T>> Manager::all() const {
-  return filter<T>(Criterios{});
+  std::vector<std::shared_ptr<T>> r;
+  r.reserve(count());
+  for (const auto& o : objetos_) {
+    if (!o) continue;
+    if constexpr (std::is_same_v<T, Model>)
+      r.push_back(o);
+    else if (auto t = std::dynamic_pointer_cast<T>(o))
+      r.push_back(std::move(t));
+  }
+  return r;
 }
 
 }  // namespace modelosBase
