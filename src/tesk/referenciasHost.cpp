@@ -91,7 +91,8 @@ std::optional<std::string> referenciaAusente(const Valor& datosEnvolvente, const
     const auto quien = [&] { return nombrado(comun::_N("Puente térmico"), nombre(item(p, P::kNombre))); };
     if (const std::string c = nombre(item(p, P::kCerramiento)); falta(cerramientos, c))
       return comun::traducidoCon(kSinCerramiento, {quien(), c});
-    if (const std::string z = nombre(item(p, P::kZona)); faltaZona(z)) return comun::traducidoCon(kSinZona, {quien(), z});
+    if (const std::string z = nombre(item(p, P::kZona)); faltaZona(z))
+      return comun::traducidoCon(kSinZona, {quien(), z});
   }
   using F = filas::FilaCoste;
   std::set<std::string, std::less<>> nombresConjuntos;

@@ -364,7 +364,8 @@ const Valor& Localizacion::listadoGeneral() const { return tablaLocalidades(); }
 Valor Localizacion::getListadoProvincias() const {
   Lista filas;
   filas.reserve(kProvincias.size());
-  for (const Provincia& provincia : kProvincias) filas.push_back(Valor::tupla({Valor(provincia.nombre), Valor(provincia.nombre)}));
+  for (const Provincia& provincia : kProvincias)
+    filas.push_back(Valor::tupla({Valor(provincia.nombre), Valor(provincia.nombre)}));
   return Valor::lista(std::move(filas));
 }
 

@@ -82,7 +82,8 @@ struct Consulta {
 
   [[noreturn]] void falla(const std::string& motivo) const { sinValores(tipo, caso, modo, motivo); }
   const Valor& dato(long i) const {
-    if (!datos.esSecuencia() || static_cast<long>(datos.tamano()) <= i) falla(comun::traducido("faltan datos de entrada"));
+    if (!datos.esSecuencia() || static_cast<long>(datos.tamano()) <= i)
+      falla(comun::traducido("faltan datos de entrada"));
     return datos[i];
   }
   std::string texto(long i) const {
