@@ -111,10 +111,11 @@ std::vector<FilaRadiacion> leerFilasRadiacion(const std::filesystem::path& ruta)
       if (!meses.is_array() || meses.size() != 12)
         throw comun::ErrorComplemento(
             comun::traducidoCon("{}, fila {}, columna {}: no son 12 meses", {archivo, std::to_string(n), clave}));
+      const char* const columna = clave;  // (a structured binding no lambda may capture)
       for (std::size_t m = 0; m < 12; ++m)
-        (*serie)[m] =
-            valorDeTabla(archivo, n, [&] { return comun::traducidoCon("{}, mes {}", {clave, std::to_string(m + 1)}); },
-                         meses[m], cota);
+        (*serie)[m] = valorDeTabla(
+            archivo, n, [&] { return comun::traducidoCon("{}, mes {}", {columna, std::to_string(m + 1)}); }, meses[m],
+            cota);
     }
     t.push_back(std::move(r));
   }
