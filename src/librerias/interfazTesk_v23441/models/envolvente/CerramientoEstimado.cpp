@@ -125,4 +125,12 @@ void CerramientoEstimado::leerAislamiento(const Valor& L, const tesk::filas::Pos
   leerAislamiento(L, p.espesor, p.conductividad, p.resistencia, espesorVacioMinimo);
 }
 
+void CerramientoEstimado::escribirAislamiento(comun::Lista& l, const tesk::filas::PosicionesAislamiento& p) const {
+  l[p.porTipo] = definidoPorTipoAislamiento;
+  l[p.tipo] = intercambio::oVacio(tipoAislamiento);
+  l[p.espesor] = intercambio::textoOVacio(espesorAislamiento);
+  l[p.conductividad] = intercambio::textoOVacio(conductividadAislamiento);
+  l[p.resistencia] = intercambio::textoOVacio(resistenciaAislamiento);
+}
+
 }  // namespace interfazTesk

@@ -33,6 +33,10 @@ class CerramientoEstimado : public Cerramiento {
   // them, then the values as above.
   void leerAislamiento(const comun::Valor& lista, const tesk::filas::PosicionesAislamiento& posiciones,
                        bool espesorVacioMinimo = false);
+  // Writes at those positions of a host list whether the insulation is given by type, the type, the
+  // thickness, conductivity and resistance ("" for what is missing); whether there is one is the caller's
+  // to write, in its kind's form.
+  void escribirAislamiento(comun::Lista& lista, const tesk::filas::PosicionesAislamiento& posiciones) const;
 
   // The host's estimated table of the element's kind and contact for `datos`: (U, density).
   ParTermico tablaEstimada(const comun::Valor& datos) const;

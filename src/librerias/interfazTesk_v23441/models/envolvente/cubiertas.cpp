@@ -206,7 +206,7 @@ std::shared_ptr<CubiertaTerrenoEstimada> CubiertaTerrenoEstimada::crear(const Op
 ParTermico CubiertaTerrenoEstimada::calculoPropiedadesTermicas() {
   using D = tesk::filas::DescripcionAislamiento;
   using E = tesk::filas::EntradaCubiertaTerrenoEstimada;
-  const auto oVacio = [](const Valor& v) { return v.esNada() ? Valor("") : v; };
+  using intercambio::oVacio;
   comun::Lista descripcion;
   if (!si(tieneAislamiento)) {
     descripcion.resize(D::kPosicionesSinAislamiento);
@@ -276,11 +276,7 @@ Valor CubiertaExteriorEstimada::getDatosConcretosParaExportarAAplicacionTesk() {
   l[F::kTipoForjado] = tipoForjado;
   l[F::kTipoCamaraAire] = oVacio(tipoCamaraAire);
   l[a.tiene] = oVacio(tieneAislamiento);
-  l[a.porTipo] = definidoPorTipoAislamiento;
-  l[a.tipo] = oVacio(tipoAislamiento);
-  l[a.espesor] = textoOVacio(espesorAislamiento);
-  l[a.resistencia] = textoOVacio(resistenciaAislamiento);
-  l[a.conductividad] = textoOVacio(conductividadAislamiento);
+  escribirAislamiento(l, a);
   return Valor::lista(std::move(l));
 }
 
@@ -365,12 +361,8 @@ void CubiertaTerrenoEstimada::importarDeTeskDatosConcretos(const Valor& D) {
 Valor CubiertaTerrenoEstimada::getDatosConcretosParaExportarAAplicacionTesk() {
   constexpr auto a = DatosCubiertaTerrenoEstimada::kAislamiento;
   comun::Lista l(DatosCubiertaTerrenoEstimada::kPosiciones);
-  l[a.porTipo] = definidoPorTipoAislamiento;
-  l[a.tipo] = oVacio(tipoAislamiento);
-  l[a.espesor] = textoOVacio(espesorAislamiento);
-  l[a.resistencia] = textoOVacio(resistenciaAislamiento);
-  l[a.conductividad] = textoOVacio(conductividadAislamiento);
   l[a.tiene] = tieneAislamiento;
+  escribirAislamiento(l, a);
   return Valor::lista(std::move(l));
 }
 

@@ -247,11 +247,8 @@ Valor FachadaExteriorEstimada::getDatosConcretosParaExportarAAplicacionTesk() {
   l[F::kTipoFachada] = tipoFachada;
   l[F::kTipoCamaraAire] = oVacio(tipoCamaraAire);
   l[a.tiene] = oVacio(tieneAislamiento);
-  l[a.porTipo] = definidoPorTipoAislamiento;
-  l[a.tipo] = oVacio(tipoAislamiento);
-  l[a.espesor] = textoOVacio(espesorAislamiento);
-  l[a.resistencia] = conResistencia ? textoOVacio(resistenciaAislamiento) : Valor("");
-  l[a.conductividad] = textoOVacio(conductividadAislamiento);
+  escribirAislamiento(l, a);
+  if (!conResistencia) l[a.resistencia] = Valor("");
   l[F::kComposicionMuro] = oVacio(composicionMuro);
   l[F::kPosicionAislamiento] = posicionAislamiento.esNada() ? Valor("Por el exterior") : posicionAislamiento;
   return Valor::lista(std::move(l));
@@ -297,11 +294,7 @@ Valor FachadaTerrenoEstimada::getDatosConcretosParaExportarAAplicacionTesk() {
   l[a.tiene] = tieneAislamiento;
   l[F::kProfundidad] = intercambio::dosDecimales(
       profundidad, nombreMostrado(*this) + ", " + modelosBase::etiquetaDeCampo(claseModelo(), "profundidad"));
-  l[a.porTipo] = definidoPorTipoAislamiento;
-  l[a.tipo] = oVacio(tipoAislamiento);
-  l[a.espesor] = textoOVacio(espesorAislamiento);
-  l[a.conductividad] = textoOVacio(conductividadAislamiento);
-  l[a.resistencia] = textoOVacio(resistenciaAislamiento);
+  escribirAislamiento(l, a);
   return Valor::lista(std::move(l));
 }
 

@@ -340,12 +340,8 @@ Valor SueloExteriorEstimada::getDatosConcretosParaExportarAAplicacionTesk() {
   l[F::kTipoForjado] = tipoForjado;
   l[F::kPiezasEntrevigado] = piezasDeEntrevigado;
   l[a.tiene] = tieneAislamiento.esNada() ? Valor(false) : tieneAislamiento;
-  l[a.porTipo] = definidoPorTipoAislamiento;
   l[F::kPorResistencia] = Valor(!si(definidoPorTipoAislamiento));
-  l[a.tipo] = oVacio(tipoAislamiento);
-  l[a.espesor] = textoOVacio(espesorAislamiento);
-  l[a.conductividad] = textoOVacio(conductividadAislamiento);
-  l[a.resistencia] = textoOVacio(resistenciaAislamiento);
+  escribirAislamiento(l, a);
   return Valor::lista(std::move(l));
 }
 
