@@ -30,7 +30,7 @@
 #include "tesk/clasesHost.h"
 #include "tesk/comparacionRegistros.h"
 #include "tesk/proyectoEnBlanco.h"
-#include "../registrosModelo.h"
+#include "entornoImportacion.h"
 
 namespace interfazTesk {
 namespace {
@@ -82,13 +82,8 @@ std::vector<std::string> noBuscadas(const std::vector<std::string>& diferencias)
   return r;
 }
 
-class ImportacionProyecto : public ::testing::Test {
+class ImportacionProyecto : public pruebas::EntornoImportacion {
 protected:
-  void SetUp() override {
-    cargar();
-    p = Proyecto::crear();
-  }
-  void TearDown() override { pruebas::vaciarRegistrosModelo(); }
   // The sample's records with `cambio` applied, written to a file of the scratch folder.
   std::filesystem::path muestraCambiada(const std::string& nombre, const std::function<void(std::vector<Valor>&)>& cambio) {
     auto registros = tesk::leerArchivoTesk(tesk::pruebas::rutaMuestra());
@@ -97,8 +92,6 @@ protected:
     tesk::escribirArchivoTesk(ruta, registros);
     return ruta;
   }
-  std::shared_ptr<Proyecto> p;
-  tesk::pruebas::CarpetaTemporal carpeta;
 };
 
 // Both samples: the dwelling and the office (whose estimated and default elements must hold the U and

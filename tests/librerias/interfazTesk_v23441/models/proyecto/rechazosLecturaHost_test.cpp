@@ -21,7 +21,7 @@
 #include "tesk/clasesHost.h"
 #include "tesk/filas/cerramiento.h"
 #include "tesk/filas/envolvente.h"
-#include "../registrosModelo.h"
+#include "entornoImportacion.h"
 
 namespace interfazTesk {
 namespace {
@@ -78,16 +78,7 @@ void lugaresDe(const Valor& v, const Lugar de, const Camino& camino, int profund
   }
 }
 
-class RechazosLecturaHost : public ::testing::Test {
-protected:
-  void SetUp() override {
-    cargar();
-    p = Proyecto::crear();
-  }
-  void TearDown() override { pruebas::vaciarRegistrosModelo(); }
-  std::shared_ptr<Proyecto> p;
-  tesk::pruebas::CarpetaTemporal carpeta;
-};
+using RechazosLecturaHost = pruebas::EntornoImportacion;
 
 // Every place of the records the import reads (the administrative and general data; an opaque element
 // of each kind and way its U is given, an opening of each class, a bridge and a zone of the envelope; the
