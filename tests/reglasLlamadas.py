@@ -5,10 +5,12 @@
                       --consulta <clang-query script> <file of the tree>...
 
 Each file is parsed with its unit's command: a unity unit's command serves every file it holds, and
-the files to parse that one unity unit holds are parsed together, in one batch that includes them in
-the unit's order (their headers parsed once, as the build compiles them). A file that is no unit (a
-header, a fragment) is parsed inside a unit that includes it by name, one of its own folder first, or
-else alone with the command of a unit of its folder (clang's own guess). The script's matchers bind
+the files to parse that one target's unity units hold are parsed together, in one batch that includes
+them in the build's order (their headers parsed once, as a unity unit of the build has them). Files a
+unity unit may join keep their file-local names apart from every other file of their target; should
+a batch not parse all the same, each unity unit's files are parsed in a batch of their own. A file
+that is no unit (a header, a fragment) is parsed inside a unit that includes it by name, one of its
+own folder first, or else alone with the command of a unit of its folder (clang's own guess). The script's matchers bind
 their node to a rule's name; prints "<file>:<line>: <rule>" for every node bound in a file of the
 tree, paths relative to it. For a rule named by --literales the nodes are text literals, and only
 a piece whose words hold code is printed, "<file>:<line>: <rule>: «<code>» en "<piece>"".
@@ -19,6 +21,7 @@ import concurrent.futures
 import json
 import os
 import re
+import shlex
 import subprocess
 import sys
 import tempfile
@@ -121,6 +124,16 @@ def porArchivo(unidades):
     return salida, unidadUnificada
 
 
+def objetivo(u):
+    """The target of unity unit `u` (its folder of the build) and its command but for its file and
+    object: what one batch of several units shares."""
+    partes = u['arguments'] if 'arguments' in u else shlex.split(u['command'])
+    archivos = (u['file'], os.path.join(u['directory'], u['file']))
+    orden = tuple(a for i, a in enumerate(partes)
+                  if a not in archivos and a != '-o' and (i == 0 or partes[i - 1] != '-o'))
+    return os.path.dirname(os.path.join(u['directory'], u['file'])), u['directory'], orden
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument('--compilaciones', required=True)
@@ -140,7 +153,8 @@ def main():
                     if conLiteralSospechoso(g.read().decode('utf-8', errors='replace')):
                         opciones.archivos.append(archivo)
     with open(opciones.compilaciones) as f:
-        unidades, unidadUnificada = porArchivo(json.load(f))
+        compilaciones = json.load(f)
+    unidades, unidadUnificada = porArchivo(compilaciones)
     fuentes = [os.path.realpath(os.path.join(u['directory'], u['file'])) for u in unidades]
 
     with tempfile.TemporaryDirectory() as carpeta:
@@ -158,30 +172,50 @@ def main():
                             return fuente
             return ruta
 
-        def consultar(unidad):
+        def consultar(unidad, estricta=True):
+            """clang-query's output on `unidad`; None for one that does not parse, unless `estricta`."""
             proceso = subprocess.run(
                 [opciones.clang_query, '-p', carpeta, '-f', opciones.consulta, '--extra-arg=-w', unidad],
                 capture_output=True, text=True, errors='replace')
+            if not estricta and 'error:' in proceso.stdout + proceso.stderr:
+                return None
             if 'error:' in proceso.stdout + proceso.stderr and not NOTA.search(proceso.stdout):
                 errores = [l for l in (proceso.stdout + proceso.stderr).splitlines() if 'error:' in l]
                 raise RuntimeError('%s no se analiza:\n%s' % (unidad, '\n'.join(errores[:10])))
             return proceso.stdout
 
-        # The files of one unity unit in one batch of their own, with the unit's command.
+        def lote(u, fuentes):
+            """A batch that includes `fuentes` in their order, parsed with unit `u`'s command."""
+            ruta = os.path.join(carpeta, 'lote_%d.cpp' % len(unidades))
+            with open(ruta, 'w') as f:
+                f.writelines('#include "%s"\n' % c for c in fuentes)
+            unidades.append(conArchivo(u, ruta))
+            return ruta
+
+        # Each parse: a file, or a batch of one target's units, with the parses of each unit's files to
+        # fall back on.
         porParsear = sorted({unidadDe(a) for a in opciones.archivos})
-        lotes = {}
+        orden = {id(u): i for i, u in enumerate(compilaciones)}
+        porObjetivo = {}
         for ruta in porParsear:
             if ruta in unidadUnificada:
-                lotes.setdefault(id(unidadUnificada[ruta][0]), []).append(ruta)
-        for juntas in lotes.values():
-            if len(juntas) < 2:
-                continue
-            u, contenidas = unidadUnificada[juntas[0]]
-            lote = os.path.join(carpeta, 'lote_%d.cpp' % len(unidades))
-            with open(lote, 'w') as f:
-                f.writelines('#include "%s"\n' % c for c in contenidas if os.path.realpath(c) in juntas)
-            unidades.append(conArchivo(u, lote))
-            porParsear = [r for r in porParsear if r not in juntas] + [lote]
+                u, contenidas = unidadUnificada[ruta]
+                porObjetivo.setdefault(objetivo(u), {}).setdefault(id(u), (u, contenidas, set()))[2].add(ruta)
+        tareas = [(r, []) for r in porParsear if r not in unidadUnificada]
+        for porUnidad in porObjetivo.values():
+            juntas = [(u, [c for c in contenidas if os.path.realpath(c) in rutas])
+                      for u, contenidas, rutas in sorted(porUnidad.values(), key=lambda x: orden[id(x[0])])]
+            partes = [lote(u, fuentes) if len(fuentes) > 1 else os.path.realpath(fuentes[0]) for u, fuentes in juntas]
+            if len(partes) == 1:
+                tareas.append((partes[0], []))
+            else:
+                tareas.append((lote(juntas[0][0], [c for _, fuentes in juntas for c in fuentes]), partes))
+
+        def hacer(tarea):
+            unidad, partes = tarea
+            salida = consultar(unidad, estricta=not partes)
+            return salida if salida is not None else ''.join(map(consultar, partes))
+
         with open(os.path.join(carpeta, 'compile_commands.json'), 'w') as f:
             json.dump(unidades, f)
 
@@ -212,7 +246,7 @@ def main():
 
         halladas = set()
         with concurrent.futures.ThreadPoolExecutor(max(1, opciones.procesos)) as grupo:
-            for salida in grupo.map(consultar, porParsear):
+            for salida in grupo.map(hacer, tareas):
                 for ruta, linea, columna, regla in NOTA.findall(salida):
                     ruta = os.path.realpath(ruta)
                     if ruta.startswith(raiz + os.sep):

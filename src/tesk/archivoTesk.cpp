@@ -128,6 +128,10 @@ ErrorArchivoTesk::ErrorArchivoTesk(const fs::path& ruta, std::size_t registro, s
       registro_(registro),
       desplazamiento_(desplazamiento) {}
 
+ErrorArchivoTesk errorContenido(const fs::path& ruta, std::size_t registro, const std::string& detalle) {
+  return ErrorArchivoTesk(ruta, registro, ErrorArchivoTesk::kSinDesplazamiento, detalle);
+}
+
 namespace {
 
 std::vector<Valor> leerTodos(RegistrosArchivoTesk& lector, std::vector<std::string>* avisos) {
@@ -231,11 +235,6 @@ const std::array<Forma, kRegistrosObligatorios>& formas() {
   }};
   return f;
 }
-
-ErrorArchivoTesk errorContenido(const fs::path& ruta, std::size_t registro, const std::string& detalle) {
-  return ErrorArchivoTesk(ruta, registro, ErrorArchivoTesk::kSinDesplazamiento, detalle);
-}
-
 
 // Where in a record the first byte text lies that does not decode, and why: "posición 0[2],
 // «descripcion»: El byte 0x81 …"; nothing when every text does. The place is made only for the text

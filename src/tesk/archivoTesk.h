@@ -55,6 +55,9 @@ private:
   std::size_t desplazamiento_;
 };
 
+// A record that was read but does not hold what the host expects.
+ErrorArchivoTesk errorContenido(const std::filesystem::path& ruta, std::size_t registro, const std::string& detalle);
+
 // Reads records 1 to 12, then 13 and 14 when the data goes on; anything after record 14 is not read,
 // and when there is any, a notice naming the file, its size and where it starts is added to `avisos`.
 // The result holds 12, 13 or 14 records. A record that fails, or data that ends before record 12,

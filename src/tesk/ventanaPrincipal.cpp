@@ -21,11 +21,6 @@ namespace {
 
 const char* const kProgramas[] = {"Residencial", "PequeñoTerciario", "GranTerciario"};
 
-// A record that was read but does not hold what the host expects.
-ErrorArchivoTesk errorContenido(const std::filesystem::path& ruta, std::size_t registro, const std::string& detalle) {
-  return ErrorArchivoTesk(ruta, registro, ErrorArchivoTesk::kSinDesplazamiento, detalle);
-}
-
 // The programme of a version text "TESKv<number> <programme>".
 std::string programaDeVersion(const std::filesystem::path& ruta, const Valor& version) {
   if (!version.esCadena())

@@ -39,7 +39,7 @@ constexpr struct {
                   {"datosCliente", comun::_N("los datos del cliente")}};
 
 // The text form of an item of a host array: a text as it is, a number its default text.
-Valor texto(const Valor& v) { return v.esCadena() ? v : Valor(v.str()); }
+Valor textoDeItem(const Valor& v) { return v.esCadena() ? v : Valor(v.str()); }
 
 // Position i of a host list (from the end when negative); a short list or no list throws naming it.
 const Valor& item(const Valor& lista, long i, const std::string& que) {
@@ -97,8 +97,8 @@ Valor cerramientosConocidos(const Valor& cerramientosMejorados, const Valor& med
       C.elementosLista()[Fila::kModo] = Valor("Conocidas");
       C.elementosLista()[Fila::kDatosConcretos] = Valor::lista(std::move(lista));
     };
-    const auto u = [&] { return texto(item(E, Fila::kU, que)); };
-    const auto masa = [&] { return texto(item(E, Fila::kMasa, que)); };
+    const auto u = [&] { return textoDeItem(item(E, Fila::kU, que)); };
+    const auto masa = [&] { return textoDeItem(item(E, Fila::kMasa, que)); };
     // Known by values: the three-item form of a wall, and the four-item one of a roof or a floor.
     const auto conocidos = [&](const Valor& uElemento) {
       comun::Lista l(3);

@@ -227,7 +227,7 @@ enum class Forma {
 enum Prueba : unsigned { Hallado = 1, ConTexto = 2, NoSalto = 4 };
 constexpr unsigned kPresencia = Hallado | ConTexto | NoSalto;
 
-struct Fila {
+struct LecturaCampo {
   const char* campo;
   const char* hijo;
   Forma forma;
@@ -250,7 +250,7 @@ void ladoAislado(Cerramiento& m, ContextoImportacion& c, const Elemento& quil, c
   }
 }
 
-void leeFila(Cerramiento& m, ContextoImportacion& c, const Elemento& quil, const Fila& f) {
+void leeFila(Cerramiento& m, ContextoImportacion& c, const Elemento& quil, const LecturaCampo& f) {
   if (f.siDeclara && !declara(m, f.campo)) return;
   const Lectura& l = c.lectura;
   const Elemento e = l.hijo(quil, f.hijo);
@@ -275,13 +275,13 @@ void leeFila(Cerramiento& m, ContextoImportacion& c, const Elemento& quil, const
   }
 }
 
-void leeFilas(Cerramiento& m, ContextoImportacion& c, const Elemento& quil, std::span<const Fila> filas) {
-  for (const Fila& f : filas) leeFila(m, c, quil, f);
+void leeFilas(Cerramiento& m, ContextoImportacion& c, const Elemento& quil, std::span<const LecturaCampo> filas) {
+  for (const LecturaCampo& f : filas) leeFila(m, c, quil, f);
 }
 
-constexpr Fila kMasa{"masaM2Conocida", "d:Mass", Forma::Numero, Hallado | NoSalto};
+constexpr LecturaCampo kMasa{"masaM2Conocida", "d:Mass", Forma::Numero, Hallado | NoSalto};
 
-constexpr Fila kFilasEstimado[] = {
+constexpr LecturaCampo kFilasEstimado[] = {
     kMasa,
     {"tipoFachada", "d:ConstructionType", Forma::Texto, 0, true},
     {"tipoCubierta", "d:ConstructionType", Forma::Texto, 0, true},
@@ -298,14 +298,14 @@ constexpr Fila kFilasEstimado[] = {
     {"resistenciaAislamiento", "d:R-value", Forma::Numero, ConTexto | NoSalto},
 };
 
-constexpr Fila kFilasDefecto[] = {
+constexpr LecturaCampo kFilasDefecto[] = {
     kMasa,
     {"tipoCubierta", "d:ConstructionType", Forma::Texto, Hallado | ConTexto, true, {}, "Cubierta plana"},
     {"profundidad", "d:SlabDepth", Forma::Numero, Hallado | ConTexto, true, 0.0},
     {"tipoEspacioNoHabitable", "d:NonHabitableSpaceType", Forma::Texto, kPresencia, true},
 };
 
-constexpr Fila kFilasSueloTerreno[] = {
+constexpr LecturaCampo kFilasSueloTerreno[] = {
     kMasa,
     {"profundidad", "d:SlabDepth", Forma::Numero, Hallado | ConTexto, false, 0.0},
     {"perimetro", "d:Perimeter", Forma::Numero, Hallado | ConTexto},
@@ -318,7 +318,7 @@ constexpr Fila kFilasSueloTerreno[] = {
 };
 
 // A known partition: nothing missing fails. Its construction-system name has nowhere to go.
-constexpr Fila kFilasParticionConocida[] = {
+constexpr LecturaCampo kFilasParticionConocida[] = {
     {"tipoEspacioNoHabitable", "d:NonHabitableSpaceType", Forma::Texto, kPresencia},
     {"superficieCerramiento", "d:NonHabitableExteriorEnvelopeArea", Forma::Numero, kPresencia},
     {"gradoVentilacion", "d:NonHabitableSpaceVentilationGrade", Forma::Texto, kPresencia},
@@ -330,7 +330,7 @@ constexpr Fila kFilasParticionConocida[] = {
     {"UParticionConocida", "d:PartitionU-value", Forma::Numero, kPresencia},
 };
 
-constexpr Fila kFilasParticionEstimada[] = {
+constexpr LecturaCampo kFilasParticionEstimada[] = {
     kMasa,
     {"tipoEspacioNoHabitable", "d:NonHabitableSpaceType", Forma::Texto, kPresencia},
     {"superficieCerramiento", "d:NonHabitableExteriorEnvelopeArea", Forma::Numero, kPresencia},
@@ -343,7 +343,7 @@ constexpr Fila kFilasParticionEstimada[] = {
     {"UParticionConocida", "d:PartitionU-value", Forma::Numero, kPresencia},
 };
 
-constexpr Fila kFilasInferiorEstimada[] = {
+constexpr LecturaCampo kFilasInferiorEstimada[] = {
     kMasa,
     {"tipoEspacioNoHabitable", "d:NonHabitableSpaceType", Forma::Texto, kPresencia},
     {"superficieCerramiento", "d:NonHabitableExteriorEnvelopeArea", Forma::Numero, kPresencia},

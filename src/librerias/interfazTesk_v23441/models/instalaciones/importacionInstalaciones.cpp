@@ -129,7 +129,7 @@ const std::map<std::string, std::function<std::shared_ptr<Instalacion>()>>& fabr
 }
 
 // One row to make: its list, position, class and services.
-struct Fila {
+struct EquipoPorHacer {
   std::size_t posicion;
   std::string clase;
   ServiciosCubiertos servicios;
@@ -150,7 +150,7 @@ std::string lugar(const DuenoInstalaciones& dueno, std::optional<std::size_t> li
   throw ErrorComplemento(comun::traducidoCon("{}, fila {}: {}", {donde, std::to_string(posicion), que}));
 }
 
-Fila planGenerador(const std::string& donde, std::size_t posicion, const Valor& array,
+EquipoPorHacer planGenerador(const std::string& donde, std::size_t posicion, const Valor& array,
                    const ServiciosCubiertos& deLista) {
   if (!array.esSecuencia()) fallo(donde, posicion, comun::traducidoCon("la fila no es una lista: {}", {comun::valorMostrado(array)}));
   using G = tesk::filas::Generador;
@@ -173,9 +173,10 @@ Fila planGenerador(const std::string& donde, std::size_t posicion, const Valor& 
 }
 
 // The rows of one list of generators, checked.
-std::vector<Fila> planGeneradores(const std::string& donde, const Valor& listado, const ServiciosCubiertos& servicios) {
+std::vector<EquipoPorHacer> planGeneradores(const std::string& donde, const Valor& listado,
+                                            const ServiciosCubiertos& servicios) {
   if (!listado.esSecuencia()) throw ErrorComplemento(donde + ": no es una lista: " + comun::valorMostrado(listado));
-  std::vector<Fila> filas;
+  std::vector<EquipoPorHacer> filas;
   for (std::size_t i = 0; i < listado.tamano(); ++i)
     filas.push_back(planGenerador(donde, i, listado[static_cast<long>(i)], servicios));
   return filas;
@@ -209,7 +210,7 @@ private:
   bool confirmado_ = false;
 };
 
-void hacerGenerador(Hechos& hechos, const Fila& fila) {
+void hacerGenerador(Hechos& hechos, const EquipoPorHacer& fila) {
   const auto generador = crearGeneradorDeClase(fila.clase);
   generador->servicioACS = fila.servicios.servicioACS;
   generador->servicioCal = fila.servicios.servicioCal;
@@ -269,7 +270,7 @@ void importarGeneradoresDeTesk(const DuenoInstalaciones& dueno, const Valor& lis
   const std::string donde = lugar(dueno, listaDeServicios(servicios));
   const auto filas = planGeneradores(donde, listado, servicios);
   Hechos hechos(dueno);
-  for (const Fila& fila : filas) enFila(donde, fila.posicion, [&] { hacerGenerador(hechos, fila); });
+  for (const EquipoPorHacer& fila : filas) enFila(donde, fila.posicion, [&] { hacerGenerador(hechos, fila); });
   hechos.confirmar();
 }
 
@@ -292,7 +293,7 @@ void importarInstalacionesDeTesk(const DuenoInstalaciones& dueno, const Valor& l
       throw ErrorComplemento(lugar(dueno, l) + ": no es una lista: " + comun::valorMostrado(listas[static_cast<long>(l)]));
 
   // Everything is checked before the first object is made.
-  std::vector<std::vector<Fila>> generadores;
+  std::vector<std::vector<EquipoPorHacer>> generadores;
   for (std::size_t l = 0; l < kServiciosListas.size(); ++l)
     generadores.push_back(planGeneradores(lugar(dueno, l), listas[static_cast<long>(l)], kServiciosListas[l]));
   const Valor& contribuciones = listas[static_cast<long>(kListaContribuciones)];
@@ -302,26 +303,26 @@ void importarInstalacionesDeTesk(const DuenoInstalaciones& dueno, const Valor& l
       fallo(lugar(dueno, kListaContribuciones), i,
             "una contribución energética es una lista de al menos cinco celdas, no " + comun::valorMostrado(fila));
   }
-  std::vector<std::pair<std::size_t, Fila>> auxiliares;  // list and row of lists 7 to 11
+  std::vector<std::pair<std::size_t, EquipoPorHacer>> auxiliares;  // list and row of lists 7 to 11
   for (std::size_t l = kListaContribuciones + 1; l < kListas; ++l) {
     const Valor& lista = listas[static_cast<long>(l)];
     for (std::size_t i = 0; i < lista.tamano(); ++i) {
       std::optional<std::string> clase;
       enFila(lugar(dueno, l), i, [&] { clase = claseInstalacionAuxiliar(static_cast<int>(l), lista[static_cast<long>(i)]); });
       if (!clase) fallo(lugar(dueno, l), i, "la fila no corresponde a ninguna clase de su lista");
-      auxiliares.push_back({l, Fila{i, *clase, {}, lista[static_cast<long>(i)]}});
+      auxiliares.push_back({l, EquipoPorHacer{i, *clase, {}, lista[static_cast<long>(i)]}});
     }
   }
 
   Hechos hechos(dueno);
   for (std::size_t l = 0; l < generadores.size(); ++l)
-    for (const Fila& fila : generadores[l])
+    for (const EquipoPorHacer& fila : generadores[l])
       enFila(lugar(dueno, l), fila.posicion, [&] { hacerGenerador(hechos, fila); });
   for (std::size_t i = 0; i < contribuciones.tamano(); ++i)
     enFila(lugar(dueno, kListaContribuciones), i,
            [&] { hechos.leer(ContribucionEnergetica::crear(), contribuciones[static_cast<long>(i)]); });
   for (const auto& [l, filaAuxiliar] : auxiliares) {
-    const Fila& fila = filaAuxiliar;  // clang 14 cannot capture a structured binding
+    const EquipoPorHacer& fila = filaAuxiliar;  // clang 14 cannot capture a structured binding
     enFila(lugar(dueno, l), fila.posicion, [&] { hechos.leer(fabricasAuxiliares().at(fila.clase)(), fila.array); });
   }
   hechos.confirmar();

@@ -30,23 +30,23 @@ using comun::Valor;
 
 namespace {
 
-using Fabrica = std::function<std::shared_ptr<Cerramiento>()>;
+using FabricaCerramiento = std::function<std::shared_ptr<Cerramiento>()>;
 
 template <class T>
-Fabrica de() {
+FabricaCerramiento de() {
   return [] { return std::shared_ptr<Cerramiento>(T::crear()); };
 }
 
-struct Fila {
+struct ClaseDeElemento {
   const char* tipo;
   const char* contacto;
   const char* modo;  // null: any mode
-  Fabrica fabrica;
+  FabricaCerramiento fabrica;
 };
 
 // The dispatch table, in the order the rows are tried.
-const std::vector<Fila>& filas() {
-  static const std::vector<Fila> f{
+const std::vector<ClaseDeElemento>& filas() {
+  static const std::vector<ClaseDeElemento> f{
       {"Fachada", "aire", "Estimadas", de<FachadaExteriorEstimada>()},
       {"Fachada", "aire", "Por defecto", de<FachadaExteriorDefecto>()},
       {"Fachada", "aire", "Conocidas", de<FachadaExteriorConocida>()},
@@ -86,7 +86,7 @@ std::shared_ptr<Cerramiento> elementoPara(const Valor& A) {
   const Valor tipo = intercambio::unicode(intercambio::delArray(A, Opaco::kTipo), comun::_N("El tipo (elemento 1)"));
   const Valor contacto = intercambio::unicode(intercambio::delArray(A, Opaco::kContacto), comun::_N("El contacto (último elemento)"));
   const Valor modo = intercambio::unicode(intercambio::delArray(A, Opaco::kModo), comun::_N("El modo (elemento 8)"));
-  for (const Fila& f : filas())
+  for (const ClaseDeElemento& f : filas())
     if (tipo == Valor(f.tipo) && contacto == Valor(f.contacto) && (!f.modo || modo == Valor(f.modo)))
       return f.fabrica();
   throw ErrorComplemento("No hay clase de cerramiento para el tipo " + comun::valorMostrado(tipo) + ", el contacto " +

@@ -39,7 +39,7 @@ Valor Proyecto::rutaArchivo() const { return tesk->filename; }
 
 namespace {
 
-std::string texto(const Valor& v) {
+std::string textoOVacioDe(const Valor& v) {
   if (v.esTexto()) return v.texto();
   if (v.esBytes()) return comun::deCodigo(v.bytesCrudos());
   return "";
@@ -47,7 +47,7 @@ std::string texto(const Valor& v) {
 
 // The project file, or nothing when the project has none.
 std::optional<fs::path> archivoProyecto(const Proyecto& p) {
-  const std::string ruta = texto(p.rutaArchivo());
+  const std::string ruta = textoOVacioDe(p.rutaArchivo());
   if (ruta.empty()) return std::nullopt;
   return fs::path(ruta);
 }
@@ -98,7 +98,7 @@ void Proyecto::corrigeRutaDelArchivoDeLaMedidaDeMejora(const Valor& conjuntoTesk
   const auto archivo = archivoProyecto(*this);
   if (!archivo) return;
   const fs::path carpeta = comun::carpetaDe(*archivo);
-  std::vector<std::string> carpetas = componentes(texto(::tesk::atributo(conjuntoTesk, "mejoras")));
+  std::vector<std::string> carpetas = componentes(textoOVacioDe(::tesk::atributo(conjuntoTesk, "mejoras")));
   if (carpetas.empty()) return;
   const std::string nombre = carpetas.back();
   carpetas.pop_back();
