@@ -97,7 +97,10 @@ void Clase::completar() {
     }
   }
 
-  for (const DescriptorCampo* d : campos_) camposPorNombre_.emplace(d->nombre, d);
+  for (const DescriptorCampo* d : campos_) {
+    camposPorNombre_.emplace(d->nombre, d);
+    if (d->esRelacion()) relaciones_.push_back(d);
+  }
   for (const Clase* k : linearizacion_)
     for (const auto& a : k->atributos_) atributosPorNombre_.emplace(a.nombre, &a);
 

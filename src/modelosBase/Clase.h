@@ -70,6 +70,8 @@ public:
   // Every field, inherited ones first (most basic class first), each name once with the
   // declaration found first in lookup order.
   const std::vector<const DescriptorCampo*>& campos() const { return campos_; }
+  // The fields of `campos` that are relations, in that order.
+  const std::vector<const DescriptorCampo*>& relaciones() const { return relaciones_; }
   const DescriptorCampo* buscarCampo(std::string_view nombre) const;
   const DescriptorAtributo* buscarAtributo(std::string_view nombre) const;
   const Validador* buscarValidador(std::string_view campo) const;
@@ -104,6 +106,7 @@ private:
   std::vector<const Clase*> linearizacion_;
   std::vector<std::unique_ptr<DescriptorCampo>> camposPropios_;
   std::vector<const DescriptorCampo*> campos_;
+  std::vector<const DescriptorCampo*> relaciones_;
   std::vector<DescriptorAtributo> atributos_;
   // By name: every field, and the attributes the lookup order reaches first.
   struct HashTexto {

@@ -54,6 +54,9 @@ public:
   std::vector<std::shared_ptr<T>> filter(const Predicado& predicado) const;
   template <class T = Model>
   std::vector<std::shared_ptr<T>> all() const;
+  // Every object (that is a T) whose id is `id` or later: those made since it, in registry order.
+  template <class T = Model>
+  std::vector<std::shared_ptr<T>> desde(std::int64_t id) const;
 
   // A new object of the registry's class with the given fields set.
   std::shared_ptr<Model> create(const Criterios& campos = {}) const;

@@ -10,7 +10,9 @@
 // Objects are made with nuevo<T>() (or a class's own crear(...)), which sets the field defaults,
 // binds the relations and registers the object before anything else touches it.
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -402,13 +404,19 @@ std::vector<std::shared_ptr<T>> Manager::filter(const Predicado& predicado) cons
 
 template <class T>
 std::vector<std::shared_ptr<T>> Manager::all() const {
+  return desde<T>(std::numeric_limits<std::int64_t>::min());
+}
+
+template <class T>
+std::vector<std::shared_ptr<T>> Manager::desde(std::int64_t id) const {
+  const auto inicio = std::lower_bound(ids_.begin(), ids_.end(), id) - ids_.begin();
   std::vector<std::shared_ptr<T>> r;
-  r.reserve(count());
-  for (const auto& o : objetos_) {
-    if (!o) continue;
+  r.reserve(objetos_.end() - (objetos_.begin() + inicio));
+  for (auto o = objetos_.begin() + inicio; o != objetos_.end(); ++o) {
+    if (!*o) continue;
     if constexpr (std::is_same_v<T, Model>)
-      r.push_back(o);
-    else if (auto t = std::dynamic_pointer_cast<T>(o))
+      r.push_back(*o);
+    else if (auto t = std::dynamic_pointer_cast<T>(*o))
       r.push_back(std::move(t));
   }
   return r;

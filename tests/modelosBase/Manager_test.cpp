@@ -226,10 +226,11 @@ TEST_F(ManagerTest, ReverseListsKeepAttachOrderThroughRemovalsAtEveryLength) {
 // it shrinks), with new ones made after each compaction: a lookup by name is, after every step, the
 // first match a walk of the registry finds, the index itself answers every one that finds an object
 // (an index left stale by a compaction would send them to the walk), and the absent name finds
-// nothing.
+// nothing; the objects made since an id (one that left too) are those a walk finds.
 TEST_F(ManagerTest, ALookupByNameAfterTheRegistryCompactsIsTheWalksFirstMatch) {
   std::mt19937 azar(7);
   std::vector<std::shared_ptr<Elemento>> vivos;
+  std::vector<std::int64_t> ids;  // of every object made
   int hechos = 0;
   const auto crear = [&](int n) {
     for (int i = 0; i < n; ++i, ++hechos) {
@@ -238,6 +239,7 @@ TEST_F(ManagerTest, ALookupByNameAfterTheRegistryCompactsIsTheWalksFirstMatch) {
       else e = nuevo<Fachada>();
       e->asignar("nombre", Valor("E" + std::to_string(hechos % 40)));  // five objects a name
       vivos.push_back(e);
+      ids.push_back(e->id());
     }
   };
   // The lookup, and whether the index answered it: a found object must come from it.
@@ -258,6 +260,11 @@ TEST_F(ManagerTest, ALookupByNameAfterTheRegistryCompactsIsTheWalksFirstMatch) {
       ASSERT_EQ(Elemento::objects().filter({{"nombre", nombre}}), Elemento::objects().filter(recorrido)) << paso;
     }
     ASSERT_EQ(Elemento::objects().count(), vivos.size()) << paso;
+    for (const std::int64_t desde : {ids.front(), ids[ids.size() / 2], ids.back(), ids.back() + 1}) {
+      const auto recorrido = [&](const Model& m) { return m.id() >= desde; };
+      ASSERT_EQ(Elemento::objects().desde(desde), Elemento::objects().filter(recorrido)) << paso;
+      ASSERT_EQ(Elemento::objects().desde<Cubierta>(desde), Elemento::objects().filter<Cubierta>(recorrido)) << paso;
+    }
   };
   crear(200);
   compruebaBusquedas(-1);  // the indexes are built over the full registry

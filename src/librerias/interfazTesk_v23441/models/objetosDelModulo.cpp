@@ -14,23 +14,27 @@ namespace interfazTesk {
 
 using modelosBase::Model;
 
-std::vector<std::shared_ptr<Model>> objetosRegistrados() {
-  std::vector<const modelosBase::Manager*> registros;
+namespace {
+
+// What `listar` gives of each of the module's registries, each object once.
+template <class Listar>
+std::vector<std::shared_ptr<Model>> deLosRegistros(const Listar& listar) {
+  std::vector<std::vector<std::shared_ptr<Model>>> listas;
   std::set<const modelosBase::Manager*> vistos;
   std::size_t cuantos = 0;
   for (const modelosBase::Clase* c : clasesDelModulo())
     for (const modelosBase::Manager* m : c->registrosDeObjetos())
       if (vistos.insert(m).second) {
-        registros.push_back(m);
-        cuantos += m->count();
+        listas.push_back(listar(*m));
+        cuantos += listas.back().size();
       }
   // An object is listed in the registries of its class and of its ancestors: one of a class with
   // several is taken once.
   comun::TablaDirecciones tomados;
   std::vector<std::shared_ptr<Model>> r;
   r.reserve(cuantos);
-  for (const modelosBase::Manager* m : registros)
-    for (auto& o : m->all()) {
+  for (auto& lista : listas)
+    for (auto& o : lista) {
       if (o->claseModelo().registrosDeObjetos().size() > 1) {
         if (tomados.buscar(o.get())) continue;
         tomados.insertar(o.get(), r.size());
@@ -40,36 +44,36 @@ std::vector<std::shared_ptr<Model>> objetosRegistrados() {
   return r;
 }
 
+}  // namespace
+
+std::vector<std::shared_ptr<Model>> objetosRegistrados(std::int64_t desde) {
+  return deLosRegistros([&](const modelosBase::Manager& m) { return m.desde(desde); });
+}
+
 void borrarCreadosDesde(std::int64_t marca) {
-  std::vector<std::shared_ptr<Model>> hechos;
-  for (auto& o : objetosRegistrados())
-    if (o->id() >= marca) hechos.push_back(std::move(o));
-  for (const auto& o : hechos) o->delete_();
+  for (const auto& o : objetosRegistrados(marca)) o->delete_();
 }
 
 void borrarConDescendientes(std::vector<std::shared_ptr<Model>> raices) {
   if (raices.empty()) return;
-  const auto todos = objetosRegistrados();
+  // The objects that may follow a root, in the registries' order: those with relations.
+  const auto todos = deLosRegistros([](const modelosBase::Manager& m) {
+    return m.filter([](const Model& o) { return !o.claseModelo().relaciones().empty(); });
+  });
   // Places: an object of `todos` at its own, a root after them all (taken before any sweep).
   comun::TablaDirecciones raiz;
   for (const auto& o : raices) raiz.insertar(o.get(), todos.size() + raiz.tamano());
   const std::size_t n = todos.size() + raiz.tamano();
-  std::vector<bool> esRaiz(n, false);
-  for (std::size_t j = todos.size(); j < n; ++j) esRaiz[j] = true;
 
-  // The relations of the objects that may follow a root (roots and projects aside), and those objects.
+  // The relations of those objects (roots and projects aside), and the objects.
   comun::TablaDirecciones lugar;
   std::vector<std::pair<const Model*, std::size_t>> relaciones;  // (target, source's place)
   for (std::size_t i = 0; i < todos.size(); ++i) {
     Model& o = *todos[i];
     if (raiz.buscar(&o) || o.claseModelo().esSubclaseDe(claseProyecto())) continue;
-    bool conRelaciones = false;
-    for (const modelosBase::DescriptorCampo* d : o.claseModelo().campos()) {
-      if (!d->esRelacion()) continue;
-      conRelaciones = true;
+    for (const modelosBase::DescriptorCampo* d : o.claseModelo().relaciones())
       if (const auto destino = d->relacion(o).destino()) relaciones.emplace_back(destino.get(), i);
-    }
-    if (conRelaciones) lugar.insertar(&o, i);
+    lugar.insertar(&o, i);
   }
   // Who points at each place, grouped by target in one array.
   std::vector<std::pair<std::size_t, std::size_t>> flechas;  // (target's place, source's place)
@@ -93,18 +97,17 @@ void borrarConDescendientes(std::vector<std::shared_ptr<Model>> raices) {
   constexpr std::size_t kNinguno = static_cast<std::size_t>(-1);
   std::vector<std::size_t> barrido(n, kNinguno);
   std::deque<std::pair<std::size_t, std::size_t>> pendientes;  // (place, sweep)
-  for (std::size_t j = 0; j < n; ++j)
-    if (esRaiz[j]) {
-      barrido[j] = 1;
-      pendientes.emplace_back(j, 1);
-    }
+  for (std::size_t j = todos.size(); j < n; ++j) {
+    barrido[j] = 1;
+    pendientes.emplace_back(j, 1);
+  }
   while (!pendientes.empty()) {
     const auto [u, b] = pendientes.front();
     pendientes.pop_front();
     if (barrido[u] != b) continue;  // reached sooner since
     for (std::size_t k = desde[u]; k < desde[u + 1]; ++k) {
       const std::size_t i = quienes[k];
-      const bool mismo = esRaiz[u] || u < i;
+      const bool mismo = u >= todos.size() || u < i;  // a root's, or an earlier one's
       const std::size_t bi = mismo ? b : b + 1;
       if (bi >= barrido[i]) continue;
       barrido[i] = bi;

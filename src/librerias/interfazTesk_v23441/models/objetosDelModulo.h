@@ -3,6 +3,7 @@
 // that check them.
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,8 +12,10 @@
 
 namespace interfazTesk {
 
-// Every object of the module's registries, each once.
-std::vector<std::shared_ptr<modelosBase::Model>> objetosRegistrados();
+// Every object of the module's registries, each once; with `desde`, those made since the object of that
+// identifier (that one included).
+std::vector<std::shared_ptr<modelosBase::Model>> objetosRegistrados(
+    std::int64_t desde = std::numeric_limits<std::int64_t>::min());
 // Deletes every registered object made since the object of identifier `marca` (that one included).
 void borrarCreadosDesde(std::int64_t marca);
 // Deletes `raices` and every registered object that reaches one of them through its relations (a

@@ -104,8 +104,7 @@ struct Proyecto::Importacion {
       llenar(*nuevo);
       // Numbers computed from the host's (sums, products) may overflow, and the host's own may lie
       // outside their fields' ranges: neither is kept.
-      for (const auto& objeto : objetosRegistrados())
-        if (objeto->id() >= marca) modelosBase::compruebaNumeros(*objeto);
+      for (const auto& objeto : objetosRegistrados(marca)) modelosBase::compruebaNumeros(*objeto);
     } catch (...) {
       deshacer(destino, *nuevo, f, marca);
       throw;
