@@ -249,9 +249,9 @@ std::size_t longitudTexto(const Valor& v) {
 std::vector<std::string> Model::erroresDeOpciones(const DescriptorCampo& campo, bool requerido) const {
   auto& yo = const_cast<Model&>(*this);
   const DefinicionCampo& def = campo.definicion;
-  // The label and the words as the window shows them, as every refusal of a value says them.
-  const std::string etiqueta = etiquetaMostrada(campo);
-  const auto linea = [&](const std::string& motivo) { return lineaRechazo("", etiqueta, motivo); };
+  // A refusal in the words the window shows, with the field's label as every refusal of a value says
+  // it (looked up only for a refusal).
+  const auto linea = [&](const std::string& motivo) { return lineaRechazo("", etiquetaMostrada(campo), motivo); };
   std::vector<std::string> errores;
 
   if (campo.esRelacion()) {

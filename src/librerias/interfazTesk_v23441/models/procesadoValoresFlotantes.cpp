@@ -42,6 +42,14 @@ std::optional<double> valorFlotanteSiLoEs(const comun::Valor& valor, std::string
   return finito(comun::formato::leerNumeroUsuario(texto), valor, que);
 }
 
+std::optional<double> valorFlotanteSiLoEs(const comun::Valor& valor, const std::function<std::string()>& que) {
+  try {
+    return valorFlotanteSiLoEs(valor);
+  } catch (const comun::ErrorComplemento& e) {
+    throw error(que(), e.what());
+  }
+}
+
 double valorFlotante(const comun::Valor& valor, std::string_view que) {
   if (const auto numero = valorFlotanteSiLoEs(valor, que)) return *numero;
   throw error(que, comun::motivoNoNumero(valor));

@@ -4,7 +4,9 @@
 // "1e999", or a float that is one) is refused as an error, as a number outside its range is, so it
 // never passes for a missing value.
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "comun/Valor.h"
@@ -22,6 +24,8 @@ comun::Valor procesadoValoresFlotantes(const comun::Valor& valor = comun::Valor(
 // decimal point; nothing for anything else, a decimal comma included. A number that is not finite
 // throws comun::ErrorComplemento "{que}: no es un número finito".
 std::optional<double> valorFlotanteSiLoEs(const comun::Valor& valor, std::string_view que = {});
+// The same, `que()` asked only for a refusal (most values are numbers).
+std::optional<double> valorFlotanteSiLoEs(const comun::Valor& valor, const std::function<std::string()>& que);
 // The same, throwing "{que}: {why it is no number}" (comun::motivoNoNumero) where valorFlotanteSiLoEs
 // gives nothing.
 double valorFlotante(const comun::Valor& valor, std::string_view que = {});

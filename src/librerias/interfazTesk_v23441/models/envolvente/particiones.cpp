@@ -359,7 +359,8 @@ std::shared_ptr<SistemaConstructivo> composicionDeParticion(Cerramiento& e, cons
 
 double uParticionSinComposicion(const Cerramiento& e, const Valor& L) {
   const Valor& u = intercambio::item(L, tesk::filas::DatosParticion::kU, comun::_N("Los datos concretos"));
-  if (const auto x = valorFlotanteSiLoEs(u, nombreMostrado(e) + ", " + comun::traducido("U conocida"))) return *x;
+  if (const auto x = valorFlotanteSiLoEs(u, [&] { return nombreMostrado(e) + ", " + comun::traducido("U conocida"); }))
+    return *x;
   const Valor& composicion = intercambio::item(L, tesk::filas::DatosParticion::kComposicion, comun::_N("Los datos concretos"));
   throw ErrorComplemento(comun::traducidoCon(
       "{}: la composición {} no está en el proyecto ni en el host, y la partición no tiene U conocida",

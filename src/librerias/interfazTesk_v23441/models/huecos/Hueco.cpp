@@ -228,7 +228,7 @@ std::string Hueco::repr() const {
 void Hueco::importarDimensiones(const Valor& longitud_, const Valor& altura_, const Valor& multiplicador_,
                                const Valor& superficie_) {
   const auto leido = [&](const Valor& v, const char* campo) {
-    return valorFlotanteSiLoEs(v, modelosBase::nombreObjeto(*this) + ", " + campo);
+    return valorFlotanteSiLoEs(v, [&] { return modelosBase::nombreObjeto(*this) + ", " + campo; });
   };
   if (const auto x = leido(longitud_, "longitud")) longitud = *x;
   if (const auto x = leido(altura_, "altura")) altura = *x;

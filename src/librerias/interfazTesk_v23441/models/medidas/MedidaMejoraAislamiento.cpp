@@ -118,8 +118,8 @@ void MedidaMejoraAislamiento::importarDeTesk(const Valor& datosEconomicosMMTesk)
   const Valor& particiones = listaDeAlMenos(datos, D::kParticiones, D::kPosicionesParticiones, que);
   MedidaMejora::importarDeTesk(datosEconomicosMMTesk);
   nombre = nombreHost;
-  const auto metros =
-      valorFlotanteSiLoEs(datos[D::kEspesor], nombreMostrado(*this) + ", " + etiquetaDeCampo(clase(), "nuevoEspesor"));
+  const auto metros = valorFlotanteSiLoEs(
+      datos[D::kEspesor], [&] { return nombreMostrado(*this) + ", " + etiquetaDeCampo(clase(), "nuevoEspesor"); });
   nuevoEspesor = metros ? Valor(*metros * 100) : datos[D::kEspesor];
   conductividadAislamiento = datos[D::kConductividad];
   nuevaU = datos[D::kPorU] == Valor(false) ? Valor() : datos[D::kNuevaU];
