@@ -409,10 +409,10 @@ std::vector<std::shared_ptr<T>> Manager::all() const {
 
 template <class T>
 std::vector<std::shared_ptr<T>> Manager::desde(std::int64_t id) const {
-  const auto inicio = std::lower_bound(ids_.begin(), ids_.end(), id) - ids_.begin();
+  const auto primero = objetos_.begin() + (std::lower_bound(ids_.begin(), ids_.end(), id) - ids_.begin());
   std::vector<std::shared_ptr<T>> r;
-  r.reserve(objetos_.end() - (objetos_.begin() + inicio));
-  for (auto o = objetos_.begin() + inicio; o != objetos_.end(); ++o) {
+  r.reserve(static_cast<std::size_t>(objetos_.end() - primero));
+  for (auto o = primero; o != objetos_.end(); ++o) {
     if (!*o) continue;
     if constexpr (std::is_same_v<T, Model>)
       r.push_back(*o);
