@@ -10,9 +10,9 @@ them in the build's order (their headers parsed once, as a unity unit of the bui
 unity unit may join keep their file-local names apart from every other file of their target; should
 a batch not parse all the same, each unity unit's files are parsed in a batch of their own. A file
 that is no unit (a header, a fragment) is parsed inside a unit that includes it by name, one of its
-own folder first, or else alone with the command of a unit of its folder (clang's own guess). The script's matchers bind
-their node to a rule's name; prints "<file>:<line>: <rule>" for every node bound in a file of the
-tree, paths relative to it. For a rule named by --literales the nodes are text literals, and only
+own folder first, or else alone with the command of a unit of its folder (clang's own guess). The
+script's matchers bind their node to a rule's name; prints "<file>:<line>: <rule>" for every node
+bound in a file of the tree, paths relative to it. For a rule named by --literales the nodes are text literals, and only
 a piece whose words hold code is printed, "<file>:<line>: <rule>: «<code>» en "<piece>"".
 """
 
@@ -193,7 +193,7 @@ def main():
             return ruta
 
         # Each parse: a file, or a batch of one target's units, with the parses of each unit's files to
-        # fall back on.
+        # fall back on; the batches of most units first, the longest parses.
         porParsear = sorted({unidadDe(a) for a in opciones.archivos})
         orden = {id(u): i for i, u in enumerate(compilaciones)}
         porObjetivo = {}
@@ -210,6 +210,7 @@ def main():
                 tareas.append((partes[0], []))
             else:
                 tareas.append((lote(juntas[0][0], [c for _, fuentes in juntas for c in fuentes]), partes))
+        tareas.sort(key=lambda tarea: -len(tarea[1]))
 
         def hacer(tarea):
             unidad, partes = tarea
