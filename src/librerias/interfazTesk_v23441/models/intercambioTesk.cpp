@@ -28,11 +28,7 @@ namespace {
 // are of good values.
 template <class Nombre>
 double numeroNombrado(const Valor& valor, const Nombre& nombre) {
-  try {
-    if (const auto x = valorFlotanteSiLoEs(valor)) return *x;
-  } catch (const ErrorComplemento& e) {
-    throw ErrorComplemento(comun::traducidoCon("{}: {}", {nombre(), e.what()}));
-  }
+  if (const auto x = valorFlotanteSiLoEs(valor, nombre)) return *x;
   throw ErrorComplemento(comun::traducidoCon("{} no es un número: {}", {nombre(), comun::valorMostrado(valor)}));
 }
 

@@ -151,7 +151,7 @@ std::string lugar(const DuenoInstalaciones& dueno, std::optional<std::size_t> li
 }
 
 EquipoPorHacer planGenerador(const std::string& donde, std::size_t posicion, const Valor& array,
-                   const ServiciosCubiertos& deLista) {
+                             const ServiciosCubiertos& deLista) {
   if (!array.esSecuencia()) fallo(donde, posicion, comun::traducidoCon("la fila no es una lista: {}", {comun::valorMostrado(array)}));
   using G = tesk::filas::Generador;
   if (array.tamano() <= static_cast<std::size_t>(G::kModo))
