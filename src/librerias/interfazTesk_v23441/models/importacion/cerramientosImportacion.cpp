@@ -219,7 +219,8 @@ enum class Forma {
   Texto,        // the text (no value without one)
   Numero,       // the text as a number; no text fails
   Verdad,       // "True" is true, any other text (or none) false
-  LadoAislado,  // which side of a partition is insulated
+  LadoAislado,          // which side of an estimated partition is insulated
+  LadoAisladoConocida,  // the same on a known partition, which reads the texts otherwise
   Espesor,      // the insulation's thickness, which also says it is defined by thickness
 };
 // The tests a row makes before it stores, left to right; the first that fails gives the fallback. A
@@ -237,17 +238,15 @@ struct LecturaCampo {
   const char* textoDefecto = nullptr;
 };
 
-// The insulated side of a partition: flags are only ever set.
-void ladoAislado(Cerramiento& m, ContextoImportacion& c, const Elemento& quil, const std::string& texto) {
+// The insulated side of a partition: flags are only ever set. "La partición" names the partition and
+// "El cerramiento" the enclosure; an estimated partition takes any other text as both, a known one
+// takes "Ambos" as both and any other text as the enclosure.
+void ladoAislado(Cerramiento& m, ContextoImportacion& c, const Elemento& quil, const std::string& texto, bool conocida) {
+  const bool particion = conocida ? texto == "La partición" || texto == "Ambos" : texto != "El cerramiento";
+  const bool cerramiento = texto != "La partición";
   const auto pon = [&](const char* campo) { guarda(m, c, quil, campo, "d:ThermalInsulatedSurface", Valor(true)); };
-  if (texto == "La partición") {
-    pon("tieneAislamientoLaParticion");
-  } else if (texto == "Ambos") {
-    pon("tieneAislamientoElCerramiento");
-    pon("tieneAislamientoLaParticion");
-  } else {
-    pon("tieneAislamientoElCerramiento");
-  }
+  if (cerramiento) pon("tieneAislamientoElCerramiento");
+  if (particion) pon("tieneAislamientoLaParticion");
 }
 
 void leeFila(Cerramiento& m, ContextoImportacion& c, const Elemento& quil, const LecturaCampo& f) {
@@ -267,7 +266,8 @@ void leeFila(Cerramiento& m, ContextoImportacion& c, const Elemento& quil, const
     case Forma::Texto: guarda(m, c, quil, f.campo, f.hijo, texto ? Valor(*texto) : Valor()); break;
     case Forma::Numero: guarda(m, c, quil, f.campo, f.hijo, l.numero(e, f.hijo)); break;
     case Forma::Verdad: guarda(m, c, quil, f.campo, f.hijo, Valor(texto == "True")); break;
-    case Forma::LadoAislado: ladoAislado(m, c, quil, texto.value_or("")); break;
+    case Forma::LadoAislado: ladoAislado(m, c, quil, texto.value_or(""), false); break;
+    case Forma::LadoAisladoConocida: ladoAislado(m, c, quil, texto.value_or(""), true); break;
     case Forma::Espesor:
       guarda(m, c, quil, "definidoPorEspesorAislamiento", f.hijo, Valor(true));
       guarda(m, c, quil, f.campo, f.hijo, l.numero(e, f.hijo));
@@ -323,7 +323,7 @@ constexpr LecturaCampo kFilasParticionConocida[] = {
     {"superficieCerramiento", "d:NonHabitableExteriorEnvelopeArea", Forma::Numero, kPresencia},
     {"gradoVentilacion", "d:NonHabitableSpaceVentilationGrade", Forma::Texto, kPresencia},
     {"tieneAislamiento", "d:InsulationIsPresent", Forma::Verdad, kPresencia},
-    {"tieneAislamiento", "d:ThermalInsulatedSurface", Forma::LadoAislado, kPresencia},
+    {"tieneAislamiento", "d:ThermalInsulatedSurface", Forma::LadoAisladoConocida, kPresencia},
     {"modoDefinicionUparticion", "d:HowDefineInsulationResistance", Forma::Texto, kPresencia},
     {"UparticionConocidaDefinidaPorTransmitanciaTermica", "d:PartitionThermalTrasmitanceDefinition", Forma::Verdad,
      kPresencia},

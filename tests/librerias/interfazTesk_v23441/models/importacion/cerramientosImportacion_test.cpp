@@ -313,6 +313,63 @@ TEST_F(ImportacionCerramientos, FilasDeLaConstruccionQuil) {
   }
 }
 
+// Which side of a partition its Quil construction says is insulated: an estimated partition reads
+// any text but the two names as both, a known one only "Ambos"; no text sets nothing.
+TEST_F(ImportacionCerramientos, LadoAisladoDeCadaParticion) {
+  struct Texto {
+    const char* nombre;
+    std::string hijo;  // the d:ThermalInsulatedSurface element
+    std::pair<bool, bool> estimada, conocida;  // partition's flag, enclosure's flag
+  };
+  const auto lado = [](const std::string& t) { return "<ThermalInsulatedSurface>" + t + "</ThermalInsulatedSurface>"; };
+  const std::vector<Texto> textos = {
+      {"la partición", lado("La partición"), {true, false}, {true, false}},
+      {"el cerramiento", lado("El cerramiento"), {false, true}, {false, true}},
+      {"ambos", lado("Ambos"), {true, true}, {true, true}},
+      {"sin acento", lado("La particion"), {true, true}, {false, true}},
+      {"en minúsculas", lado("la partición"), {true, true}, {false, true}},
+      {"con un espacio detrás", lado("La partición "), {true, true}, {false, true}},
+      {"ambos en minúsculas", lado("ambos"), {true, true}, {false, true}},
+      {"otro texto", lado("Ninguno"), {true, true}, {false, true}},
+      {"sin texto", "<ThermalInsulatedSurface/>", {false, false}, {false, false}},
+      {"un salto de línea", lado("\n"), {false, false}, {false, false}},
+  };
+  const Superficie particiones[] = {
+      superficieDe("90", "InteriorWall", false, "ParticionInteriorVerticalEstimada_3"),
+      superficieDe("90", "Ceiling", false, "ParticionHorizontalSuperiorEstimada_3"),
+      superficieDe("90", "InteriorWall", false, "ParticionInteriorVerticalConocida_3"),
+      superficieDe("90", "Ceiling", false, "ParticionHorizontalSuperiorConocida_3"),
+  };
+  for (const Superficie& s : particiones)
+    for (const Texto& t : textos) {
+      SCOPED_TRACE(s.id + ", " + t.nombre);
+      ParQuil par = parCon(s);
+      par.cambia("@QUIL@", "<Construction id='" + s.id + "'><InsulationIsPresent>True</InsulationIsPresent>" + t.hijo +
+                               "</Construction>");
+      par.importar(*proyecto);
+      const auto hechos = inversos<Cerramiento>("cerramientos");
+      ASSERT_EQ(hechos.size(), 1u);
+      const auto [particion, cerramiento] = s.id.find("Conocida") != std::string::npos ? t.conocida : t.estimada;
+      EXPECT_EQ(hechos[0]->valor("tieneAislamientoLaParticion") == Valor(true), particion);
+      EXPECT_EQ(hechos[0]->valor("tieneAislamientoElCerramiento") == Valor(true), cerramiento);
+      hechos[0]->delete_();
+    }
+}
+
+// The same text from a document in the host's single-byte code page.
+TEST_F(ImportacionCerramientos, LadoAisladoDeUnDocumentoEnWindows1252) {
+  const Superficie s = superficieDe("90", "InteriorWall", false, "ParticionInteriorVerticalEstimada_3");
+  ParQuil par = parCon(s);
+  par.quil = "<?xml version='1.0' encoding='windows-1252'?>\n" + par.quil;
+  par.cambia("@QUIL@", "<Construction id='" + s.id + "'><InsulationIsPresent>True</InsulationIsPresent>"
+                       "<ThermalInsulatedSurface>La partici\xF3n</ThermalInsulatedSurface></Construction>");
+  par.importar(*proyecto);
+  const auto hechos = inversos<Cerramiento>("cerramientos");
+  ASSERT_EQ(hechos.size(), 1u);
+  EXPECT_EQ(hechos[0]->valor("tieneAislamientoLaParticion"), Valor(true));
+  EXPECT_EQ(hechos[0]->valor("tieneAislamientoElCerramiento"), Valor(false));
+}
+
 std::string capas(int n) {
   std::string r;
   for (int i = 0; i < n; ++i) r += "<LayerId layerIdRef='Ladrillo ñ'/>";

@@ -332,6 +332,14 @@ TEST(Proyecto, ConjuntosYErroresDeExportacion) {
   EXPECT_EQ(p->getErroresExportacion()[0].errores.size(), 5u);
 }
 
+// Neither takes its argument by default: a call that leaves out the host set or the name does not
+// compile, instead of adding a none to the host's list or looking for a set without a name.
+template <class P>
+concept annadeSinObjeto = requires(P& p) { p.annadirConjunto(); };
+template <class P>
+concept borraSinNombre = requires(P& p) { p.borrarConjunto(); };
+static_assert(!annadeSinObjeto<Proyecto> && !borraSinNombre<Proyecto>);
+
 TEST(Proyecto, BorrarConjuntoPorNombre) {
   cargar();
   const auto p = Proyecto::crear();

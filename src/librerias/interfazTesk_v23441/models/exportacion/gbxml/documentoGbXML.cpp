@@ -24,6 +24,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosCertificador.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/listasHost.h"
 #include "librerias/interfazTesk_v23441/models/tablasConversion.h"
 #include "modelosBase/Clase.h"
 
@@ -47,14 +48,9 @@ std::shared_ptr<T> registro(const Model& proyecto, const char* nombre) {
   return r;
 }
 
-// A postal code as written: a number in five digits ("08001" for 8001.0), a text as it is.
+// A postal code as the host exchange writes a number ("08001" for 8001.0), a text as it is.
 std::optional<std::string> codigoPostal(const Valor& v) {
-  if (v.esEnteroOFlotante()) {
-    std::string r = comun::formato::conDecimales(v.numero(), 0);
-    if (r.size() < 5) r.insert(0, 5 - r.size(), '0');
-    return r;
-  }
-  return textoCampo(v);
+  return v.esEnteroOFlotante() ? std::optional(textoCodigoPostal(v).str()) : textoCampo(v);
 }
 
 void escribeLocation(const DatosAdministrativos& datos, const Elemento& padre, EtGbXML& et) {
