@@ -1,6 +1,7 @@
 // The rating engine's reference building depends on the building's geometry and use alone: no quality
-// of an element or a generator moves it, so a letter follows its indicator. Walked over every quality
-// the engine reads, on both samples and variants of them.
+// of an element or a generator moves it, so a letter follows its indicator while only qualities
+// change. Walked over every quality the engine reads, on both samples and variants of them; and what
+// the reference does take of the building, its ventilation rate, moves it too.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "tesk/Calculos/motorCalificacion.h"
 #include "tesk/calificarEstructuras.h"
 #include "tesk/clasesHost.h"
+#include "tesk/filas/datosGenerales.h"
 #include "tesk/muestra/muestraEscalada.h"
 #include "tesk/muestra/oficinaB4.h"
 #include "tesk/muestra/viviendaD3.h"
@@ -248,6 +250,29 @@ TEST_P(EdificioReferencia, SinPuentesNoCalificaPeorYConDiezMilCalificaG) {
   const auto conMuchos = muchos.calificar();
   ASSERT_TRUE(conMuchos->casoValido.verdad()) << conMuchos->mensajeAviso.str();
   for (const char* i : {"ddaBrutaCal", "enPrimNoRen", "emisiones"}) EXPECT_EQ(letra(*conMuchos, i), 'G') << i;
+}
+
+// What the reference takes of the building moves it with the building: on the dwelling with every ψ
+// halved, a ventilation rate of 0.118 instead of 0.63 air changes an hour lowers the primary energy,
+// and the reference's more, so its letter worsens from E to F.
+TEST(EdificioReferencia, LaVentilacionMueveLaReferenciaYUnaLetraPuedeEmpeorar) {
+  std::vector<std::unique_ptr<datosEdificio>> calificados;
+  for (const double renovaciones : {0.63, 0.118}) {
+    Edificio e("vivienda", muestra::registrosViviendaD3(), false);
+    for (const Registro& r : registros(e, mc::RegistroHost::puenteTermico)) {
+      const Valor* psi = mc::valorLeido(*r.valor, mc::kPsiPuente);
+      ASSERT_NE(psi, nullptr);
+      poner(*r.valor, mc::kPsiPuente, comun::formato::numeroHostFinito(*psi).value() / 2);
+    }
+    e.gen.elementosLista()[filas::DatosGenerales::kVentilacion] = Valor(renovaciones);
+    calificados.push_back(e.calificar());
+  }
+  const datosEdificio &antes = *calificados[0], &despues = *calificados[1];
+  EXPECT_NEAR(antes.datosResultados->numero("enPrimNoRen"), 228.1, 0.05);
+  EXPECT_NEAR(despues.datosResultados->numero("enPrimNoRen"), 194.1, 0.05);
+  EXPECT_LT(despues.datosResultadosEdifRef->numero("enPrimNoRen"), antes.datosResultadosEdifRef->numero("enPrimNoRen"));
+  EXPECT_EQ(letra(antes, "enPrimNoRen"), 'E');
+  EXPECT_EQ(letra(despues, "enPrimNoRen"), 'F');
 }
 
 std::string nombreDelCaso(const ::testing::TestParamInfo<int>& info) {
