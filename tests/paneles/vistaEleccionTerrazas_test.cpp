@@ -4,6 +4,7 @@
 #include "paneles/vistaEleccionTerrazas.h"
 
 #include <gtest/gtest.h>
+#include <wx/dcclient.h>
 #include <wx/toplevel.h>
 
 #include <cmath>
@@ -65,6 +66,14 @@ TEST_F(Panel, PaginasYDisposicionSegunElTipoDeEdificio) {
     EXPECT_EQ(v->gridBagSizer2->GetItemSpan(v->nb), wxGBSpan(1, 3));
     EXPECT_TRUE(v->imagenArch.IsOk()) << "the picture of the building type is installed";
     EXPECT_EQ(v->numViviendas->GetValue(), "") << "empty until loaded";
+    // The introduction keeps the width it is wrapped to and takes the height its lines need, no
+    // more: no empty band under a shorter translation. The dwellings title is one line.
+    const auto& intro = *v->staticTextTexto1;
+    wxClientDC dc(v->staticTextTexto1);
+    dc.SetFont(intro.GetFont());
+    EXPECT_EQ(intro.GetSize().x, 630);
+    EXPECT_EQ(intro.GetSize().y, dc.GetMultiLineTextExtent(intro.GetLabel()).y);
+    EXPECT_EQ(v->staticTextTituloNumViviendas->GetLabel().Find('\n'), wxNOT_FOUND) << v->staticTextTituloNumViviendas->GetLabel();
     marco->DestroyChildren();
     procesarEventos();
   }
