@@ -216,12 +216,12 @@ void pasosComunes(Cerramiento& m, ContextoImportacion& c, const Elemento& superf
 
 // How a row's value is made from its child's text.
 enum class Forma {
-  Texto,        // the text (no value without one)
-  Numero,       // the text as a number; no text fails
-  Verdad,       // "True" is true, any other text (or none) false
+  Texto,                // the text (no value without one)
+  Numero,               // the text as a number; no text fails
+  Verdad,               // "True" is true, any other text (or none) false
   LadoAislado,          // which side of an estimated partition is insulated
   LadoAisladoConocida,  // the same on a known partition, which reads the texts otherwise
-  Espesor,      // the insulation's thickness, which also says it is defined by thickness
+  Espesor,              // the insulation's thickness, which also says it is defined by thickness
 };
 // The tests a row makes before it stores, left to right; the first that fails gives the fallback. A
 // row without Hallado reads its child's text directly: the child must be there.
