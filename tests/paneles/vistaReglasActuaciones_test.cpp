@@ -474,14 +474,14 @@ TEST_F(Pagina, CogerDatosEscribeCadaControlEnSuCriterio) {
   // The forced values go to the field the control names (a decimal comma taken); a box to sePuedeMejorar.
   control<wxTextCtrl>(p, nombre("Solar térmica", "porcACS"))->SetValue("60");
   control<wxTextCtrl>(p, nombre("Fotovoltaica", "superficieCubiertas"))->SetValue(U(escrito(12.5)));
-  control<wxTextCtrl>(p, nombre("Bomba de calor sólo para ACS", "rendNominalRef"))->SetValue("3");
+  control<wxTextCtrl>(p, nombre("Bomba de calor sólo para ACS", "rendNominalRef"))->SetValue("300");
   control<wxCheckBox>(p, nombre("Aislamiento patios", "sePuedeMejorar"))->SetValue(true);
   p->cogerDatos();
   EXPECT_EQ(criterio("Solar térmica")->porcACS, Valor(60.0));
   EXPECT_TRUE(criterio("Solar térmica")->superficieCubiertas.esNada());
   EXPECT_EQ(criterio("Fotovoltaica")->superficieCubiertas, Valor(12.5));
   EXPECT_TRUE(criterio("Fotovoltaica")->porcACS.esNada());
-  EXPECT_EQ(criterio("Bomba de calor sólo para ACS")->rendNominalRef, Valor(3.0));
+  EXPECT_EQ(criterio("Bomba de calor sólo para ACS")->rendNominalRef, Valor(300.0));
   EXPECT_EQ(criterio("Aislamiento patios")->sePuedeMejorar, Valor(true));
 
   // A kind derived from the number field is not read.
