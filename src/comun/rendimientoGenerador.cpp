@@ -9,11 +9,11 @@ namespace comun::limites {
 namespace {
 
 constexpr CotaRendimiento kCombustion{
-    10.0, 120.0, _N("una caldera de combustión"),
+    kRendimientoMinimo, 120.0, _N("una caldera de combustión"),
     _N("la caldera más antigua y peor aislada aprovecha más de la mitad de su combustible"),
     _N("condensar todo el vapor de sus humos suma a lo sumo un 20 % al poder calorífico inferior del combustible (la leña húmeda; el gas natural, un 11 %)")};
 constexpr CotaRendimiento kJoule{
-    10.0, 100.0, _N("un generador de efecto Joule"),
+    kRendimientoMinimo, 100.0, _N("un generador de efecto Joule"),
     _N("una resistencia da en calor toda la electricidad que consume, y ni un depósito sin aislar pierde nueve décimas partes"),
     _N("una resistencia da en calor la electricidad que consume, no más")};
 constexpr const char* kRazonCarnot =

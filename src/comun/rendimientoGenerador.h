@@ -26,6 +26,13 @@ inline constexpr double kRendimientoNominalBombaDeCalorMinimo = 100.0;
 inline constexpr const char* kRazonRendimientoNominalBombaDeCalor =
     _N("un porcentaje, no un coeficiente: un COP de 3,5 es un 350 %; una bomba de calor da más energía que la electricidad que consume");
 
+// The least efficiency, %, of a combustion boiler or a resistance (seasonal, nominal or of combustion): a
+// figure at or under it is its fraction (0.92) typed where its percentage (92) goes. The fields of those
+// efficiencies exclude it, with this reason.
+inline constexpr double kRendimientoMinimo = 10.0;
+inline constexpr const char* kRazonRendimientoPorcentaje =
+    _N("un porcentaje, no un coeficiente: un rendimiento de 0,92 es un 92 %; ningún generador pierde nueve décimas partes");
+
 // The bounds of a generator of host type `tipoEquipo` (a boiler, a heat pump, "Efecto Joule"…) burning
 // `combustible`: a boiler on electricity is a resistance; a heat pump's seasonal efficiency stays above
 // half a resistance's (a coefficient typed for it is refused); any other type (constant-efficiency

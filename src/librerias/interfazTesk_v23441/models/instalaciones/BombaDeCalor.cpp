@@ -86,10 +86,14 @@ const Clase& BombaDeCalorEstimada::clase() {
       Clase::Tipo<BombaDeCalorEstimada>{}, "BombaDeCalorEstimada",
       {&claseBombaDeCalor(), &Instalacion::clase(), &EquipoGeneracion::clase()}, [](Clase& c) {
         using B = BombaDeCalorEstimada;
+        // 0: none given (no nominal efficiency is exchanged for it).
         c.registroPropio()
-            .campo("rendNominalACS", &B::rendNominalACS, campoRendimientoNominalBombaDeCalor().required(false).oCero().verbose_name("rendNominalACS"))
-            .campo("rendNominalCal", &B::rendNominalCal, campoRendimientoNominalBombaDeCalor().required(false).oCero().verbose_name("rendNominalCal"))
-            .campo("rendNominalRef", &B::rendNominalRef, campoRendimientoNominalBombaDeCalor().required(false).oCero().verbose_name("rendNominalRef"))
+            .campo("rendNominalACS", &B::rendNominalACS,
+                   campoRendimientoNominalBombaDeCalor().required(false).oCero().verbose_name("rendNominalACS"))
+            .campo("rendNominalCal", &B::rendNominalCal,
+                   campoRendimientoNominalBombaDeCalor().required(false).oCero().verbose_name("rendNominalCal"))
+            .campo("rendNominalRef", &B::rendNominalRef,
+                   campoRendimientoNominalBombaDeCalor().required(false).oCero().verbose_name("rendNominalRef"))
             .campo("antiguedad", &B::antiguedad,
                    ChoiceField()
                        .required()
