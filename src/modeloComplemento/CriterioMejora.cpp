@@ -1,12 +1,16 @@
 #include "modeloComplemento/CriterioMejora.h"
 
+#include <utility>
 
 #include "complemento/traduccionTextos.h"
 #include "comun/formato.h"
 #include "comun/limitesFisicos.h"
 #include "modeloComplemento/Proyecto.h"
 #include "modeloComplemento/elementos.h"
+#include "librerias/interfazTesk_v23441/models/camposFisicos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
+#include "tesk/Instalaciones/funcionCalculoRendimientoEstacional.h"
 
 namespace externos {
 
@@ -15,10 +19,38 @@ using namespace modelosBase;
 
 namespace {
 
-// A heat pump's nominal efficiency, %: above 0 and at most a generator's (limitesFisicos.h).
-DefinicionCampo rendimiento() { return FloatField().minNoPuedeSerIgual(0.0).max(comun::limites::kRendimiento); }
+constexpr const char* kCamposRendimiento[] = {"rendNominalACS", "rendNominalCal", "rendNominalRef"};
+
+// The most each efficiency the criterion's heat pump serves takes in zone `zonaHE1`: what the rating's
+// seasonal correction keeps within a heat pump's bound. A zone without climate data is left to the
+// rating, which refuses it.
+void limitarRendimientos(CriterioMejora& c, const BombaDeCriterio& bomba, const Valor& zonaHE1) {
+  namespace re = tesk::Instalaciones::funcionCalculoRendimientoEstacional;
+  if (!zonaHE1.esCadena()) return;
+  static constexpr re::ServicioBomba kServicios[] = {re::ServicioBomba::ACS, re::ServicioBomba::Cal, re::ServicioBomba::Ref};
+  try {
+    for (std::size_t s = 0; s < 3; ++s)
+      if (bomba.sirve[s])
+        c.getInstanciaDescriptor(kCamposRendimiento[s])
+            .setMax(re::rendimientoNominalMaximoBombaDeCalor(kServicios[s], bomba.tipo, zonaHE1.str()),
+                    complemento::_N("corregido al clima del edificio, da el rendimiento estacional más alto que "
+                                    "admite una bomba de calor"));
+  } catch (const comun::ErrorComplemento&) {
+  }
+}
 
 }  // namespace
+
+const BombaDeCriterio* bombaDeCriterio(const Valor& clave) {
+  static const std::pair<const char*, BombaDeCriterio> kBombas[] = {
+      {"Climatización bombas de calor", {{false, true, true}, "Aire-Aire"}},
+      {"Bomba de calor sólo para ACS", {{true, false, false}, "Aire-Agua"}},
+      {"Aerotermia", {{true, true, false}, "Aire-Agua"}},
+  };
+  for (const auto& [nombre, bomba] : kBombas)
+    if (clave == Valor(nombre)) return &bomba;
+  return nullptr;
+}
 
 const Clase& CriterioMejora::clase() {
   static const Clase c(Clase::Tipo<CriterioMejora>{}, "CriterioMejora", {&Model::clase()}, [](Clase& c) {
@@ -37,12 +69,13 @@ const Clase& CriterioMejora::clase() {
                    .max(kEspesorAislamientoMaximo)
                    .oCero()
                    .verbose_name(complemento::_N("Espesor aislamiento (m)")))
+        // Each criterion lowers the most to what its heat pump takes in the building's climate.
         .campo("rendNominalACS", &CriterioMejora::rendNominalACS,
-               rendimiento().verbose_name(complemento::_N("Rendimiento Nominal ACS")))
+               interfazTesk::campoRendimientoNominalBombaDeCalor().verbose_name(complemento::_N("Rendimiento Nominal ACS")))
         .campo("rendNominalCal", &CriterioMejora::rendNominalCal,
-               rendimiento().verbose_name(complemento::_N("Rendimiento Nominal Cal")))
+               interfazTesk::campoRendimientoNominalBombaDeCalor().verbose_name(complemento::_N("Rendimiento Nominal Cal")))
         .campo("rendNominalRef", &CriterioMejora::rendNominalRef,
-               rendimiento().verbose_name(complemento::_N("Rendimiento Nominal Ref")))
+               interfazTesk::campoRendimientoNominalBombaDeCalor().verbose_name(complemento::_N("Rendimiento Nominal Ref")))
         // A share of the hot water.
         .campo("porcACS", &CriterioMejora::porcACS,
                FloatField().min(0.0).max(100.0).verbose_name(complemento::_N("Porc ACS/ Superf. cubiertas")))
@@ -128,12 +161,17 @@ void CriterioMejora::creacionCriteriosDeMejora(Proyecto& proyecto_) {
   };
   // The forced roof area goes up to the page's admitted maximum.
   std::optional<LimiteFotovoltaica> superficieMaxima;
-  if (proyecto->proyectoInterfazTesk) superficieMaxima = limiteFotovoltaica(*proyecto->proyectoInterfazTesk);
+  Valor zonaHE1;
+  if (const auto& p = proyecto->proyectoInterfazTesk) {
+    superficieMaxima = limiteFotovoltaica(*p);
+    zonaHE1 = interfazTesk::camposDe(std::as_const(*p)).HE1;
+  }
   std::int64_t prioridad = 1;
   for (const Inicial& i : iniciales) {
     auto c = nuevo<CriterioMejora>();
     if (superficieMaxima)
       c->getInstanciaDescriptor("superficieCubiertas").setMax(superficieMaxima->superficie, superficieMaxima->razon);
+    if (const BombaDeCriterio* bomba = bombaDeCriterio(Valor(i.nombre))) limitarRendimientos(*c, *bomba, zonaHE1);
     // A window criterion's values are named after its place in the table.
     if (i.ventanas) c->nombreAtributo = Valor(std::to_string(prioridad));
     c->proyecto = proyecto;

@@ -2,6 +2,8 @@
 // One improvement criterion of the add-on project: whether it may be applied, its priority, the
 // values it forces and which elements it covers.
 
+#include <array>
+
 #include "modeloComplemento/restaurables.h"
 #include "modelosBase/Model.h"
 
@@ -23,7 +25,9 @@ class CriterioMejora : public modelosBase::Model {
   comun::Valor sePuedeMejorar;               // bool
   comun::Valor prioridad;                    // required, a whole number >= 1
   comun::Valor espesorAislamiento;           // m
-  // Forced nominal efficiencies of a heat-pump criterion: none or > 0.
+  // Forced nominal efficiencies of a heat-pump criterion, %: none, or from a heat pump's least (a
+  // percentage, not a coefficient) to the most whose seasonal value in the building's climate the
+  // rating takes.
   comun::Valor rendNominalACS;
   comun::Valor rendNominalCal;
   comun::Valor rendNominalRef;
@@ -47,6 +51,17 @@ class CriterioMejora : public modelosBase::Model {
   // The criterion with that identifier (Model::id), or null.
   static std::shared_ptr<CriterioMejora> porId(std::int64_t id);
 };
+
+// The heat pump a heat-pump criterion puts in: the services it serves, in the order of the criterion's
+// nominal efficiencies (hot water, heating, cooling), and its kind ("Aire-Agua"…). The generation builds
+// it so, and each efficiency it serves is bounded by what the rating makes of it.
+struct BombaDeCriterio {
+  std::array<bool, 3> sirve;
+  const char* tipo;
+};
+// The heat pump of the criterion keyed `clave` (CriterioMejora::clave), or null for a criterion of
+// another kind.
+const BombaDeCriterio* bombaDeCriterio(const comun::Valor& clave);
 
 // The highest priority a criterion takes: an order among the eleven criteria, with room for gaps.
 inline constexpr double kPrioridadMaxima = 1000.0;

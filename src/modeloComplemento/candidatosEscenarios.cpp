@@ -49,17 +49,15 @@ constexpr double kEspesorMinimo = 0.04;
 // Mineral wool, felted, about 100 kg/m3 (ASHRAE Handbook Fundamentals 2013), W/mK.
 constexpr double kConductividadAislamiento = 0.035;
 
-enum class Tipo { Ninguno, Fachadas, Cubiertas, Forjados, Ventanas, Climatizacion, BombaACS, Aerotermia, Solar, Fotovoltaica };
+enum class Tipo { Ninguno, Fachadas, Cubiertas, Forjados, Ventanas, BombaDeCalor, Solar, Fotovoltaica };
 
 Tipo tipoDe(const CriterioMejora& c) {
+  if (bombaDeCriterio(c.clave)) return Tipo::BombaDeCalor;
   static const std::pair<const char*, Tipo> tipos[] = {
       {complemento::_N("Rehabilitación fachadas"), Tipo::Fachadas},
       {complemento::_N("Aislamiento patios"), Tipo::Fachadas},
       {complemento::_N("Aislamiento cubiertas"), Tipo::Cubiertas},
       {complemento::_N("Aislamiento forjado inferior"), Tipo::Forjados},
-      {complemento::_N("Climatización bombas de calor"), Tipo::Climatizacion},
-      {complemento::_N("Bomba de calor sólo para ACS"), Tipo::BombaACS},
-      {complemento::_N("Aerotermia"), Tipo::Aerotermia},
       {complemento::_N("Solar térmica"), Tipo::Solar},
       {complemento::_N("Fotovoltaica"), Tipo::Fotovoltaica},
   };
@@ -391,9 +389,11 @@ std::vector<std::shared_ptr<it::EquipoGeneracion>> generadores(const it::MedidaM
 
 // The heat pump of a criterion: it replaces the generators of its services and covers the area they
 // covered (the building's where none did).
-std::function<void(it::MedidaMejoraInstalaciones&)> bombaDeCalor(const CriterioMejora& c, bool acs, bool cal, bool ref,
-                                                                 const char* fuente, double superficieProyecto) {
+std::function<void(it::MedidaMejoraInstalaciones&)> bombaDeCalor(const CriterioMejora& c, const BombaDeCriterio& bomba,
+                                                                 double superficieProyecto) {
   const Valor nombre = c.parametro;
+  const auto [acs, cal, ref] = bomba.sirve;
+  const char* fuente = bomba.tipo;
   const double rendACS = positivoO(c.rendNominalACS, kRendimientoNominalCalor);
   const double rendCal = positivoO(c.rendNominalCal, kRendimientoNominalCalor);
   const double rendRef = positivoO(c.rendNominalRef, kRendimientoNominalFrio);
@@ -485,13 +485,7 @@ std::vector<Candidato> candidatos(const Proyecto& proyecto) {
   const Valor zonaHE1 = generales.tamano() > kZonaHE1 ? generales[kZonaHE1] : Valor();
   const double superficie = ct::numeroDe(p, "superficie", p.superficie);
   const Contexto contexto(proyecto);
-  // The services whose generators a heat pump replaces, and the contributions.
-  const auto servicios = [](std::initializer_list<std::int64_t> s) {
-    std::vector<Grupo> r;
-    for (const auto x : s) r.push_back({Grupo::Servicio, x});
-    return r;
-  };
-  constexpr std::int64_t kACS = 0, kCal = 1, kRef = 2;  // services
+  // The services whose generators a heat pump replaces (in the order of its `sirve`), and the contributions.
   constexpr std::int64_t kSolar = 0, kFotovoltaica = 1;  // contributions
   std::vector<Candidato> r;
   for (const auto& c : criterios) {
@@ -502,18 +496,13 @@ std::vector<Candidato> candidatos(const Proyecto& proyecto) {
       case Tipo::Cubiertas:
       case Tipo::Forjados: opacos(k, tipo, proyecto, zonaHE1, contexto); break;
       case Tipo::Ventanas: ventanas(k, proyecto); break;
-      case Tipo::Climatizacion:
-        k.instalaciones = bombaDeCalor(*c, false, true, true, "Aire-Aire", superficie);
-        k.grupos = servicios({kCal, kRef});
+      case Tipo::BombaDeCalor: {
+        const BombaDeCriterio& bomba = *bombaDeCriterio(c->clave);
+        k.instalaciones = bombaDeCalor(*c, bomba, superficie);
+        for (std::size_t s = 0; s < bomba.sirve.size(); ++s)
+          if (bomba.sirve[s]) k.grupos.push_back({Grupo::Servicio, static_cast<std::int64_t>(s)});
         break;
-      case Tipo::BombaACS:
-        k.instalaciones = bombaDeCalor(*c, true, false, false, "Aire-Agua", superficie);
-        k.grupos = servicios({kACS});
-        break;
-      case Tipo::Aerotermia:
-        k.instalaciones = bombaDeCalor(*c, true, true, false, "Aire-Agua", superficie);
-        k.grupos = servicios({kACS, kCal});
-        break;
+      }
       case Tipo::Solar:
         k.instalaciones = solarTermica(*c, p);
         k.grupos = {{Grupo::Aporte, kSolar}};

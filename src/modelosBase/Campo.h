@@ -23,7 +23,9 @@ struct DefinicionCampo {
   std::optional<comun::Valor> porDefecto;  // none when the field declares no default
   std::string etiqueta;                    // verbose_name
   std::optional<double> minimo, maximo, minimoExclusivo;
-  std::string razonMinimo;  // why no value is below `minimo`, a Spanish source text refusals name translated
+  // Why no value is below `minimo` (or at or below `minimoExclusivo`), a Spanish source text refusals name
+  // translated.
+  std::string razonMinimo;
   bool entero = false;  // a number field that takes whole numbers only
   // A number field where 0 stands for "none of its own" (a thickness not given, the default's) and is
   // taken whatever the range; every other number keeps the range.
@@ -41,6 +43,11 @@ struct DefinicionCampo {
   DefinicionCampo& min(double v, std::string razon) { minimo = v; razonMinimo = std::move(razon); return *this; }
   DefinicionCampo& max(double v) { maximo = v; return *this; }
   DefinicionCampo& minNoPuedeSerIgual(double v) { minimoExclusivo = v; return *this; }
+  DefinicionCampo& minNoPuedeSerIgual(double v, std::string razon) {
+    minimoExclusivo = v;
+    razonMinimo = std::move(razon);
+    return *this;
+  }
   DefinicionCampo& oCero() { ceroAdmitido = true; return *this; }
   DefinicionCampo& choices(std::vector<comun::Valor> c) { opciones = std::move(c); return *this; }
   DefinicionCampo& max_length(std::size_t n) { longitudMaxima = n; return *this; }

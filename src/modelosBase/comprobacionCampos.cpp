@@ -31,7 +31,7 @@ std::optional<Rechazo> rechazo(double x, const Rango& r) {
   if (r.ceroAdmitido && x == 0.0) return std::nullopt;
   if (r.entero && x != std::trunc(x)) return Rechazo{M::NoEntero};
   if (r.minimo && x < *r.minimo) return Rechazo{M::Menor, *r.minimo, r.razonMinimo};
-  if (r.minimoExclusivo && x <= *r.minimoExclusivo) return Rechazo{M::NoMayor, *r.minimoExclusivo};
+  if (r.minimoExclusivo && x <= *r.minimoExclusivo) return Rechazo{M::NoMayor, *r.minimoExclusivo, r.razonMinimo};
   if (r.maximo && x > *r.maximo) return Rechazo{M::Mayor, *r.maximo, r.razonMaximo};
   if (r.entero && std::fabs(x) >= kEnteroExacto) return Rechazo{M::NoEntero};
   return std::nullopt;

@@ -60,7 +60,8 @@ struct Rechazo {
   enum class Motivo { NoFinito, Subnormal, NoEntero, Menor, NoMayor, Mayor };
   Motivo motivo;
   double limite = 0.0;  // the minimum, exclusive minimum or maximum (Menor, NoMayor, Mayor)
-  std::string razon{};  // what the maximum is (Mayor) or why the minimum (Menor), a Spanish source text; empty when untold
+  // What the maximum is (Mayor) or why the minimum (Menor, NoMayor), a Spanish source text; empty when untold.
+  std::string razon{};
 };
 
 // Why `x` cannot be a value of the Float field `campo` of `objeto`: not finite, a fraction in a field

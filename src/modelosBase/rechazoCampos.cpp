@@ -25,7 +25,10 @@ std::string motivoRechazo(const Rechazo& rechazo) {
       if (!rechazo.razon.empty())
         return comun::traducidoCon("debe ser mayor o igual que {} ({})", {limite, comun::traducido(rechazo.razon)});
       return comun::traducidoCon("debe ser mayor o igual que {}", {limite});
-    case Rechazo::Motivo::NoMayor: return comun::traducidoCon("debe ser mayor que {}", {limite});
+    case Rechazo::Motivo::NoMayor:
+      if (!rechazo.razon.empty())
+        return comun::traducidoCon("debe ser mayor que {} ({})", {limite, comun::traducido(rechazo.razon)});
+      return comun::traducidoCon("debe ser mayor que {}", {limite});
     case Rechazo::Motivo::Mayor:
       if (!rechazo.razon.empty())
         return comun::traducidoCon("debe ser menor o igual que {} ({})", {limite, comun::traducido(rechazo.razon)});

@@ -334,7 +334,8 @@ TEST_F(Restauracion, LosCriteriosRecibenSusDatosYNuncaSuListado) {
                                {"prioridad", 2.5, Valor(1), true},  // a priority is a whole number
                                {"prioridad", nullptr, Valor(1), true},
                                {"prioridad", "4", Valor(1), true},
-                               {"rendNominalACS", 3.2, Valor(3.2), false},
+                               {"rendNominalACS", 320, Valor(320), false},
+                               {"rendNominalACS", 3.2, Valor(320), true},  // a coefficient, not a percentage: kept as it was
                                {"porcACS", 60, Valor(60), false},
                                {"superficieCubiertas", nullptr, Valor(), false}};
   for (const auto& c : valores) {

@@ -76,19 +76,22 @@ TEST_F(ProgramaArranque, UnProyectoConEstadoGuardadoLoRestauraEnCualquierIdioma)
     const char* mostrado;
     const char* ventana;  // the add-on's message box, which this command writes out
     // Its lines, each naming the window or criterion and the value as the windows do, in the window's
-    // language: an unknown member, and values past their physical ranges.
+    // language: an unknown member, and values past their physical ranges (a heat pump's, what the rating
+    // takes of it in the sample's zone).
     const char* linea;
   };
   const Caso casos[] = {{"TESK_IDIOMA=es", "Photovoltaic", "  - Fotovoltaica: se puede mejorar no, prioridad 3",
                          "Aviso: Parte del estado guardado del complemento no se puede restaurar y no se tendrá en "
                          "cuenta:",
                          "- Ventana cocina, G vidrio: debe ser menor o igual que 1\n"
-                         "- Climatización bombas de calor, Rendimiento Nominal Cal: debe ser menor o igual que 1.500\n"
+                         "- Climatización bombas de calor, Rendimiento Nominal Cal: debe ser menor o igual que 1.245 (corregido al "
+                         "clima del edificio, da el rendimiento estacional más alto que admite una bomba de calor)\n"
                          "- Fotovoltaica: «color» no es un dato que se guarde\n"},
                         {"TESK_IDIOMA=en", "Fotovoltaica", "  - Photovoltaics: se puede mejorar no, prioridad 3",
                          "Warning: Part of the add-on's saved state cannot be restored and will be left out:",
                          "- Ventana cocina, Glazing g: must be less than or equal to 1\n"
-                         "- Heat-pump heating and cooling, Rated efficiency heating: must be less than or equal to 1,500\n"
+                         "- Heat-pump heating and cooling, Rated efficiency heating: must be less than or equal to 1,245 (corrected "
+                         "to the building's climate, it gives the highest seasonal efficiency a heat pump may have)\n"
                          "- Photovoltaics: «color» is not a value the add-on saves\n"}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.entorno);

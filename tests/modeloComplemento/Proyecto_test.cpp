@@ -155,10 +155,12 @@ TEST_F(ModeloComplemento, LosDatosDeUnCriterioSeCompruebanConLosMensajesDelModel
       {"prioridad", Valor(3.0), ""},  // a whole number held as a float
       {"prioridad", Valor(1), ""},
       {"prioridad", Valor(1e300), "Prioridad: debe ser menor o igual que 1.000"},
-      {"rendNominalACS", Valor(0.0), "Rendimiento Nominal ACS: debe ser mayor que 0"},
+      // A heat pump's efficiency is a percentage: a coefficient is refused saying so.
+      {"rendNominalACS", Valor(0.0), "Rendimiento Nominal ACS: debe ser mayor o igual que 100 (un porcentaje, no un coeficiente: un COP de 3,5 es un 350 %; una bomba de calor da más energía que la electricidad que consume)"},
       {"rendNominalCal", Valor(), ""},
       {"rendNominalCal", Valor(1e20), "Rendimiento Nominal Cal: debe ser menor o igual que 1.500"},
-      {"rendNominalRef", Valor(2.5), ""},
+      {"rendNominalRef", Valor(2.5), "Rendimiento Nominal Ref: debe ser mayor o igual que 100 (un porcentaje, no un coeficiente: un COP de 3,5 es un 350 %; una bomba de calor da más energía que la electricidad que consume)"},
+      {"rendNominalRef", Valor(250.0), ""},
       {"porcACS", Valor(100.5), "Porc ACS/ Superf. cubiertas: debe ser menor o igual que 100"},
       {"porcACS", Valor(-1), "Porc ACS/ Superf. cubiertas: debe ser mayor o igual que 0"},
       {"porcACS", Valor(100), ""},

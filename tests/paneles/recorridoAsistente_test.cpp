@@ -36,6 +36,7 @@
 #include "complemento/entornoPruebas.h"
 #include "complemento/traduccionTextos.h"
 #include "comun/formato.h"
+#include "comun/rendimientoGenerador.h"
 #include "comun/traduccion.h"
 #include "comun/transmitanciaVidrio.h"
 #include "asistentes/WizardConjuntos.h"
@@ -371,7 +372,8 @@ TEST_P(RecorridoAsistente, CadaCambioHechoConElRatonYElTecladoLlegaAlArchivoYVue
   const auto campo = [&](const char* criterioNombre, const char* nombreCampo) {
     return hijoLlamado<wxTextCtrl>(&tabla, nombreControlCriterio(criterio(criterioNombre)->id(), nombreCampo));
   };
-  // Efficiencies past any machine's (a whole number of twenty digits, 1e300) and none at all (0).
+  // Efficiencies past any machine's (a whole number of twenty digits, 1e300) and a COP typed where its
+  // percentage goes (1.5).
   const wxString refAntes = campo("Climatización bombas de calor", "rendNominalRef")->GetValue();
   const wxString acsAntes = campo("Aerotermia", "rendNominalACS")->GetValue();
   ASSERT_NO_FATAL_FAILURE(persona.escribir(campo("Aislamiento cubiertas", "prioridad"), "abc"));
@@ -382,7 +384,7 @@ TEST_P(RecorridoAsistente, CadaCambioHechoConElRatonYElTecladoLlegaAlArchivoYVue
   persona.teclas("1e300");
   ASSERT_NO_FATAL_FAILURE(persona.tabularHasta(campo("Aerotermia", "rendNominalACS")));
   persona.tecla('A', wxMOD_CONTROL);
-  persona.teclas("0");
+  persona.teclas(escrito(1.5));
   ASSERT_NO_FATAL_FAILURE(persona.tabularHasta(campo("Fotovoltaica", "superficieCubiertas")));
   persona.teclas("100");
   // The limit is named with what it is.
@@ -394,13 +396,23 @@ TEST_P(RecorridoAsistente, CadaCambioHechoConElRatonYElTecladoLlegaAlArchivoYVue
   EXPECT_EQ(campo("Aislamiento cubiertas", "prioridad")->GetBackgroundColour(), externos::MiTextCtrl::colorError);
   ASSERT_NO_FATAL_FAILURE(persona.clic(barraCriterios.buttonGuardarCriterios));
   ASSERT_EQ(dialogos.vistos.size(), bloque ? 3u : 2u);  // the set-up's and the balcony's before
-  const std::string rendimientoMaximo = conLimite("debe ser menor o igual que {}", comun::limites::kRendimiento);
+  // Each efficiency at most what the rating takes once corrected to the building's climate, named so.
+  const auto rendimientoMaximo = [&](const char* campoCriterio) {
+    const auto d = criterio("Climatización bombas de calor")->getInstanciaDescriptor(campoCriterio);
+    std::string motivo = conLimite("debe ser menor o igual que {} ({})", *d.max());
+    return motivo.replace(motivo.find("{}"), 2, _C(d.razonMax()));
+  };
+  std::string rendimientoMinimo =
+      conLimite("debe ser mayor o igual que {} ({})", comun::limites::kRendimientoNominalBombaDeCalorMinimo);
+  rendimientoMinimo.replace(rendimientoMinimo.find("{}"), 2, _C(comun::limites::kRazonRendimientoNominalBombaDeCalor));
   EXPECT_EQ(dialogos.vistos.back().titulo, _C("Aviso"));
   EXPECT_EQ(dialogos.vistos.back().texto,
             textoRechazo({lineaEsperada(_C("Aislamiento cubiertas"), "Prioridad", "no es un número entero"),
-                          lineaEsperada(_C("Climatización bombas de calor"), "Rendimiento Nominal Cal", rendimientoMaximo),
-                          lineaEsperada(_C("Climatización bombas de calor"), "Rendimiento Nominal Ref", rendimientoMaximo),
-                          lineaEsperada(_C("Aerotermia"), "Rendimiento Nominal ACS", conLimite("debe ser mayor que {}", 0.0)),
+                          lineaEsperada(_C("Climatización bombas de calor"), "Rendimiento Nominal Cal",
+                                        rendimientoMaximo("rendNominalCal")),
+                          lineaEsperada(_C("Climatización bombas de calor"), "Rendimiento Nominal Ref",
+                                        rendimientoMaximo("rendNominalRef")),
+                          lineaEsperada(_C("Aerotermia"), "Rendimiento Nominal ACS", rendimientoMinimo),
                           rechazoArea}));
   ASSERT_TRUE(abierta<externos::WizardCriteriosGeneracionMejoras>()) << "the wizard stays open";
   EXPECT_EQ(criterio("Aislamiento cubiertas")->prioridad, comun::Valor(3)) << "nothing taken";

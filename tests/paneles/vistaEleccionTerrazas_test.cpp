@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/rendimientoGenerador.h"
 #include "complemento/traduccionTextos.h"
 #include "asistentes/WizardCriteriosGeneracionMejoras.h"
 #include "asistentes/WizardEscenarios.h"
@@ -169,7 +170,8 @@ TEST_F(Panel, ComprobarDatosDevuelveElMensajeDelProyecto) {
             (std::pair<bool, std::string>{
                 false, textoRechazo({_C("Número de viviendas") + ": " + motivo("debe ser mayor o igual que 1"),
                                      _C("Aerotermia") + ", " + _C("Rendimiento Nominal Cal") + ": " +
-                                         motivo("debe ser mayor que 0")})}));
+                                         motivo(std::string("debe ser mayor o igual que 100 (") +
+                                                comun::limites::kRazonRendimientoNominalBombaDeCalor + ")")})}));
 }
 
 externos::WizardCriteriosGeneracionMejoras* wizardCriteriosAbierto() {

@@ -474,14 +474,14 @@ TEST_F(Pagina, CogerDatosEscribeCadaControlEnSuCriterio) {
   // The forced values go to the field the control names (a decimal comma taken); a box to sePuedeMejorar.
   control<wxTextCtrl>(p, nombre("Solar térmica", "porcACS"))->SetValue("60");
   control<wxTextCtrl>(p, nombre("Fotovoltaica", "superficieCubiertas"))->SetValue(U(escrito(12.5)));
-  control<wxTextCtrl>(p, nombre("Bomba de calor sólo para ACS", "rendNominalRef"))->SetValue("3");
+  control<wxTextCtrl>(p, nombre("Bomba de calor sólo para ACS", "rendNominalRef"))->SetValue("300");
   control<wxCheckBox>(p, nombre("Aislamiento patios", "sePuedeMejorar"))->SetValue(true);
   p->cogerDatos();
   EXPECT_EQ(criterio("Solar térmica")->porcACS, Valor(60.0));
   EXPECT_TRUE(criterio("Solar térmica")->superficieCubiertas.esNada());
   EXPECT_EQ(criterio("Fotovoltaica")->superficieCubiertas, Valor(12.5));
   EXPECT_TRUE(criterio("Fotovoltaica")->porcACS.esNada());
-  EXPECT_EQ(criterio("Bomba de calor sólo para ACS")->rendNominalRef, Valor(3.0));
+  EXPECT_EQ(criterio("Bomba de calor sólo para ACS")->rendNominalRef, Valor(300.0));
   EXPECT_EQ(criterio("Aislamiento patios")->sePuedeMejorar, Valor(true));
 
   // A kind derived from the number field is not read.
@@ -519,6 +519,9 @@ TEST_F(Pagina, UnControlSinCriterioNoDejaNadaEscrito) {
 
 // Every entry that its field does not take is refused at once, each on a line that names the criterion
 // and the field as the page shows them, in the window's language; nothing is written then.
+// A heat pump's efficiency typed as a coefficient, not the percentage it is.
+constexpr const char* kCoeficiente = "debe ser mayor o igual que 100 (un porcentaje, no un coeficiente: un COP de 3,5 es un 350 %; una bomba de calor da más energía que la electricidad que consume)";
+
 TEST_F(Pagina, LasEntradasRechazadasSeDicenTodasYNoDejanNadaEscrito) {
   elemento("aire", 227.4, "Cubierta");  // photovoltaics up to 45.48 m², a fifth of it
   auto* p = construir();
@@ -534,11 +537,12 @@ TEST_F(Pagina, LasEntradasRechazadasSeDicenTodasYNoDejanNadaEscrito) {
       {"Solar térmica", "prioridad", "Prioridad", "abc", "no es un número entero"},
       {"Aerotermia", "prioridad", "Prioridad", "", "es un dato obligatorio"},
       {"Solar térmica", "porcACS", "Porc ACS/ Superf. cubiertas", "150", "debe ser menor o igual que 100"},
-      {"Aerotermia", "rendNominalACS", "Rendimiento Nominal ACS", "0", "debe ser mayor que 0"},
+      {"Aerotermia", "rendNominalACS", "Rendimiento Nominal ACS", "0", kCoeficiente},
       {"Climatización bombas de calor", "rendNominalCal", "Rendimiento Nominal Cal", "x1", "no es un número"},
       {"Fotovoltaica", "superficieCubiertas", "Porc ACS/ Superf. cubiertas", "100",
        "debe ser menor o igual que 45.48 (una quinta parte de la envolvente en contacto con el aire)"},
       {"Fotovoltaica", "superficieCubiertas", "Porc ACS/ Superf. cubiertas", "-1", "debe ser mayor o igual que 0"},
+      {"Climatización bombas de calor", "rendNominalRef", "Rendimiento Nominal Ref", escrito(1.5), kCoeficiente},
   };
   const auto probar = [&](const std::vector<std::size_t>& cuales) {
     std::map<wxTextCtrl*, wxString> antes;
@@ -599,7 +603,8 @@ TEST_F(Pagina, LaMarcaAlTeclearEsElRechazoAlLeer) {
       {"Fotovoltaica", "superficieCubiertas", kSuperficie, conLaOtraMarca(45.48), kMarca},
       {"Fotovoltaica", "superficieCubiertas", kSuperficie, "", nullptr},
       {"Fotovoltaica", "superficieCubiertas", kSuperficie, "1e400", "no es un número finito"},
-      {"Climatización bombas de calor", "rendNominalCal", kCal, escrito(3.8), nullptr},
+      {"Climatización bombas de calor", "rendNominalCal", kCal, escrito(380), nullptr},
+      {"Climatización bombas de calor", "rendNominalCal", kCal, escrito(3.8), kCoeficiente},
       {"Climatización bombas de calor", "rendNominalCal", kCal, "abc", "no es un número"},
       {"Climatización bombas de calor", "rendNominalCal", kCal, escrito(1.2) + comun::formato::estiloMostrado().decimal + "3",
        "no es un número"},
@@ -641,7 +646,7 @@ TEST_F(Pagina, LasEdicionesVuelvenEnUnaPaginaNueva) {
   auto* p = construir();
   control<wxCheckBox>(p, nombre("Rehabilitación fachadas", "sePuedeMejorar"))->SetValue(false);
   control<wxTextCtrl>(p, nombre("Aislamiento forjado inferior", "prioridad"))->SetValue("12");
-  control<wxTextCtrl>(p, nombre("Climatización bombas de calor", "rendNominalCal"))->SetValue(U(escrito(3.8)));
+  control<wxTextCtrl>(p, nombre("Climatización bombas de calor", "rendNominalCal"))->SetValue(U(escrito(380)));
   p->cogerDatos();
   marco->get()->SetSizer(nullptr);
   p->Destroy();
@@ -651,7 +656,7 @@ TEST_F(Pagina, LasEdicionesVuelvenEnUnaPaginaNueva) {
   EXPECT_FALSE(control<wxCheckBox>(q, nombre("Rehabilitación fachadas", "sePuedeMejorar"))->GetValue());
   EXPECT_FALSE(control(q, nombre("Rehabilitación fachadas", "boton"))->IsEnabled());
   EXPECT_EQ(control<wxTextCtrl>(q, nombre("Aislamiento forjado inferior", "prioridad"))->GetValue(), "12");
-  EXPECT_EQ(control<wxTextCtrl>(q, nombre("Climatización bombas de calor", "rendNominalCal"))->GetValue(), U(escrito(3.8)));
+  EXPECT_EQ(control<wxTextCtrl>(q, nombre("Climatización bombas de calor", "rendNominalCal"))->GetValue(), U(escrito(380)));
   EXPECT_EQ(control<wxTextCtrl>(q, nombre("Aerotermia", "prioridad"))->GetValue(), "9");
 }
 

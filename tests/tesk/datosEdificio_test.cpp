@@ -395,8 +395,11 @@ TEST(CalificacionSimulador, UnEdificioQueSeContradiceNoSeCalifica) {
        fueraDeSuTipo("5", "mayor que 10", "un generador de efecto Joule")},
       {"bomba de calor al 1600 %", rendimientoACS(1600.0, "Bomba de Calor", "Electricidad"),
        fueraDeSuTipo("1.600", "menor o igual que 1.500", "una bomba de calor")},
-      {"bomba de calor al 0 %", rendimientoACS(0.0, "Bomba de Calor", "Electricidad"),
-       fueraDeSuTipo("0", "mayor que 0", "una bomba de calor")},
+      // Its seasonal COP where its percentage goes.
+      {"bomba de calor al 3,2 %", rendimientoACS(3.2, "Bomba de Calor", "Electricidad"),
+       fueraDeSuTipo("3,2", "mayor que 50", "una bomba de calor")},
+      {"equipo de rendimiento constante al 0 %", rendimientoACS(0.0, "Equipo de Rendimiento Constante", "Electricidad"),
+       fueraDeSuTipo("0", "mayor que 0", "un generador")},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);

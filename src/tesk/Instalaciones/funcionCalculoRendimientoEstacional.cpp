@@ -14,6 +14,7 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
 #include "comun/recorte.h"
+#include "comun/rendimientoGenerador.h"
 #include "comun/rutas.h"
 #include "comun/traduccion.h"
 #include "tesk/Calculos/listados.h"
@@ -325,13 +326,19 @@ Condiciones condiciones(const std::string& servicio, bool fuenteAgua, bool inter
           kExteriorEnsayoFrio};
 }
 
-Valor bombaDeCalorEstimada(const Argumentos& a, const std::string& tipoInstalacion, const TemperaturasExteriores& t) {
-  std::string tipoBdC = a.texto("tipoBdC");
+// The Carnot ratio of a heat pump of kind `tipoBdC` ("" as "Aire-Aire") for a service at outdoor means `t`.
+double factorCarnot(const std::string& servicio, std::string tipoBdC, const TemperaturasExteriores& t) {
   if (tipoBdC.empty()) tipoBdC = "Aire-Aire";
   static const std::vector<std::string> tipos{"Aire-Aire", "Aire-Agua", "Agua-Aire", "Agua-Agua"};
   if (!contiene(tipos, tipoBdC))
     throw error(etiqueta("tipoBdC"), comun::traducidoCon("«{}» no es un tipo conocido", {tipoBdC}));
-  const bool fuenteAgua = tipoBdC.rfind("Agua-", 0) == 0, interiorAgua = tipoBdC.ends_with("-Agua");
+  const bool fuenteAgua = tipoBdC.starts_with("Agua-"), interiorAgua = tipoBdC.ends_with("-Agua");
+  const Condiciones c = condiciones(servicio, fuenteAgua, interiorAgua, t);
+  return razonCarnot(c.frio, c.interior, c.exterior, c.ensayo);
+}
+
+Valor bombaDeCalorEstimada(const Argumentos& a, const std::string& tipoInstalacion, const TemperaturasExteriores& t) {
+  const std::string tipoBdC = a.texto("tipoBdC");
   const Valor& varios = a.valor("variosGeneradoresCheck");
   const double fraccion = varios.verdad() ? a.numero("fraccionPotencia") : 1.0;
   a.numero("fraccionPotenciaEntrada");
@@ -342,8 +349,7 @@ Valor bombaDeCalorEstimada(const Argumentos& a, const std::string& tipoInstalaci
   comun::Lista valores;
   for (const Servicio& s : servicios(tipoInstalacion)) {
     if (!s.cubierto) continue;
-    const Condiciones c = condiciones(s.nombre, fuenteAgua, interiorAgua, t);
-    valores.emplace_back(positivo(a, s.clave) * razonCarnot(c.frio, c.interior, c.exterior, c.ensayo) * escalonamiento);
+    valores.emplace_back(positivo(a, s.clave) * factorCarnot(s.nombre, tipoBdC, t) * escalonamiento);
   }
   if (tipoInstalacion == "ACS") return valores.front();
   return Valor::lista(std::move(valores));
@@ -376,6 +382,16 @@ TemperaturasExteriores temperaturasExteriores(std::string_view zonaHE1) {
   const double tInvierno = kBaseGradosDia - invierno->second / kDiasInvierno;
   const double tVerano = kBaseGradosDia + verano->second / kDiasVerano;
   return {tInvierno, tVerano, (tInvierno * kDiasInvierno + tVerano * kDiasVerano) / (kDiasInvierno + kDiasVerano)};
+}
+
+double factorEstacionalBombaDeCalor(ServicioBomba servicio, std::string_view tipoBdC, std::string_view zonaHE1) {
+  static constexpr const char* kNombres[] = {"ACS", "Cal", "Ref"};
+  return factorCarnot(kNombres[static_cast<int>(servicio)], std::string(tipoBdC), temperaturasExteriores(zonaHE1));
+}
+
+double rendimientoNominalMaximoBombaDeCalor(ServicioBomba servicio, std::string_view tipoBdC, std::string_view zonaHE1) {
+  const double maximo = comun::limites::cotaRendimiento("Bomba de Calor", "Electricidad").maximo;
+  return std::floor(maximo / factorEstacionalBombaDeCalor(servicio, tipoBdC, zonaHE1));
 }
 
 Valor calculoRendimientoMedioEstacional(const Diccionario& argumentos) {

@@ -25,4 +25,16 @@ struct TemperaturasExteriores {
 };
 TemperaturasExteriores temperaturasExteriores(std::string_view zonaHE1);
 
+// The factor by which the calculation turns the nominal efficiency of an estimated heat pump of kind
+// `tipoBdC` ("Aire-Aire"…, "" as "Aire-Aire") in zone `zonaHE1` for `servicio` into its seasonal one, as a
+// single generator (f = 1, the most it gives): the Carnot ratio of the season to the rating point. An
+// unknown kind or zone throws.
+enum class ServicioBomba { ACS, Cal, Ref };
+double factorEstacionalBombaDeCalor(ServicioBomba servicio, std::string_view tipoBdC, std::string_view zonaHE1);
+
+// The largest nominal efficiency, whole percent, that such a heat pump takes: the most whose seasonal
+// value this calculation keeps within a heat pump's bound (comun/rendimientoGenerador.h), which the
+// rating holds the host's generators to.
+double rendimientoNominalMaximoBombaDeCalor(ServicioBomba servicio, std::string_view tipoBdC, std::string_view zonaHE1);
+
 }  // namespace tesk::Instalaciones::funcionCalculoRendimientoEstacional

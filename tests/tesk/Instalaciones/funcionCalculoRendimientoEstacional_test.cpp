@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/rendimientoGenerador.h"
 
 namespace tesk::Instalaciones::funcionCalculoRendimientoEstacional {
 namespace {
@@ -181,6 +183,48 @@ TEST(RendimientoEstacional, Rechazos) {
       EXPECT_NE(std::string(e.what()).find(c.motivo), std::string::npos) << e.what();
     }
   }
+}
+
+// The most nominal efficiency a heat pump takes is what the calculation keeps within a heat pump's seasonal
+// bound: in every winter letter and summer number of the table, of every kind and service, the nominal
+// at the most gives a seasonal value the rating takes, one percent more one it refuses. The correction
+// never lowers a nominal efficiency, so a heat pump's least nominal (100 %) stays above its seasonal
+// least whatever the staging (at most a quarter off).
+TEST(RendimientoEstacional, ElNominalMasAltoEsElQueLaCalificacionAdmiteCorregido) {
+  static constexpr const char* kInstalacion[] = {"ACS", "calefaccion", "refrigeracion"};
+  static constexpr ServicioBomba kServicios[] = {ServicioBomba::ACS, ServicioBomba::Cal, ServicioBomba::Ref};
+  const auto estacional = [](const char* zona, const char* tipoBdC, std::size_t s, double nominal) {
+    Diccionario d = argumentos(kInstalacion[s], kEstimado, s == 2 ? "Maquina frigorífica" : "Bomba de Calor",
+                               "Electricidad",
+                               {{"rendNominalACS", nominal},
+                                {"rendNominalCal", nominal},
+                                {"rendNominalRef", nominal},
+                                {"variosGeneradoresCheck", false},
+                                {"fraccionPotencia", 1.0},
+                                {"fraccionPotenciaEntrada", 0.0},
+                                {"tipoBdC", tipoBdC}});
+    d.asignar(Valor("zonaHE1"), Valor(zona));
+    const Valor r = calculoRendimientoMedioEstacional(d);
+    return r.esSecuencia() ? r.elementos().front().numero() : r.numero();
+  };
+  for (const char* zona : {"alpha1", "A2", "A4", "B3", "C1", "C4", "D2", "D3", "E1"})
+    for (const char* tipoBdC : {"Aire-Aire", "Aire-Agua", "Agua-Aire", "Agua-Agua"})
+      for (std::size_t s = 0; s < 3; ++s) {
+        SCOPED_TRACE(std::string(zona) + " " + tipoBdC + " " + kInstalacion[s]);
+        const double factor = factorEstacionalBombaDeCalor(kServicios[s], tipoBdC, zona);
+        EXPECT_GE(factor, 1.0);
+        const double maximo = rendimientoNominalMaximoBombaDeCalor(kServicios[s], tipoBdC, zona);
+        EXPECT_EQ(maximo, std::floor(maximo));
+        EXPECT_DOUBLE_EQ(estacional(zona, tipoBdC, s, 100.0), 100.0 * factor);
+        const auto admitido = [](double x) {
+          return comun::limites::motivoRendimiento(x, "Bomba de Calor", "Electricidad").empty();
+        };
+        EXPECT_TRUE(admitido(estacional(zona, tipoBdC, s, maximo)));
+        EXPECT_FALSE(admitido(estacional(zona, tipoBdC, s, maximo + 1.0)));
+      }
+  // The dwelling sample's zone: the air-to-air unit's heating, where a state took 1246 % and the rating
+  // then stopped.
+  EXPECT_EQ(rendimientoNominalMaximoBombaDeCalor(ServicioBomba::Cal, "Aire-Aire", "D3"), 1245.0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "comun/limitesFisicos.h"
+#include "comun/rendimientoGenerador.h"
 #include "modelosBase/Campo.h"
 
 namespace interfazTesk {
@@ -29,6 +30,20 @@ inline modelosBase::DefinicionCampo campoTemperaturaAgua(double omision, std::st
       .required()
       .default_(omision)
       .verbose_name(std::move(etiqueta));
+}
+// The efficiency of a combustion boiler or a resistance, %: above the least of either, named with its
+// reason (a percentage, not a coefficient), to a generator's most.
+inline modelosBase::DefinicionCampo campoRendimientoCombustionOJoule() {
+  return modelosBase::FloatField()
+      .minNoPuedeSerIgual(comun::limites::kRendimientoMinimo, comun::limites::kRazonRendimientoPorcentaje)
+      .max(comun::limites::kRendimiento);
+}
+// A heat pump's nominal efficiency, %: from a heat pump's least, named with its reason (a percentage,
+// not a coefficient), to a generator's most. The host's heat pumps and the add-on's heat-pump criteria.
+inline modelosBase::DefinicionCampo campoRendimientoNominalBombaDeCalor() {
+  return modelosBase::FloatField()
+      .min(comun::limites::kRendimientoNominalBombaDeCalorMinimo, comun::limites::kRazonRendimientoNominalBombaDeCalor)
+      .max(comun::limites::kRendimiento);
 }
 
 }  // namespace interfazTesk

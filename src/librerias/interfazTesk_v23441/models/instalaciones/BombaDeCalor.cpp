@@ -86,13 +86,14 @@ const Clase& BombaDeCalorEstimada::clase() {
       Clase::Tipo<BombaDeCalorEstimada>{}, "BombaDeCalorEstimada",
       {&claseBombaDeCalor(), &Instalacion::clase(), &EquipoGeneracion::clase()}, [](Clase& c) {
         using B = BombaDeCalorEstimada;
+        // 0: none given (no nominal efficiency is exchanged for it).
         c.registroPropio()
             .campo("rendNominalACS", &B::rendNominalACS,
-                   FloatField().required(false).min(0.0).max(comun::limites::kRendimiento).verbose_name("rendNominalACS"))
+                   campoRendimientoNominalBombaDeCalor().required(false).oCero().verbose_name("rendNominalACS"))
             .campo("rendNominalCal", &B::rendNominalCal,
-                   FloatField().required(false).min(0.0).max(comun::limites::kRendimiento).verbose_name("rendNominalCal"))
+                   campoRendimientoNominalBombaDeCalor().required(false).oCero().verbose_name("rendNominalCal"))
             .campo("rendNominalRef", &B::rendNominalRef,
-                   FloatField().required(false).min(0.0).max(comun::limites::kRendimiento).verbose_name("rendNominalRef"))
+                   campoRendimientoNominalBombaDeCalor().required(false).oCero().verbose_name("rendNominalRef"))
             .campo("antiguedad", &B::antiguedad,
                    ChoiceField()
                        .required()
@@ -220,11 +221,7 @@ const Clase& BombaDeCalorEstimadaPorCurva::clase() {
             .campo("potencia", &B::potencia,
                    FloatField().required(false).min(0.0).max(comun::limites::kPotencia).verbose_name("Potencia Nominal"))
             .campo("rendNominal", &B::rendNominal,
-                   FloatField()
-                       .required()
-                       .min(0.0)
-                       .max(comun::limites::kRendimiento)
-                       .verbose_name("Rendimiento nominal a plena carga"))
+                   campoRendimientoNominalBombaDeCalor().required().verbose_name("Rendimiento nominal a plena carga"))
             .campo("temperatura", &B::temperatura,
                    campoTemperaturaAgua(20.0, _N("ACS - Temperatura acumulacion / Cal - Temperatura ambiente "
                                                  "interior / Ref - Temperatura húmeda interior")))

@@ -64,7 +64,7 @@ const Clase& CalderaEstimada::clase() {
             .campo("Bcomb", &C::Bcomb,
                    FloatField().required().min(0.0).max(comun::limites::kFraccion).verbose_name("Carga media estacional"))
             .campo("rendCombustion", &C::rendCombustion,
-                   FloatField().required().min(0.0).max(comun::limites::kRendimiento).verbose_name("Rendimiento combustión"))
+                   campoRendimientoCombustionOJoule().required().verbose_name("Rendimiento combustión"))
             .campo("fraccionPotenciaTotalAportada", &C::fraccionPotenciaTotalAportada,
                    FloatField().required().min(0.0).max(comun::limites::kFraccion).default_(1.0).verbose_name(
                        "Fracción total de la potencia aportada por este generador en un escalonamiento"))
@@ -142,11 +142,7 @@ const Clase& CalderaEstimadaPorCurva::clase() {
                    FloatField().required().min(0.0).max(comun::limites::kPotencia).verbose_name("Potencia nominal [kW]"))
             .campo("combustible", &C::combustible, combustibleDeCaldera())
             .campo("rendNominal", &C::rendNominal,
-                   FloatField()
-                       .required()
-                       .min(0.0)
-                       .max(comun::limites::kRendimiento)
-                       .verbose_name("Rendimiento nominal a plena carga"))
+                   campoRendimientoCombustionOJoule().required().verbose_name("Rendimiento nominal a plena carga"))
             .campo("factorCargaParcialMinimo", &C::factorCargaParcialMinimo,
                    campoFactorCargaParcial(_N("Factor de carga parcial mínimo")))
             .campo("factorCargaParcialMaximo", &C::factorCargaParcialMaximo,

@@ -1,6 +1,6 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/EfectoJoule.h"
 
-#include "comun/limitesFisicos.h"
+#include "librerias/interfazTesk_v23441/models/camposFisicos.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/calculoRendimientoMedioEstacionalTesk.h"
 
 namespace interfazTesk {
@@ -27,12 +27,9 @@ const Clase& EfectoJouleEstimada::clase() {
                        {&claseEfectoJoule(), &Instalacion::clase(), &EquipoGeneracion::clase()}, [](Clase& c) {
                          using E = EfectoJouleEstimada;
                          c.registroPropio()
+                             // 0: none given (no nominal efficiency is exchanged for it).
                              .campo("rendNominal", &E::rendNominal,
-                                    FloatField()
-                                        .required(false)
-                                        .min(0.0)
-                                        .max(comun::limites::kRendimiento)
-                                        .verbose_name("rendNominal"))
+                                    campoRendimientoCombustionOJoule().required(false).oCero().verbose_name("rendNominal"))
                              .atributo("rendNominalCal", &E::rendNominalCal)
                              .atributo("rendNominalACS", &E::rendNominalACS)
                              .atributo("rendNominalRef", &E::rendNominalRef);

@@ -8,9 +8,13 @@
 
 #include "../declaracionModelos.h"
 #include "comun/limitesFisicos.h"
+#include "comun/rendimientoGenerador.h"
+#include "comun/traduccion.h"
 #include "entornoInstalaciones.h"
 #include "formaRechazo.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/Caldera.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/EfectoJoule.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/CalderaElectrica.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
@@ -346,6 +350,60 @@ TEST_F(Generadores, ComprobacionesDeLaBombaDeCalorEstimada) {
       EXPECT_NE(mensajes.at(0).find("(" + t.tipo.str() + ")"), std::string::npos);
     }
   }
+}
+
+// Every efficiency field of the host's generators in its unit, a percentage: a value typed in the other
+// unit (a combustion efficiency as 0.92, a heat pump's COP as 3.5) is refused naming the unit, the
+// bound's edges decide as the rating's bounds do (comun/rendimientoGenerador.h), 0 stands for none
+// where the exchange reads it so. What the model's check of a read object says (the host project's
+// import, the Quil import). The known efficiencies (rendACSConocido…) are seasonal values of any kind
+// of generator: the rating's bounds by kind hold them where the host's lists carry them.
+TEST_F(Generadores, CadaRendimientoEnSuUnidad) {
+  using modelosBase::motivoRechazo;
+  using modelosBase::rechazoParaCampoDeClase;
+  const std::string porcentaje = comun::traducido(comun::limites::kRazonRendimientoPorcentaje);
+  const std::string deBomba = comun::traducido(comun::limites::kRazonRendimientoNominalBombaDeCalor);
+  const struct {
+    const Clase* clase;
+    const char* campo;
+    double x;
+    const std::string* razon;  // none: taken
+  } casos[] = {
+      {&CalderaEstimada::clase(), "rendCombustion", 0.92, &porcentaje},
+      {&CalderaEstimada::clase(), "rendCombustion", comun::limites::kRendimientoMinimo, &porcentaje},
+      {&CalderaEstimada::clase(), "rendCombustion", 10.5, nullptr},
+      {&CalderaEstimada::clase(), "rendCombustion", 92.0, nullptr},
+      {&CalderaEstimadaPorCurva::clase(), "rendNominal", 0.98, &porcentaje},
+      {&CalderaEstimadaPorCurva::clase(), "rendNominal", 98.0, nullptr},
+      {&EfectoJouleEstimada::clase(), "rendNominal", 1.0, &porcentaje},
+      {&EfectoJouleEstimada::clase(), "rendNominal", 0.0, nullptr},
+      {&EfectoJouleEstimada::clase(), "rendNominal", 100.0, nullptr},
+      {&BombaDeCalorEstimada::clase(), "rendNominalACS", 3.5, &deBomba},
+      {&BombaDeCalorEstimada::clase(), "rendNominalCal", 99.9, &deBomba},
+      {&BombaDeCalorEstimada::clase(), "rendNominalCal", 0.0, nullptr},
+      {&BombaDeCalorEstimada::clase(), "rendNominalRef", 100.0, nullptr},
+      {&BombaDeCalorEstimadaPorCurva::clase(), "rendNominal", 2.8, &deBomba},
+      {&BombaDeCalorEstimadaPorCurva::clase(), "rendNominal", 0.0, &deBomba},
+      {&BombaDeCalorEstimadaPorCurva::clase(), "rendNominal", 280.0, nullptr},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.clase->nombre() + "." + c.campo + " " + std::to_string(c.x));
+    const auto rechazo = rechazoParaCampoDeClase(*c.clase, c.campo, c.x);
+    ASSERT_EQ(rechazo.has_value(), c.razon != nullptr);
+    if (c.razon) {
+      EXPECT_TRUE(motivoRechazo(*rechazo).ends_with("(" + *c.razon + ")")) << motivoRechazo(*rechazo);
+    }
+  }
+  // The fields' least values and the rating's: a boiler's or a resistance's least excluded by both; an
+  // estimated heat pump's nominal least gives a seasonal value the rating takes, in any climate (a
+  // correction of at least 1) and staging (at least 3/4).
+  for (const char* tipo : {"Caldera Estándar", "Efecto Joule"}) {
+    EXPECT_FALSE(comun::limites::motivoRendimiento(comun::limites::kRendimientoMinimo, tipo, "Gas Natural").empty());
+    EXPECT_TRUE(comun::limites::motivoRendimiento(comun::limites::kRendimientoMinimo + 0.5, tipo, "Gas Natural").empty());
+  }
+  EXPECT_TRUE(comun::limites::motivoRendimiento(comun::limites::kRendimientoNominalBombaDeCalorMinimo * 0.75,
+                                                "Bomba de Calor", "Electricidad")
+                  .empty());
 }
 
 TEST_F(Generadores, CoeficientesDeRendimiento) {

@@ -657,6 +657,11 @@ TEST_F(PuenteYVentana, ElRendimientoDeUnGeneradorTieneLosLimitesDeSuTipo) {
       {150.0, "Efecto Joule", "Electricidad", "150 % debe ser menor o igual que 100 % en un generador de efecto Joule ("},
       {100.0, "Caldera Baja Temperatura", "Electricidad", nullptr},
       {700.0, "Bomba de Calor", "Electricidad", nullptr},
+      // A heat pump's seasonal COP typed where its percentage goes; constant-efficiency equipment of any
+      // fuel keeps the widest bounds.
+      {3.2, "Maquina frigorífica", "Electricidad", "3,2 % debe ser mayor que 50 % en una bomba de calor (un porcentaje, no un coeficiente"},
+      {50.5, "Bomba de Calor - Caudal Ref. Variable", "Electricidad", nullptr},
+      {3.2, "Equipo de Rendimiento Constante", "Electricidad", nullptr},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.tipo) + " " + std::to_string(c.rendimiento));
