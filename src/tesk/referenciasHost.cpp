@@ -1,5 +1,6 @@
 #include "tesk/referenciasHost.h"
 
+#include <cstdint>
 #include <set>
 #include <string_view>
 
@@ -53,6 +54,38 @@ std::string nombre(const Valor& v) {
 
 std::string nombrado(const char* clase, const std::string& n) { return comun::traducido(clase) + " «" + n + "»"; }
 
+// The names of the opaque elements and of the zones, kept from the last check: the many ratings of one
+// run (a generation's) check one building, whose names their measures never change, so the sets are
+// built once. The key is every name as it came, its kind and length first.
+struct Nombres {
+  std::string clave;
+  std::set<std::string, std::less<>> cerramientos, zonas;
+};
+
+void anadirClave(std::string& clave, const Valor& v) {
+  const std::string_view t = v.esTexto() ? std::string_view(v.texto()) : v.esBytes() ? std::string_view(v.bytesCrudos()) : "";
+  clave += v.esTexto() ? 'u' : v.esBytes() ? 'b' : '-';
+  const auto n = static_cast<std::uint32_t>(t.size());
+  clave.append(reinterpret_cast<const char*>(&n), sizeof n).append(t);
+}
+
+const Nombres& nombresDe(const comun::Lista& opacos, const comun::Lista& listaZonas) {
+  using C = filas::Cerramiento;
+  thread_local Nombres ultimos;
+  thread_local std::string clave;
+  clave.clear();
+  for (const Valor& o : opacos) anadirClave(clave, item(o, C::kNombre));
+  clave += '|';
+  for (const Valor& z : listaZonas) anadirClave(clave, atributoDe(z, "nombre"));
+  if (clave == ultimos.clave) return ultimos;
+  ultimos.cerramientos.clear();
+  ultimos.zonas = {"Edificio Objeto"};
+  for (const Valor& o : opacos) ultimos.cerramientos.insert(nombre(item(o, C::kNombre)));
+  for (const Valor& z : listaZonas) ultimos.zonas.insert(nombre(atributoDe(z, "nombre")));
+  ultimos.clave = clave;
+  return ultimos;
+}
+
 constexpr const char* kSinCerramiento = comun::_N("{}, cerramiento: no hay ningún cerramiento «{}» en el proyecto");
 constexpr const char* kSinZona = comun::_N("{}, zona: no hay ninguna zona «{}» en el proyecto");
 
@@ -66,10 +99,10 @@ std::optional<std::string> referenciaAusente(const Valor& datosEnvolvente, const
   const comun::Lista& opacos = elementos(item(datosEnvolvente, E::kCerramientos));
   const comun::Lista& huecos = elementos(item(datosEnvolvente, E::kHuecos));
   const comun::Lista& puentes = elementos(item(datosEnvolvente, E::kPuentesTermicos));
-  std::set<std::string, std::less<>> cerramientos, zonas{"Edificio Objeto"};
-  for (const Valor& o : opacos) cerramientos.insert(nombre(item(o, C::kNombre)));
   const comun::Lista& listaZonas = elementos(item(datosEnvolvente, E::kZonas));
-  for (const Valor& z : listaZonas) zonas.insert(nombre(atributoDe(z, "nombre")));
+  const Nombres& nombres = nombresDe(opacos, listaZonas);
+  const auto& cerramientos = nombres.cerramientos;
+  const auto& zonas = nombres.zonas;
   const auto falta = [](const std::set<std::string, std::less<>>& hay, const std::string& n) {
     return !n.empty() && !hay.count(n);
   };
