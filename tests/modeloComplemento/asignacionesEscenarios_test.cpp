@@ -74,17 +74,15 @@ TEST_F(AsignacionesEscenarios, LaHuellaDelPlanCreceConElEdificio) {
 }
 
 // The references of a building checked again (as each rating of a generation checks the same
-// building) take no allocation for the names of its elements and zones: at most one per opening and
-// bridge, whose names are read in passing.
+// building) take no allocation: no set of names is built again.
 TEST_F(AsignacionesEscenarios, LasReferenciasNoRehacenLosNombres) {
   abrirEscalada(80);
   const auto& puente = *proyecto->proyectoInterfazTesk->tesk.get();
   const auto comprobar = [&] { EXPECT_EQ(tesk::referenciaAusente(puente.datosEnvolvente, Valor(), Valor()), std::nullopt); };
   tesk::referenciaAusente(Valor::lista(), Valor(), Valor());  // another building checked last
   const auto primera = ::pruebas::asignaciones::contar(comprobar), segunda = ::pruebas::asignaciones::contar(comprobar);
-  const auto paso = static_cast<long>(puente.listadoHuecos().tamano() + puente.listadoPuentesTermicos().tamano());
   EXPECT_GT(primera.hechas, static_cast<long>(puente.listadoCerramientos().tamano())) << "the names' sets built";
-  EXPECT_LE(segunda.hechas, paso) << primera.hechas;
+  EXPECT_EQ(segunda.hechas, 0) << primera.hechas;
 }
 
 }  // namespace
