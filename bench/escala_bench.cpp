@@ -9,8 +9,9 @@
 // `simuladorTesk escenarios` runs it (k = 1, 100, 1000, 3000, 10000, in order of cost and every
 // combination rated; its counters: "calificaciones", the
 // combinations it rated, "validas", the valid ones, and "s_por_calificacion", the generation's time
-// per rating), the plan's check (the fingerprint of what the generation read, k = 100 to 10000), and the search for the sets alone on synthetic candidate lists of n options (its rating
-// a sum, so only the search is timed). The counter "s_por_elemento" is the time of one
+// per rating), the plan's check (the fingerprint of what the generation read, k = 100 to 10000), and
+// the search for the sets alone on synthetic candidate lists of n options (its rating a sum, so only
+// the search is timed). The counter "s_por_elemento" is the time of one
 // iteration per element; it should stay flat from k = 10 on. "B_pico_por_elemento" is the peak
 // resident memory per element that the work adds to the opened file: the model imported and what the
 // call makes. Run pinned to one core (taskset -c N).
