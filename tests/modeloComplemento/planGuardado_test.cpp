@@ -374,8 +374,8 @@ TEST_F(PlanGuardado, UnEstadoSinPlanOConUnPlanMalFormadoSeAbre) {
 
 // A file whose saved state has no plan is checked against the search run again: with the criteria and
 // the building it was generated with, its levels are that search's, and the report gives the plan's
-// statuses, its sentences and its chart as the session's report does; with the heat pump switched off
-// since, its levels are out of date and no report is written.
+// statuses, its sentences (the not-offered one among them) and its chart as the session's report does;
+// with the heat pump switched off since, its levels are out of date and no report is written.
 TEST_F(PlanGuardado, UnArchivoSinPlanSeCompruebaConLaBusqueda) {
   proyecto->creacionConjuntosSegunEscenarios(nullptr);
   calificar();
@@ -383,10 +383,17 @@ TEST_F(PlanGuardado, UnArchivoSinPlanSeCompruebaConLaBusqueda) {
   ASSERT_TRUE(std::any_of(generado.niveles.begin(), generado.niveles.end(), [](const auto& n) {
     return std::find(n.medidas.begin(), n.medidas.end(), "Climatización bombas de calor") != n.medidas.end();
   })) << "a level holds the heat pump";
+  ASSERT_TRUE(std::any_of(generado.niveles.begin(), generado.niveles.end(),
+                          [](const auto& n) { return n.estado == plan::Estado::NoOfrecido; }))
+      << "a level not offered, which the plan's sentences name";
   const auto frases = generadorInforme::frasesPlan(proyecto->datosInforme());
   const auto ruta = guardar("plan_sin_plan_");
 
-  abrirGuardado(ruta, [](json& e) { e.erase("plan"); });
+  // The state as the add-on first wrote it: no plan, nor the names of the sets it made and what they
+  // are made of (its levels are the sets named "Nivel N").
+  abrirGuardado(ruta, [](json& e) {
+    for (const char* clave : {"plan", "conjuntosGenerados", "nombresGenerados"}) e.erase(clave);
+  });
   ASSERT_FALSE(proyecto->plan());
   generadorInforme::OpcionesInforme opciones;
   opciones.carpeta = ::testing::TempDir();
