@@ -6,11 +6,12 @@
 // levels generated, then the write-back to the host and the file written: what is timed); its
 // improvement-plan report written as `simuladorTesk informe` writes it (import, rating with the host's
 // measure sets, the report's data, the PDF); the scenario generation with the default criteria, as
-// `simuladorTesk escenarios` runs it (k = 1, 100, 1000, 3000, in order of cost and every combination
-// rated; its counters: "calificaciones", the
+// `simuladorTesk escenarios` runs it (k = 1, 100, 1000, 3000, 10000, in order of cost and every
+// combination rated; its counters: "calificaciones", the
 // combinations it rated, "validas", the valid ones, and "s_por_calificacion", the generation's time
-// per rating), and the search for the sets alone on synthetic candidate lists of n options (its rating
-// a sum, so only the search is timed). The counter "s_por_elemento" is the time of one
+// per rating), the plan's check (the fingerprint of what the generation read, k = 100 to 10000), and
+// the search for the sets alone on synthetic candidate lists of n options (its rating a sum, so only
+// the search is timed). The counter "s_por_elemento" is the time of one
 // iteration per element; it should stay flat from k = 10 on. "B_pico_por_elemento" is the peak
 // resident memory per element that the work adds to the opened file: the model imported and what the
 // call makes. Run pinned to one core (taskset -c N).
@@ -235,6 +236,23 @@ void BM_Escenarios(benchmark::State& estado) {
   porElemento(estado, pico);
 }
 
+// The plan's check of a generation on the open file: the fingerprint of what its search read (the
+// certifier's decisions, every datum of the building, the base rating), as a report and a generation
+// take it.
+void BM_HuellaPlan(benchmark::State& estado) {
+  abrirEscalada(static_cast<int>(estado.range(0)));
+  const PicoMemoria pico;
+  auto proyecto = modelosBase::nuevo<externos::Proyecto>();
+  proyecto->importarDeInterfazDeTesk();
+  externos::CriterioMejora::creacionCriteriosDeMejora(*proyecto);
+  proyecto->proyectoInterfazTesk->calculoCalificacion();
+  for (auto _ : estado) benchmark::DoNotOptimize(proyecto->huellaDatos());
+  proyecto.reset();
+  externos::Proyecto::resetearTodasLasClases();
+  vaciarModelo();
+  porElemento(estado, pico);
+}
+
 // The search alone over n synthetic options: pairs of alternatives (each pair shares a group), priced
 // and saving at random (seeded), their saving as a combination the sum; rated in order of cost until
 // every band is decided.
@@ -303,7 +321,8 @@ BENCHMARK(BM_ISO52016Horario)->Apply(escalas);
 BENCHMARK(BM_ISO52016HorarioSinGuardado)->Apply(escalas);
 BENCHMARK(BM_Informe)->Apply(escalas)->Arg(3000);
 BENCHMARK(BM_GuardarDesdeVentanas)->Apply(escalas);
-BENCHMARK(BM_Escenarios)->ArgsProduct({{1, 100, 1000, 3000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Escenarios)->ArgsProduct({{1, 100, 1000, 3000, 10000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HuellaPlan)->Arg(100)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BusquedaConjuntos)->DenseRange(4, 24, 4)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -34,8 +34,7 @@ InformeProyecto escribirInformeProyecto(Proyecto& proyecto, generadorInforme::Op
     r.avisoCaso = p.mensajeAvisoDatosEdificio().str();
     return r;
   }
-  if ((r.nivelesDesfasados = proyecto.nivelesDesfasados())) return r;
-  p.importarDeTeskConjuntos();
+  if ((r.nivelesDesfasados = proyecto.comprobarNiveles())) return r;
   r.avisos = p.avisosConjuntos;
   r.datos = proyecto.datosInforme();
   r.filename = generadorInforme::GeneraInforme(r.datos, destinoInforme(proyecto, std::move(opciones))).filename;

@@ -37,7 +37,8 @@ generadorInforme::OpcionesInforme destinoInforme(const Proyecto& proyecto, gener
 
 // Rates the project's interface project and reads the host's sets into it; a building that cannot
 // be rated writes nothing (casoValido false), nor do levels older than the criteria or the building
-// (nivelesDesfasados: the report never presents them as current). Otherwise writes the report with
+// (nivelesDesfasados, Proyecto::comprobarNiveles: the report never presents them as current; levels
+// kept without a plan are checked against the search run again). Otherwise writes the report with
 // `opciones`, in the place destinoInforme gives.
 InformeProyecto escribirInformeProyecto(Proyecto& proyecto, generadorInforme::OpcionesInforme opciones = {});
 

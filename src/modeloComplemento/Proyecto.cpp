@@ -1,17 +1,21 @@
 #include "modeloComplemento/Proyecto.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <optional>
 #include <set>
+#include <unordered_map>
 
 #include "complemento/constantesEntorno.h"
+#include "complemento/precios.h"
 #include "complemento/traduccionTextos.h"
 #include "comun/BarraProgreso.h"
 #include "comun/ErrorComplemento.h"
 #include "comun/archivos.h"
 #include "comun/codificacion.h"
+#include "comun/huellaValor.h"
 #include "comun/jsonValor.h"
 #include "comun/rutas.h"
 #include "modeloComplemento/CriterioMejora.h"
@@ -220,9 +224,31 @@ TipoOpaco clasificar(const interfazTesk::Cerramiento& e) {
 // A name as a key of the saved state (a host set's name is a byte text the host file's check decoded).
 std::string claveDe(const Valor& nombre) { return nombre.esCadena() ? nombre.str() : std::string(); }
 
+// A JSON object of many entries filled in one pass: a key given again takes its first place and
+// its new value, as operator[] does, found through a hash table instead of a walk over the keys.
+class ObjetoJson {
+public:
+  nlohmann::ordered_json& operator[](const std::string& clave) {
+    const auto [it, nueva] = posiciones_.try_emplace(clave, entradas_.size());
+    if (nueva) entradas_.emplace_back(clave, nlohmann::ordered_json::object());
+    return entradas_[it->second].second;
+  }
+  nlohmann::ordered_json json() && {
+    nlohmann::ordered_json r = nlohmann::ordered_json::object();
+    auto& objeto = static_cast<nlohmann::ordered_json::object_t::Container&>(r.get_ref<nlohmann::ordered_json::object_t&>());
+    objeto.reserve(entradas_.size());
+    for (auto& [clave, valor] : entradas_) objeto.emplace_back(std::move(clave), std::move(valor));
+    return r;
+  }
+
+private:
+  std::vector<std::pair<std::string, nlohmann::ordered_json>> entradas_;
+  std::unordered_map<std::string, std::size_t> posiciones_;
+};
+
 template <class T>
-nlohmann::ordered_json estadosDe(const std::vector<std::shared_ptr<T>>& objetos, const Restaurables& miembros) {
-  auto estados = nlohmann::ordered_json::object();
+ObjetoJson estadosDe(const std::vector<std::shared_ptr<T>>& objetos, const Restaurables& miembros) {
+  ObjetoJson estados;
   for (const auto& o : objetos) {
     auto estado = nlohmann::ordered_json::object();
     for (const auto& m : miembros) estado[m] = comun::aJson(o->valor(m));
@@ -290,29 +316,33 @@ nlohmann::ordered_json decisiones(const Proyecto& proyecto) {
   const Valor yo(std::const_pointer_cast<Model>(proyecto.shared_from_this()));
   const auto huecos = proyecto.huecos();
   const auto criteriosMejora = proyecto.criteriosMejora();
-  doc["fachadas"] = estadosDe(Fachada::objects().filter<Fachada>({{"proyecto", yo}}), Fachada::restaurables());
-  doc["cubiertas"] = estadosDe(Cubierta::objects().filter<Cubierta>({{"proyecto", yo}}), Cubierta::restaurables());
-  doc["forjados"] = estadosDe(Forjado::objects().filter<Forjado>({{"proyecto", yo}}), Forjado::restaurables());
+  doc["fachadas"] = estadosDe(Fachada::objects().filter<Fachada>({{"proyecto", yo}}), Fachada::restaurables()).json();
+  doc["cubiertas"] = estadosDe(Cubierta::objects().filter<Cubierta>({{"proyecto", yo}}), Cubierta::restaurables()).json();
+  doc["forjados"] = estadosDe(Forjado::objects().filter<Forjado>({{"proyecto", yo}}), Forjado::restaurables()).json();
   auto estadoHuecos = estadosDe(huecos, Hueco::restaurables());
-  for (const auto& h : huecos)
-    for (const auto& c : criteriosMejora)
-      if (c->nombreAtributo.esTexto())
-        for (const auto& n : Hueco::nombresValoresCriterio(c->nombreAtributo.texto()))
-          if (const auto v = h->buscarValor(n)) estadoHuecos[claveDe(h->nombre)][n] = comun::aJson(*v);
-  doc["huecos"] = std::move(estadoHuecos);
+  std::vector<std::string> valoresCriterios;  // the four values of each window criterion
+  for (const auto& c : criteriosMejora)
+    if (c->nombreAtributo.esTexto())
+      for (auto& n : Hueco::nombresValoresCriterio(c->nombreAtributo.texto())) valoresCriterios.push_back(std::move(n));
+  for (const auto& h : huecos) {
+    auto& estado = estadoHuecos[claveDe(h->nombre)];
+    for (const auto& n : valoresCriterios)
+      if (const auto v = h->buscarValor(n)) estado[n] = comun::aJson(*v);
+  }
+  doc["huecos"] = std::move(estadoHuecos).json();
   doc["numViviendas"] = comun::aJson(proyecto.numViviendas);
   doc["seHanActualizadoCriterios"] = comun::aJson(proyecto.seHanActualizadoCriterios);
   auto flags = nlohmann::ordered_json::object();
   for (const auto& m : Proyecto::flagsAislamiento()) flags[m] = comun::aJson(proyecto.valor(m));
   doc["proyecto"] = std::move(flags);
-  auto puentes = nlohmann::ordered_json::object();
+  ObjetoJson puentes;
   for (const auto& p : proyecto.puentesTermicos()) {
     nlohmann::ordered_json estado{{"esBalcon", comun::aJson(p->esBalcon)}};
     if (!p->longitudBalcon.esNada()) estado["longitudBalcon"] = comun::aJson(p->longitudBalcon);
     puentes[claveDe(p->nombre)] = std::move(estado);
   }
-  doc["puentesTermicos"] = std::move(puentes);
-  auto criterios = nlohmann::ordered_json::object();
+  doc["puentesTermicos"] = std::move(puentes).json();
+  ObjetoJson criterios;
   for (const auto& c : criteriosMejora) {
     auto estado = nlohmann::ordered_json::object();
     // Flags as "1" and "0", the form the restore reads back.
@@ -322,8 +352,16 @@ nlohmann::ordered_json decisiones(const Proyecto& proyecto) {
     }
     criterios[claveDe(c->clave.esTexto() ? c->clave : c->parametro)] = std::move(estado);
   }
-  doc["criterios"] = std::move(criterios);
+  doc["criterios"] = std::move(criterios).json();
   return doc;
+}
+
+// The unit prices the candidates are priced at.
+std::array<const complemento::precios::TablaPrecios*, 10> preciosUnitarios() {
+  namespace p = complemento::precios;
+  return {&p::dictPreciosFachadas(),   &p::dictPreciosPatios(),        &p::dictPreciosCubiertas(), &p::dictPreciosVentanasDoblado(),
+          &p::dictPreciosVentanasRPT(), &p::dictPreciosBajoForjado(),   &p::dictPreciosClimatizacion(),
+          &p::dictPreciosAerotermia(),  &p::dictPreciosSolarTermica(), &p::dictPreciosFotovoltaica()};
 }
 
 }  // namespace
@@ -349,12 +387,25 @@ std::optional<std::string> Proyecto::huellaDatos() const {
   const auto puente = proyectoInterfazTesk ? proyectoInterfazTesk->tesk.get() : nullptr;
   if (!puente || !puente->datosEdificio || !puente->datosEdificio->datosResultados || !puente->getCasoValido())
     return std::nullopt;
-  // The base rating to the last bit: any change of the building the engine reads moves it.
-  char base[64];
-  std::snprintf(base, sizeof base, "%a", puente->datosEdificio->datosResultados->numero("enPrimNoRen"));
+  comun::Huella h;
+  // What the certifier decided; whether the lists were brought up to date is not what they hold.
   auto leidos = decisiones(*this);
-  leidos.erase("seHanActualizadoCriterios");  // whether the lists were brought up to date, not what they hold
-  return plan::huella(leidos.dump() + base);
+  leidos.erase("seHanActualizadoCriterios");
+  h.texto(leidos.dump());
+  // Every datum of the building the ratings read (the candidates and their prices read the interface
+  // project, imported from the same data), and the unit prices.
+  const tesk::datosEdificio& d = *puente->datosEdificio;
+  for (const Valor* v : {&d.datosGenerales, &d.datosEnvolvente, &d.datosInstalaciones, &d.programa, &d.subgrupos,
+                         &d.datosSombras, &d.esEdificioExistente})
+    h.valor(*v);
+  for (const auto* tabla : preciosUnitarios())
+    for (const auto& [espesor, precio] : *tabla) {
+      h.numero(espesor);
+      h.numero(precio);
+    }
+  // The base rating: what the engine made of them.
+  h.numero(d.datosResultados->numero("enPrimNoRen"));
+  return h.hex();
 }
 
 bool Proyecto::nivelesDesfasados() const {

@@ -105,11 +105,23 @@ class Proyecto : public modelosBase::Model {
   const std::optional<plan::Plan>& plan() const { return plan_; }
   void recordarPlan(plan::Plan p) { plan_ = std::move(p); }
   // The fingerprint of what a generation reads: the criteria, the certifier's decisions on the
-  // elements, bridges and dwellings, and the rated base building (none while it is not rated).
+  // elements, bridges and dwellings, every datum of the building the ratings read (and through them
+  // the interface project the candidates and their prices read), the unit prices and the base rating
+  // (none while the building is not rated). Its cost follows the size of the building.
   std::optional<std::string> huellaDatos() const;
   // The plan's levels were made from other criteria or building data than the project's now, or an
   // offered level's set is no longer in the project.
   bool nivelesDesfasados() const;
+  // The plan a generation would make of the project as it stands, without making its sets (no offered
+  // level named): the search run again.
+  plan::Plan planSinGenerar() const;
+  // Whether the levels the report would show are out of date. With a plan, nivelesDesfasados. Levels
+  // kept without one (a state saved before the plan was kept, or without it) are checked against
+  // planSinGenerar: when the kept levels are the sets of the offered levels it gives, band by band (the
+  // same saving and the same price), none of a level it does not offer, its plan becomes the
+  // project's, named after them, so the report gives its statuses and chart; otherwise they are out of
+  // date, as they are when that search fails. Reads the host's sets into the interface project.
+  bool comprobarNiveles();
   // The generated names a saved state holds: kept to be saved again while their levels stay, and to
   // mark those levels' sets and measures when the host's sets are read (reconocerNombresGenerados).
   void recordarNombresGenerados(std::vector<nombres::NivelNombrado> niveles) { nombresGuardados_ = std::move(niveles); }

@@ -118,36 +118,39 @@ Preparados prepararCandidatos(const std::vector<escenarios::Candidato>& lista,
   return r;
 }
 
-}  // namespace
+// The search on the project as it stands: its candidates and what it found. Rates the base building
+// first (a building the engine refuses is an error); the ratings take the bar to 90.
+struct Buscado {
+  std::vector<escenarios::Candidato> lista;
+  escenarios::Busqueda busqueda;
+  // The levels by the candidates' criterion keys; `nombres` the offered levels' set names.
+  plan::Plan plan(const std::array<std::string, 3>& nombres, std::string huella) const {
+    std::vector<std::string> claves;
+    for (const auto& c : lista) claves.push_back(ct::texto(c.criterio->clave.esTexto() ? c.criterio->clave : c.criterio->parametro));
+    return {plan::deBusqueda(busqueda, claves, nombres), escenarios::puntosConjuntos(busqueda), std::move(huella)};
+  }
+};
 
-void Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgreso, escenarios::Modo modo) {
-  if (!proyectoInterfazTesk) throw comun::ErrorComplemento("El proyecto del complemento no tiene proyecto de interfaz");
-  // The sets of earlier runs: the levels of an earlier session kept in the host's list, the interface
-  // sets it made, the add-on sets still listed.
-  descartarNivelesGuardados();
-  Hechos anteriores{std::move(conjuntosInterfazGenerados_), {}};
-  if (conjuntosDeMejora) anteriores.conjuntos = std::move(*conjuntosDeMejora);
-  conjuntosInterfazGenerados_.clear();
-  conjuntosDeMejora.emplace();
-  anteriores.deshacer(*conjuntosDeMejora);
-  busqueda_.reset();
-  plan_.reset();
-  Hechos hechos;
+Buscado buscar(const Proyecto& proyecto, comun::BarraProgreso* barraProgreso, escenarios::Modo modo) {
+  it::Proyecto& p = *proyecto.proyectoInterfazTesk;
+  p.calculoCalificacion();
+  if (!p.casoValido() || !p.resultados())
+    throw comun::ErrorComplemento("El edificio no se puede calificar: " + ct::texto(p.mensajeAvisoDatosEdificio()));
+  const Valor original = tesk::MedidasDeMejora::objetoDatosEdificio(*p.datosEdificio());
+  const double base = ct::resultadoBase(*p.resultados(), "enPrimNoRen");
+  const double viviendas = proyecto.viviendas();
+  Buscado r{escenarios::candidatos(proyecto), {}};
+  const auto& lista = r.lista;
+
+  // A temporary set of the base project prices the candidates and holds the installations measure
+  // of each combination while it is rated.
+  const auto temporal = it::ConjuntoMedidaMejora::crear();
+  temporal->proyecto = proyecto.proyectoInterfazTesk;
+  const auto quitar = [&] {
+    temporal->borrarMedidas();
+    temporal->delete_();
+  };
   try {
-    it::Proyecto& p = *proyectoInterfazTesk;
-    p.calculoCalificacion();
-    if (!p.casoValido() || !p.resultados())
-      throw comun::ErrorComplemento("El edificio no se puede calificar: " + ct::texto(p.mensajeAvisoDatosEdificio()));
-    const Valor original = tesk::MedidasDeMejora::objetoDatosEdificio(*p.datosEdificio());
-    const double base = ct::resultadoBase(*p.resultados(), "enPrimNoRen");
-    const double viviendas = this->viviendas();
-    const auto lista = escenarios::candidatos(*this);
-
-    // A temporary set of the base project prices the candidates and holds the installations measure
-    // of each combination while it is rated.
-    const auto temporal = it::ConjuntoMedidaMejora::crear();
-    temporal->proyecto = proyectoInterfazTesk;
-    hechos.interfaz.push_back(temporal);
     const Preparados preparados = prepararCandidatos(lista, temporal, viviendas);
     std::map<escenarios::Combinacion, Valor> entradasInstalaciones;  // by the installations candidates
     const auto calificar = [&](const escenarios::Combinacion& combinacion) {
@@ -171,16 +174,44 @@ void Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgr
       }
       return ct::reduccion(base, ct::calificar(original, nombre, std::move(envolvente), entrada).dato("enPrimNoRen"));
     };
-    // The ratings take the bar to 90.
     int barra = 0;
     const auto avance = [&](std::size_t hechas, std::size_t previstas) {
       const int valor = static_cast<int>(90 * hechas / (previstas + 1));
       if (barraProgreso && valor > barra) barraProgreso->Update(barra = valor);
     };
-    busqueda_ = escenarios::buscarConjuntos(preparados.opciones, calificar, avance, modo);
-    hechos.interfaz.pop_back();
-    temporal->borrarMedidas();
-    temporal->delete_();
+    r.busqueda = escenarios::buscarConjuntos(preparados.opciones, calificar, avance, modo);
+  } catch (...) {
+    quitar();
+    throw;
+  }
+  quitar();
+  return r;
+}
+
+}  // namespace
+
+plan::Plan Proyecto::planSinGenerar() const {
+  if (!proyectoInterfazTesk) throw comun::ErrorComplemento("El proyecto del complemento no tiene proyecto de interfaz");
+  return buscar(*this, nullptr, escenarios::Modo::PorCoste).plan({}, huellaDatos().value_or(""));
+}
+
+void Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgreso, escenarios::Modo modo) {
+  if (!proyectoInterfazTesk) throw comun::ErrorComplemento("El proyecto del complemento no tiene proyecto de interfaz");
+  // The sets of earlier runs: the levels of an earlier session kept in the host's list, the interface
+  // sets it made, the add-on sets still listed.
+  descartarNivelesGuardados();
+  Hechos anteriores{std::move(conjuntosInterfazGenerados_), {}};
+  if (conjuntosDeMejora) anteriores.conjuntos = std::move(*conjuntosDeMejora);
+  conjuntosInterfazGenerados_.clear();
+  conjuntosDeMejora.emplace();
+  anteriores.deshacer(*conjuntosDeMejora);
+  busqueda_.reset();
+  plan_.reset();
+  Hechos hechos;
+  try {
+    const Buscado buscado = buscar(*this, barraProgreso, modo);
+    const auto& lista = buscado.lista;
+    busqueda_ = buscado.busqueda;
 
     std::array<std::string, escenarios::kNiveles.size()> nombresOfrecidos;
     for (std::size_t n = 0; n < escenarios::kNiveles.size(); ++n) {
@@ -238,10 +269,7 @@ void Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgr
       }
     }
     // The plan as the saved state keeps it: the criteria by their keys, and what they were read from.
-    std::vector<std::string> claves;
-    for (const auto& c : lista) claves.push_back(ct::texto(c.criterio->clave.esTexto() ? c.criterio->clave : c.criterio->parametro));
-    plan_ = plan::Plan{plan::deBusqueda(*busqueda_, claves, nombresOfrecidos), escenarios::puntosConjuntos(*busqueda_),
-                       huellaDatos().value_or("")};
+    plan_ = buscado.plan(nombresOfrecidos, huellaDatos().value_or(""));
     if (barraProgreso) barraProgreso->Update(100);
   } catch (...) {
     hechos.deshacer(*conjuntosDeMejora);

@@ -405,6 +405,52 @@ std::set<const it::ConjuntoMedidaMejora*> Proyecto::nivelesGenerados() const {
   return r;
 }
 
+bool Proyecto::comprobarNiveles() {
+  if (!proyectoInterfazTesk) throw comun::ErrorComplemento("El proyecto del complemento no tiene proyecto de interfaz");
+  it::Proyecto& p = *proyectoInterfazTesk;
+  p.importarDeTeskConjuntos();
+  if (plan_) return nivelesDesfasados();
+  const auto guardados = nivelesGenerados();
+  if (guardados.empty()) return false;  // no levels: the report takes the host's sets
+  std::optional<plan::Plan> ahora;
+  try {
+    ahora = planSinGenerar();
+  } catch (const comun::ErrorComplemento&) {
+    return true;  // no search: the levels cannot be the ones it would give (generating again says why)
+  }
+  // Each kept level rated and priced as the report rates and prices it, in the band its saving gives.
+  const Valor original = tesk::MedidasDeMejora::objetoDatosEdificio(*p.datosEdificio());
+  const double base = resultadoBase(*p.resultados(), "enPrimNoRen"), viviendas = this->viviendas();
+  std::array<const it::ConjuntoMedidaMejora*, escenarios::kNiveles.size()> porBanda{};
+  for (const auto* conjunto : guardados) {
+    const auto medidas = medidasDe(*conjunto, p, viviendas);
+    if (medidas.empty()) return true;
+    std::vector<const Medida*> todas;
+    double coste = 0.0;
+    for (const Medida& m : medidas) {
+      todas.push_back(&m);
+      coste += m.costePrecios.value_or(0.0);
+    }
+    const double corte = reduccion(base, calificar(original, texto(conjunto->nombre), todas).dato("enPrimNoRen"));
+    const auto banda = escenarios::banda(corte);
+    if (!banda || porBanda[*banda]) return true;
+    const plan::NivelPlan& nivel = ahora->niveles[*banda];
+    // The same rating and the same unit prices, the same rounding aside.
+    constexpr double kAhorro = 1e-9, kCentimo = 0.005;
+    if (nivel.estado != plan::Estado::Ofrecido || std::abs(nivel.ahorro - corte) > kAhorro * std::max(1.0, std::abs(corte)) ||
+        std::abs(nivel.coste - coste) > kCentimo)
+      return true;
+    porBanda[*banda] = conjunto;
+  }
+  for (std::size_t n = 0; n < porBanda.size(); ++n) {
+    plan::NivelPlan& nivel = ahora->niveles[n];
+    if (nivel.estado == plan::Estado::Ofrecido && !porBanda[n]) return true;
+    if (porBanda[n]) nivel.nombre = porBanda[n]->nombre.str();
+  }
+  plan_ = std::move(ahora);
+  return false;
+}
+
 gi::Datos Proyecto::datosInforme() const {
   if (!proyectoInterfazTesk) throw comun::ErrorComplemento("Datos del informe: el proyecto no se ha importado");
   const it::Proyecto& p = *proyectoInterfazTesk;

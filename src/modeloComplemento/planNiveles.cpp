@@ -1,7 +1,5 @@
 #include "modeloComplemento/planNiveles.h"
 
-#include <cstdint>
-#include <cstdio>
 
 #include <nlohmann/json.hpp>
 
@@ -56,17 +54,6 @@ Niveles deBusqueda(const escenarios::Busqueda& busqueda, const std::vector<std::
     }
   }
   return r;
-}
-
-std::string huella(std::string_view texto) {
-  std::uint64_t h = 14695981039346656037ull;
-  for (const unsigned char c : texto) {
-    h ^= c;
-    h *= 1099511628211ull;
-  }
-  char hex[17];
-  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
-  return hex;
 }
 
 json aJson(const NivelPlan& nivel) {

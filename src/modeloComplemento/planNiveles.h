@@ -47,9 +47,6 @@ struct Plan {
 Niveles deBusqueda(const escenarios::Busqueda& busqueda, const std::vector<std::string>& claves,
                    const std::array<std::string, 3>& nombres);
 
-// A short fingerprint of a text (64-bit FNV-1a, in hex).
-std::string huella(std::string_view texto);
-
 // The JSON forms. A reader throws comun::ErrorComplemento "<path>: <what is wrong>" on anything of
 // another shape, `ruta` being the path of `j`.
 nlohmann::ordered_json aJson(const NivelPlan& nivel);

@@ -1,6 +1,8 @@
 #include "tesk/referenciasHost.h"
 
-#include <set>
+#include <cstdint>
+#include <functional>
+#include <unordered_set>
 #include <string_view>
 
 #include "comun/Diccionario.h"
@@ -53,24 +55,61 @@ std::string nombre(const Valor& v) {
 
 std::string nombrado(const char* clase, const std::string& n) { return comun::traducido(clase) + " «" + n + "»"; }
 
+// A set of names looked up by a view of one.
+struct HashNombre {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view n) const { return std::hash<std::string_view>{}(n); }
+};
+using ConjuntoNombres = std::unordered_set<std::string, HashNombre, std::equal_to<>>;
+
+// A name as the key of a check holds it: its kind and length, then its bytes as they came.
+void anadirClave(std::string& clave, const Valor& v) {
+  const std::string_view t = v.esTexto() ? std::string_view(v.texto()) : v.esBytes() ? std::string_view(v.bytesCrudos()) : "";
+  clave += v.esTexto() ? 'u' : v.esBytes() ? 'b' : '-';
+  const auto n = static_cast<std::uint32_t>(t.size());
+  clave.append(reinterpret_cast<const char*>(&n), sizeof n).append(t);
+}
+
 constexpr const char* kSinCerramiento = comun::_N("{}, cerramiento: no hay ningún cerramiento «{}» en el proyecto");
 constexpr const char* kSinZona = comun::_N("{}, zona: no hay ninguna zona «{}» en el proyecto");
 
-}  // namespace
+using E = filas::ListadoEnvolvente;
+using C = filas::Cerramiento;
+using P = filas::PuenteTermico;
+using F = filas::FilaCoste;
 
-std::optional<std::string> referenciaAusente(const Valor& datosEnvolvente, const Valor& conjuntos,
-                                             const Valor& datosAnalisis) {
-  using E = filas::ListadoEnvolvente;
-  using C = filas::Cerramiento;
-  using P = filas::PuenteTermico;
+// Every name the check reads, where it reads it, in one key.
+void claveDe(std::string& clave, const Valor& datosEnvolvente, const Valor& conjuntos, const Valor& datosAnalisis) {
+  clave.clear();
+  for (const Valor& o : elementos(item(datosEnvolvente, E::kCerramientos))) {
+    anadirClave(clave, item(o, C::kNombre));
+    anadirClave(clave, o.esSecuencia() && o.tamano() >= C::kPosiciones ? item(o, C::indice(C::kZona, o.tamano())) : Valor());
+  }
+  clave += '|';
+  for (const Valor& h : elementos(item(datosEnvolvente, E::kHuecos)))
+    for (const char* a : {"descripcion", "cerramientoAsociado", "subgrupo"}) anadirClave(clave, atributoDe(h, a));
+  clave += '|';
+  for (const Valor& p : elementos(item(datosEnvolvente, E::kPuentesTermicos)))
+    for (const long i : {P::kNombre, P::kCerramiento, P::kZona}) anadirClave(clave, item(p, static_cast<std::size_t>(i)));
+  clave += '|';
+  for (const Valor& z : elementos(item(datosEnvolvente, E::kZonas))) anadirClave(clave, atributoDe(z, "nombre"));
+  clave += '|';
+  for (const Valor& c : elementos(conjuntos)) anadirClave(clave, atributoDe(c, "nombre"));
+  clave += '|';
+  for (const Valor& coste : elementos(item(datosAnalisis, filas::DatosAnalisis::kCostesMedidas)))
+    for (const long i : {F::kConjunto, F::kMedida}) anadirClave(clave, item(coste, static_cast<std::size_t>(i)));
+}
+
+std::optional<std::string> comprobar(const Valor& datosEnvolvente, const Valor& conjuntos, const Valor& datosAnalisis) {
   const comun::Lista& opacos = elementos(item(datosEnvolvente, E::kCerramientos));
   const comun::Lista& huecos = elementos(item(datosEnvolvente, E::kHuecos));
   const comun::Lista& puentes = elementos(item(datosEnvolvente, E::kPuentesTermicos));
-  std::set<std::string, std::less<>> cerramientos, zonas{"Edificio Objeto"};
-  for (const Valor& o : opacos) cerramientos.insert(nombre(item(o, C::kNombre)));
   const comun::Lista& listaZonas = elementos(item(datosEnvolvente, E::kZonas));
+  ConjuntoNombres cerramientos, zonas{"Edificio Objeto"};
+  cerramientos.reserve(opacos.size());
+  for (const Valor& o : opacos) cerramientos.insert(nombre(item(o, C::kNombre)));
   for (const Valor& z : listaZonas) zonas.insert(nombre(atributoDe(z, "nombre")));
-  const auto falta = [](const std::set<std::string, std::less<>>& hay, const std::string& n) {
+  const auto falta = [](const ConjuntoNombres& hay, const std::string& n) {
     return !n.empty() && !hay.count(n);
   };
   // A building with no zones is one zone of its own, whatever zone its items name.
@@ -94,8 +133,7 @@ std::optional<std::string> referenciaAusente(const Valor& datosEnvolvente, const
     if (const std::string z = nombre(item(p, P::kZona)); faltaZona(z))
       return comun::traducidoCon(kSinZona, {quien(), z});
   }
-  using F = filas::FilaCoste;
-  std::set<std::string, std::less<>> nombresConjuntos;
+  ConjuntoNombres nombresConjuntos;
   for (const Valor& c : elementos(conjuntos)) nombresConjuntos.insert(nombre(atributoDe(c, "nombre")));
   for (const Valor& coste : elementos(item(datosAnalisis, filas::DatosAnalisis::kCostesMedidas)))
     if (const std::string c = nombre(item(coste, F::kConjunto)); falta(nombresConjuntos, c))
@@ -103,6 +141,22 @@ std::optional<std::string> referenciaAusente(const Valor& datosEnvolvente, const
           comun::_N("{}, conjunto: no hay ningún conjunto de medidas «{}» en el proyecto"),
           {nombrado(comun::_N("Coste de la medida"), nombre(item(coste, F::kMedida))), c});
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> referenciaAusente(const Valor& datosEnvolvente, const Valor& conjuntos,
+                                             const Valor& datosAnalisis) {
+  // The many ratings of one run (a generation's) check one building, whose names and references their
+  // measures never change: the last check's verdict stands while every name it read is the same.
+  thread_local std::string clave;
+  thread_local std::string ultimaClave;
+  thread_local std::optional<std::string> ultimo;
+  claveDe(clave, datosEnvolvente, conjuntos, datosAnalisis);
+  if (clave == ultimaClave) return ultimo;
+  ultimo = comprobar(datosEnvolvente, conjuntos, datosAnalisis);
+  std::swap(ultimaClave, clave);
+  return ultimo;
 }
 
 }  // namespace tesk

@@ -17,7 +17,9 @@ namespace tesk {
 // elements, openings, bridges and zones; `conjuntos`: the certifier's measure sets;
 // `datosAnalisis`: the economic analysis, whose third item holds the cost rows. A name left empty, and
 // the building's own "Edificio Objeto" as a zone, point at nothing; so does any zone in a building
-// with no zones, which is one zone of its own.
+// with no zones, which is one zone of its own. A check of the same names and references as the last
+// check of the thread (every rating of a generation checks one building) gives its verdict again
+// after one pass over them, building no set of names.
 std::optional<std::string> referenciaAusente(const comun::Valor& datosEnvolvente, const comun::Valor& conjuntos,
                                              const comun::Valor& datosAnalisis);
 

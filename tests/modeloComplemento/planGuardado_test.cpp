@@ -1,21 +1,27 @@
 // The plan of the levels through the saved state, in a Spanish session: kept whole across a save and
-// a reopen, called out of date once what the levels were made from changes, read from a state keyed
-// in English, and a state saved before the plan was kept still opens.
+// a reopen, called out of date once what the levels were made from changes (the certifier's decisions,
+// every datum of the building, the base rating, in the session or in the host's file), read from a
+// state keyed in English; a state saved without the plan still opens, its levels checked against the
+// search run again.
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "arranqueProyecto/arranqueProyecto.h"
+#include "informe/frasesPlan.h"
 #include "complemento/constantesEntorno.h"
 #include "complemento/entornoPruebas.h"
 #include "complemento/traduccionTextos.h"
+#include "comun/formato.h"
 #include "asistentes/informeProyecto.h"
 #include "modeloComplemento/CriterioMejora.h"
 #include "modeloComplemento/Proyecto.h"
@@ -25,6 +31,12 @@
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "tesk/archivoTesk.h"
+#include "tesk/datosEdificio.h"
+#include "tesk/filas/cerramiento.h"
+#include "tesk/filas/envolvente.h"
+#include "tesk/filas/puenteTermico.h"
 
 namespace externos {
 namespace {
@@ -57,7 +69,36 @@ protected:
     return "{}";
   }
   void calificar() const { proyecto->proyectoInterfazTesk->calculoCalificacion(); }
+  // The project written back as closing the main window with "Sí" does, and saved.
+  std::filesystem::path guardar(const char* nombre) const {
+    proyecto->exportarAInterfazTesk();
+    const auto ruta = std::filesystem::path(::testing::TempDir()) / (nombre + std::to_string(::getpid()) + ".tesk");
+    proyecto->proyectoInterfazTesk->saveArchivoTesk(ruta);
+    return ruta;
+  }
+  // The file opened as the start-up does, its saved state changed by `cambiar` first when given.
+  void abrirGuardado(const std::filesystem::path& ruta, const std::function<void(json&)>& cambiar = {}) {
+    deNuevo(ruta);
+    if (!cambiar) {
+      EXPECT_EQ(complemento::getDiccInformacionExtra(*proyecto).avisos, std::vector<std::string>{});
+      return;
+    }
+    json estado = json::parse(textoGuardado());
+    cambiar(estado);
+    EXPECT_EQ(complemento::restaurarEstadoGuardado(*proyecto, estado.dump()).avisos, std::vector<std::string>{});
+  }
 };
+
+// The number a datum of the host holds: a number, or a text that spells one (as the host writes many).
+std::optional<double> numeroHost(const Valor& v) { return v.esBooleano() ? std::nullopt : comun::formato::numeroHostFinito(v); }
+// `x` in the form of `v`: a number, or a text of the same kind.
+Valor comoHost(const Valor& v, double x) {
+  if (!v.esCadena()) return Valor(x);
+  const std::string t = comun::formato::textoFlotante(x);
+  return v.esBytes() ? Valor::bytes(t) : Valor(t);
+}
+// Another number in the same form: never equal to it, never zero.
+Valor otroNumero(const Valor& v) { return comoHost(v, *numeroHost(v) * 2.0 + 1.0); }
 
 // Saved and reopened, the plan is the generation's: statuses, sets, points and fingerprint, and the
 // levels are current. On both samples.
@@ -163,6 +204,113 @@ TEST_F(PlanGuardado, LoQueCambiaDespuesDeGenerarDejaLosNivelesDesfasados) {
   EXPECT_FALSE(proyecto->nivelesDesfasados());
 }
 
+// Every number of the building the ratings read, changed alone on the host's data after a generation,
+// leaves the levels out of date; put back, they are current. The walk goes over the general data, an
+// opaque element of each kind, an opening, a bridge, the first item of every installations list and
+// the shading data: whatever such a change does to the base rating. So does the base rating alone.
+TEST_F(PlanGuardado, CadaDatoDelEdificioDejaLosNivelesDesfasados) {
+  proyecto->creacionConjuntosSegunEscenarios(nullptr);
+  calificar();
+  ASSERT_FALSE(proyecto->nivelesDesfasados());
+  const tesk::datosEdificio& d = *proyecto->proyectoInterfazTesk->tesk->datosEdificio;
+  using E = tesk::filas::ListadoEnvolvente;
+  // The containers whose numbers are walked, each with what it is.
+  std::vector<std::pair<std::string, Valor>> contenedores{{"datos generales", d.datosGenerales}};
+  std::set<std::string> tipos;
+  for (const Valor& o : d.datosEnvolvente[E::kCerramientos].elementos())
+    if (tipos.insert(o[tesk::filas::Cerramiento::kTipo].str()).second) contenedores.emplace_back(o[tesk::filas::Cerramiento::kNombre].str(), o);
+  contenedores.emplace_back("hueco", d.datosEnvolvente[E::kHuecos][0]);
+  contenedores.emplace_back("puente térmico", d.datosEnvolvente[E::kPuentesTermicos][0]);
+  for (std::size_t i = 0; i < d.datosInstalaciones.tamano(); ++i)
+    if (d.datosInstalaciones[static_cast<long>(i)].esSecuencia() && d.datosInstalaciones[static_cast<long>(i)].tamano() > 0)
+      contenedores.emplace_back("instalaciones " + std::to_string(i), d.datosInstalaciones[static_cast<long>(i)][0]);
+  contenedores.emplace_back("sombras", d.datosSombras);
+  std::size_t cambiados = 0;
+  const auto probar = [&](const std::string& que, Valor& dato) {
+    SCOPED_TRACE(que);
+    const Valor antes = dato;
+    dato = otroNumero(antes);
+    EXPECT_TRUE(proyecto->nivelesDesfasados());
+    dato = antes;
+    EXPECT_FALSE(proyecto->nivelesDesfasados());
+    ++cambiados;
+  };
+  for (auto& [que, c] : contenedores) {
+    if (c.esLista()) {
+      auto& items = c.elementosLista();
+      for (std::size_t i = 0; i < items.size(); ++i)
+        if (numeroHost(items[i])) probar(que + " [" + std::to_string(i) + "]", items[i]);
+    } else if (c.esObjetoHost()) {
+      auto& atributos = c.objetoHost().atributos;
+      std::vector<Valor> nombres;
+      for (const auto& [nombre, valor] : atributos)
+        if (numeroHost(valor)) nombres.push_back(nombre);
+      for (const Valor& nombre : nombres) probar(que + " ." + nombre.str(), *atributos.buscar(nombre));
+    }
+  }
+  EXPECT_GT(cambiados, 40u) << "the walk reaches the building's numbers";
+  EXPECT_GE(tipos.size(), 3u);
+
+  // The base rating alone, every datum the same.
+  const Valor base = d.datosResultados->atributo("enPrimNoRen");
+  d.datosResultados->poner("enPrimNoRen", otroNumero(base));
+  EXPECT_TRUE(proyecto->nivelesDesfasados()) << "the base rating";
+  d.datosResultados->poner("enPrimNoRen", base);
+  EXPECT_FALSE(proyecto->nivelesDesfasados());
+}
+
+// A road as a certifier takes it: levels generated, the main window closed with "Sí", the building
+// changed in the host's file (the roof's area doubled and its U halved; a bridge's ψ halved and its
+// length doubled), the file opened again: the report is not written, the levels out of date.
+TEST_F(PlanGuardado, UnCambioDelEdificioEnElArchivoDejaElInformeSinEscribir) {
+  using C = tesk::filas::Cerramiento;
+  using P = tesk::filas::PuenteTermico;
+  using R = tesk::RegistrosArchivo;
+  using E = tesk::filas::ListadoEnvolvente;
+  struct Caso {
+    const char* que;
+    std::function<void(Valor& envolvente)> cambiar;
+  } casos[] = {
+      {"cubierta", [](Valor& e) {
+         for (Valor& o : e[E::kCerramientos].elementosLista())
+           if (o[C::kTipo] == Valor("Cubierta")) {
+             o.elementosLista()[C::kSuperficie] = comoHost(o[C::kSuperficie], *numeroHost(o[C::kSuperficie]) * 2.0);
+             o.elementosLista()[C::kU] = comoHost(o[C::kU], *numeroHost(o[C::kU]) / 2.0);
+             return;
+           }
+         FAIL() << "no roof";
+       }},
+      {"puente térmico", [](Valor& e) {
+         Valor& p = e[E::kPuentesTermicos].elementosLista().front();
+         p.elementosLista()[P::kPsi] = comoHost(p[P::kPsi], *numeroHost(p[P::kPsi]) / 2.0);
+         p.elementosLista()[P::kLongitud] = comoHost(p[P::kLongitud], *numeroHost(p[P::kLongitud]) * 2.0);
+       }},
+  };
+  proyecto->creacionConjuntosSegunEscenarios(nullptr);
+  const auto ruta = guardar("plan_casa_");
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    auto registros = tesk::leerArchivoTesk(ruta);
+    Valor envolvente = registros[R::kDatosEnvolvente].copiaProfunda();
+    c.cambiar(envolvente);
+    registros[R::kDatosEnvolvente] = envolvente;
+    const auto cambiado = ruta.parent_path() / ("cambiado_" + ruta.filename().string());
+    tesk::escribirArchivoTesk(cambiado, registros);
+    abrirGuardado(cambiado);
+    std::filesystem::remove(cambiado);
+    ASSERT_TRUE(proyecto->plan());
+    const auto informe = escribirInformeProyecto(*proyecto);
+    EXPECT_TRUE(informe.casoValido);
+    EXPECT_TRUE(informe.nivelesDesfasados);
+    EXPECT_TRUE(informe.filename.empty());
+  }
+  // The file as it was saved: current.
+  abrirGuardado(ruta);
+  calificar();
+  EXPECT_FALSE(proyecto->comprobarNiveles());
+  std::filesystem::remove(ruta);
+}
+
 // A state whose criteria are keyed by their English names (an English session before the key) is
 // restored whole in this Spanish session, the plan current.
 TEST_F(PlanGuardado, UnEstadoConCriteriosEnInglesSeRestauraEnEspanol) {
@@ -201,6 +349,7 @@ TEST_F(PlanGuardado, UnEstadoSinPlanOConUnPlanMalFormadoSeAbre) {
       {"estado desconocido", [](json& e) { e["plan"]["niveles"][0]["estado"] = "quizá"; }, true},
       {"dos niveles", [](json& e) { e["plan"]["niveles"].erase(2); }, true},
       {"cubierto por uno más bajo", [](json& e) { e["plan"]["niveles"][2] = {{"estado", "no ofrecido"}, {"ahorro", 61.0}, {"coste", 1.0}, {"cubiertoPor", 1}}; }, true},
+      {"cubierto por sí mismo", [](json& e) { e["plan"]["niveles"][1] = {{"estado", "no ofrecido"}, {"ahorro", 46.0}, {"coste", 1.0}, {"cubiertoPor", 2}}; }, true},
       {"sin huella", [](json& e) { e["plan"].erase("huella"); }, true},
   };
   proyecto->exportarAInterfazTesk();
@@ -220,6 +369,52 @@ TEST_F(PlanGuardado, UnEstadoSinPlanOConUnPlanMalFormadoSeAbre) {
     EXPECT_EQ(proyecto->nivelesGenerados().size(), niveles);
     EXPECT_FALSE(proyecto->nivelesDesfasados()) << "no plan, nothing to compare";
   }
+  std::filesystem::remove(ruta);
+}
+
+// A file whose saved state has no plan is checked against the search run again: with the criteria and
+// the building it was generated with, its levels are that search's, and the report gives the plan's
+// statuses, its sentences (the not-offered one among them) and its chart as the session's report does;
+// with the heat pump switched off since, its levels are out of date and no report is written.
+TEST_F(PlanGuardado, UnArchivoSinPlanSeCompruebaConLaBusqueda) {
+  proyecto->creacionConjuntosSegunEscenarios(nullptr);
+  calificar();
+  const plan::Plan generado = *proyecto->plan();
+  ASSERT_TRUE(std::any_of(generado.niveles.begin(), generado.niveles.end(), [](const auto& n) {
+    return std::find(n.medidas.begin(), n.medidas.end(), "Climatización bombas de calor") != n.medidas.end();
+  })) << "a level holds the heat pump";
+  ASSERT_TRUE(std::any_of(generado.niveles.begin(), generado.niveles.end(),
+                          [](const auto& n) { return n.estado == plan::Estado::NoOfrecido; }))
+      << "a level not offered, which the plan's sentences name";
+  const auto frases = generadorInforme::frasesPlan(proyecto->datosInforme());
+  const auto ruta = guardar("plan_sin_plan_");
+
+  // The state as the add-on first wrote it: no plan, nor the names of the sets it made and what they
+  // are made of (its levels are the sets named "Nivel N").
+  abrirGuardado(ruta, [](json& e) {
+    for (const char* clave : {"plan", "conjuntosGenerados", "nombresGenerados"}) e.erase(clave);
+  });
+  ASSERT_FALSE(proyecto->plan());
+  generadorInforme::OpcionesInforme opciones;
+  opciones.carpeta = ::testing::TempDir();
+  opciones.nombre = "sin_plan_" + std::to_string(::getpid());
+  opciones.abrir = [](const std::filesystem::path&) {};
+  const auto informe = escribirInformeProyecto(*proyecto, opciones);
+  EXPECT_FALSE(informe.nivelesDesfasados);
+  ASSERT_TRUE(proyecto->plan());
+  EXPECT_EQ(proyecto->plan()->niveles, generado.niveles);
+  EXPECT_EQ(proyecto->plan()->puntos, generado.puntos);
+  EXPECT_EQ(informe.datos.planNiveles, std::optional(generado.niveles));
+  EXPECT_EQ(informe.datos.graficaConjuntos, std::optional(generado.puntos));
+  EXPECT_EQ(generadorInforme::frasesPlan(informe.datos), frases);
+  std::filesystem::remove(informe.filename);
+
+  abrirGuardado(ruta, [](json& e) {
+    e.erase("plan");
+    e["criterios"]["Climatización bombas de calor"]["sePuedeMejorar"] = "0";
+  });
+  EXPECT_TRUE(escribirInformeProyecto(*proyecto).nivelesDesfasados);
+  EXPECT_FALSE(proyecto->plan());
   std::filesystem::remove(ruta);
 }
 
