@@ -6,6 +6,7 @@
 #include "comun/formato.h"
 #include "complemento/constantesEntorno.h"
 #include "complemento/traduccionTextos.h"
+#include "sustitutoMiWx/LineaRechazos.h"
 #include "sustitutoMiWx/mostrarMensajeError.h"
 #include "modeloComplemento/Proyecto.h"
 #include "modeloComplemento/elementos.h"
@@ -76,6 +77,7 @@ void CuadroMedidaLineal::_init_ctrls(wxWindow*) {
       {.comprobacion = [puente = puenteTermico](const std::string& texto) { return rechazoLongitud(*puente, texto); }});
   hbox1->Add(nombreCuadro, 1, wxEXPAND);
   vbox->Add(hbox1, 0, wxLEFT | wxRIGHT | wxEXPAND, 10);
+  vbox->Add(new externos::LineaRechazos(this, 680), 0, wxLEFT | wxRIGHT | wxTOP, 10);
   vbox->Add(-1, 50);
 
   auto* hbox2 = new wxBoxSizer(wxHORIZONTAL);
