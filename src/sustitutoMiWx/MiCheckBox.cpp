@@ -5,7 +5,7 @@ namespace externos {
 wxIMPLEMENT_ABSTRACT_CLASS(MiCheckBox, wxCheckBox);
 
 MiCheckBox::MiCheckBox(wxWindow* parent, const wxString& name, const wxSize& size, long style)
-    : wxCheckBox(parent, wxID_ANY, " ", wxDefaultPosition, size, style & ~wxALIGN_RIGHT,
+    : wxCheckBox(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, size, style & ~wxALIGN_RIGHT,
                  wxDefaultValidator, name) {
   // wxALIGN_RIGHT: the box at the right edge of the control. GTK would only move the (absent) label
   // to the left and leave the box at the left edge; drawn right to left, the box goes to the right.

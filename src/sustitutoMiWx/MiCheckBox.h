@@ -1,7 +1,6 @@
 #pragma once
-// The add-on's check box: no label of its own (a blank one: wxGTK hides an empty label, and a page
-// scrolled by GTK then sets the allocation of that hidden widget, which GTK reports as critical);
-// pages find it among their children by its class name "MiCheckBox".
+// The add-on's check box: no label of its own; pages find it among their children by its class
+// name "MiCheckBox".
 
 #include <wx/checkbox.h>
 
