@@ -503,18 +503,11 @@ TEST_P(RecorridoAsistente, CadaCambioHechoConElRatonYElTecladoLlegaAlArchivoYVue
                                             m.motivo ? motivo(m.motivo) : motivoMarca());
     EXPECT_EQ(campoCelda->GetBackgroundColour(), externos::MiTextCtrl::colorError) << "marked while typing";
     EXPECT_EQ(campoCelda->GetToolTipText(), U(linea));
-    for (const int tecla : {WXK_RETURN, WXK_TAB}) {
-      persona.tecla(tecla);
-      ASSERT_EQ(celdas->editor(), campoCelda) << "the refused text stays in its field";
-      EXPECT_EQ(wxWindow::FindFocus(), campoCelda) << "with the keys";
-      EXPECT_EQ(campoCelda->GetValue(), U(m.texto));
-    }
-    const wxRect otra = celdas->rectanguloCelda(0, m.columna == 4 ? 1 : m.columna + 1);
-    ASSERT_NO_FATAL_FAILURE(persona.clic(celdas, otra.GetPosition() + wxPoint(otra.width / 2, otra.height / 2)));
-    ASSERT_EQ(celdas->editor(), campoCelda) << "a click on another cell opens nothing over it";
-    esperarHasta([&] { return wxWindow::FindFocus() == campoCelda; }, "the keys back in the refused field");
-    EXPECT_EQ(wxWindow::FindFocus(), campoCelda);
+    persona.tecla(WXK_RETURN);
+    ASSERT_EQ(celdas->editor(), campoCelda) << "Enter: the refused text stays in its field";
+    EXPECT_EQ(wxWindow::FindFocus(), campoCelda) << "with the keys";
     EXPECT_EQ(campoCelda->GetValue(), U(m.texto));
+    EXPECT_EQ(reglas->lineaRechazos->textoOriginal(), U(linea)) << "said in words under the page";
     if (&m == &malas[std::size(malas) - 1]) {
       // Typing goes on in the field: the text mended back to the value shown, taken with Enter.
       persona.tecla('A', wxMOD_CONTROL);
@@ -525,7 +518,29 @@ TEST_P(RecorridoAsistente, CadaCambioHechoConElRatonYElTecladoLlegaAlArchivoYVue
       EXPECT_FALSE(campoCelda->entradaRechazada());
       persona.tecla(WXK_RETURN);
     } else {
+      // Tab or a click on another cell moves on, the keys with it; the refused text stays in its cell,
+      // marked and said, until it is given up with Escape in its field opened again.
+      if (&m - malas == 0) {
+        persona.tecla(WXK_TAB);
+      } else {
+        const wxRect otra = celdas->rectanguloCelda(0, m.columna == 4 ? 1 : m.columna + 1);
+        ASSERT_NO_FATAL_FAILURE(persona.clic(celdas, otra.GetPosition() + wxPoint(otra.width / 2, otra.height / 2)));
+        ASSERT_TRUE(celdas->editor());
+        EXPECT_EQ(celdas->editor()->GetPosition(), otra.GetPosition());
+      }
+      ASSERT_TRUE(celdas->editor());
+      EXPECT_NE(celdas->editor(), campoCelda);
+      EXPECT_EQ(wxWindow::FindFocus(), celdas->editor()) << "the keys in the cell moved to";
+      EXPECT_TRUE(celdas->celdaRechazada(0, m.columna));
+      EXPECT_EQ(celdas->GetItemText(0, m.columna), U(m.texto));
+      EXPECT_TRUE(reglas->lineaRechazos->IsShownOnScreen());
+      EXPECT_EQ(reglas->lineaRechazos->textoOriginal(), U(linea));
       persona.tecla(WXK_ESCAPE);
+      ASSERT_NO_FATAL_FAILURE(persona.clic(celdas, celda.GetPosition() + wxPoint(celda.width / 2, celda.height / 2)));
+      ASSERT_TRUE(celdas->editor());
+      EXPECT_EQ(celdas->editor()->GetValue(), U(m.texto)) << "the refused cell opens with its text";
+      persona.tecla(WXK_ESCAPE);
+      EXPECT_FALSE(celdas->celdaRechazada(0, m.columna));
     }
     EXPECT_FALSE(celdas->editor());
     EXPECT_EQ(dialogos.vistos.size(), vistos) << "no message: the mark says it";
