@@ -202,6 +202,7 @@ TEST_F(CeldasRechazadas, LosCamposDicenSuRechazoEnLaVentana) {
   auto* fachadas = campo("Rehabilitación fachadas");
   auto* cubiertas = campo("Aislamiento cubiertas");
   ASSERT_TRUE(fachadas && cubiertas);
+  const wxSize tamano = criterios->GetSize();
   ASSERT_NO_FATAL_FAILURE(persona.escribir(fachadas, "x"));
   ASSERT_NO_FATAL_FAILURE(persona.escribir(cubiertas, "3"));
   EXPECT_EQ(wxWindow::FindFocus(), cubiertas);
@@ -209,6 +210,8 @@ TEST_F(CeldasRechazadas, LosCamposDicenSuRechazoEnLaVentana) {
   EXPECT_TRUE(fachadas->entradaRechazada());
   ASSERT_TRUE(criterios->lineaRechazos->IsShownOnScreen());
   EXPECT_EQ(criterios->lineaRechazos->textoOriginal(), U(fachadas->motivoRechazo()));
+  EXPECT_TRUE(wxRect(criterios->GetClientSize()).Contains(criterios->lineaRechazos->GetRect()));
+  EXPECT_EQ(criterios->GetSize(), tamano) << "the scrolled page gives the line its room";
   ASSERT_NO_FATAL_FAILURE(persona.escribir(fachadas, "2"));
   esperar();
   EXPECT_FALSE(criterios->lineaRechazos->IsShown()) << "right again: nothing to say";

@@ -787,7 +787,8 @@ TEST_F(AvisoNoAlcanzado, TrasElAvisoLaVentanaDeConjuntosQuedaDelante) {
 // priority typed in the criteria table: "Anterior", Escape and the close box each ask, "No" keeps the
 // window and the typing, "Sí" closes and the criterion is as it was. An exception changed: the
 // exceptions window's close box asks about that window (not about leaving the add-on), "No" keeps
-// it, "Sí" drops the change. With nothing changed, "Anterior" asks nothing.
+// it, "Sí" drops the change; so with a thickness typed and not ended, by the close box and "Anterior".
+// With nothing changed, "Anterior" asks nothing.
 class CambiosSinGuardar : public EnPantalla<::testing::Test> {};
 
 TEST_F(CambiosSinGuardar, SePreguntanAntesDePerderseYElTecladoEmpiezaEnLaPagina) {
@@ -874,6 +875,32 @@ TEST_F(CambiosSinGuardar, SePreguntanAntesDePerderseYElTecladoEmpiezaEnLaPagina)
   ASSERT_TRUE(reglas);
   casilla = dynamic_cast<wxCheckBox*>(dynamic_cast<VistaEleccionMuros&>(*reglas->panelCuerpo).list_ctrlPt->GetItemWindow(0, 1));
   EXPECT_EQ(casilla->GetValue(), marcada) << "Sí dropped the change";
+  // A thickness typed and not ended with Enter is a change too: the close box asks, "No" keeps it in its
+  // field, "Anterior" asks again and "Sí" drops it, then and later.
+  auto* espesores = dynamic_cast<VistaEleccionMuros&>(*reglas->panelCuerpo).list_ctrlPt;
+  const wxString espesorAntes = espesores->GetItemText(0, 6);
+  const wxRect espesor = espesores->rectanguloCelda(0, 6);
+  ASSERT_NO_FATAL_FAILURE(persona.clic(espesores, espesor.GetPosition() + wxPoint(espesor.width / 2, espesor.height / 2)));
+  ASSERT_TRUE(espesores->editor());
+  persona.tecla('A', wxMOD_CONTROL);
+  persona.teclas("9");
+  dialogos.respuestas.push_back(wxID_NO);
+  ASSERT_NO_FATAL_FAILURE(cerrarConLaCaja(reglas));
+  EXPECT_EQ(dialogos.vistos.back().texto, preguntaExcepciones);
+  ASSERT_EQ(abierta<AsistenteReglas>(), reglas);
+  EXPECT_EQ(espesores->editor() ? espesores->editor()->GetValue() : espesores->GetItemText(0, 6), "9");
+  const std::size_t preguntadas = dialogos.vistos.size();
+  dialogos.respuestas.push_back(wxID_YES);
+  ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*reglas->panelBotones).buttonAnterior));
+  ASSERT_EQ(dialogos.vistos.size(), preguntadas + 1);
+  EXPECT_EQ(dialogos.vistos.back().texto, preguntaExcepciones);
+  ASSERT_FALSE(abierta<AsistenteReglas>());
+  esperar();
+  ASSERT_NO_FATAL_FAILURE(abrirExcepciones());
+  reglas = abierta<AsistenteReglas>();
+  ASSERT_TRUE(reglas);
+  EXPECT_EQ(dynamic_cast<VistaEleccionMuros&>(*reglas->panelCuerpo).list_ctrlPt->GetItemText(0, 6), espesorAntes)
+      << "Sí dropped the open edit";
   ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*reglas->panelBotones).buttonAnterior));
   ASSERT_FALSE(abierta<AsistenteReglas>());
 
