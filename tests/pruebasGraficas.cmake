@@ -33,10 +33,9 @@ set(ORVEL_ENTORNO_GRAFICO
   "NO_AT_BRIDGE=1"
   "${ORVEL_FUGAS_BIBLIOTECAS}")
 
-# A graphical test fails when the toolkit complains of a window given less room than it needs to be
-# drawn, or warns. (wxGTK's scroll of a scrolled page on a child's focus sets the allocation of widgets
-# GTK holds hidden, which GTK reports as critical too; that one is the library's and is not matched.)
-set(ORVEL_QUEJAS_TOOLKIT "Gtk-WARNING|Gtk-CRITICAL \\*\\*: [0-9:.]+: [a-z_]*(distribute|size_request|preferred|allocate)")
+# A graphical test fails when the toolkit warns or reports a critical fault (a program run inside
+# conAplicacionGrafica.h fails the very case through GLib's handler; this catches any other).
+set(ORVEL_QUEJAS_TOOLKIT "Gtk-WARNING|Gtk-CRITICAL")
 
 # A test that runs on the display of `idioma`, in that interface language.
 function(orvel_en_pantalla prueba idioma)

@@ -43,6 +43,7 @@ void AsistenteBase::_init_ctrls(const OpcionesAsistenteBase& opciones) {
   panelCuerpo = opciones.PanelCuerpo(this);
   panelCabecera = opciones.PanelCabecera(this);
   panelBotones = opciones.PanelBotones(this);
+  lineaRechazos = new externos::LineaRechazos(this, opciones.size.x - 20);
 
   vbox = new wxBoxSizer(wxVERTICAL);
   hbox1 = new wxBoxSizer(wxHORIZONTAL);
@@ -54,6 +55,7 @@ void AsistenteBase::_init_ctrls(const OpcionesAsistenteBase& opciones) {
   else
     hbox2->Add(panelCuerpo, 1, wxEXPAND);
   vbox->Add(hbox2, 1, wxEXPAND);
+  vbox->Add(lineaRechazos, 0, wxLEFT | wxRIGHT | wxTOP, 10);
   hbox3 = new wxBoxSizer(wxHORIZONTAL);
   hbox3->Add(panelBotones, 1, wxEXPAND);
   vbox->Add(hbox3, 0, wxEXPAND);

@@ -1,6 +1,6 @@
 #pragma once
 // The add-on's wizard window: header on top, body page in the middle (all spare height), button bar
-// at the bottom. The creator names the three panels by their factories; the frame makes each with
+// at the bottom, the page's refusals said in words above the bar. The creator names the three panels by their factories; the frame makes each with
 // itself as parent. The opener shows the frame and makes it modal; every way of closing it runs
 // funcionCerrarPantalla, which gives the modality back to the window it came from. Shown, it takes
 // the keyboard, its page first (Tab goes through the page before the bar). Its close box, "Anterior"
@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "sustitutoMiWx/LineaRechazos.h"
 #include "sustitutoMiWx/MiFrame.h"
 #include "miWx/PropietarioBarra.h"
 
@@ -62,6 +63,7 @@ public:
   wxWindow* panelCuerpo = nullptr;
   wxWindow* panelCabecera = nullptr;
   wxWindow* panelBotones = nullptr;
+  externos::LineaRechazos* lineaRechazos = nullptr;
   wxBoxSizer* vbox = nullptr;
   wxBoxSizer* hbox1 = nullptr;
   wxBoxSizer* hbox2 = nullptr;

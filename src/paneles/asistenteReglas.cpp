@@ -83,14 +83,24 @@ std::vector<const RegistroDeshacer*> AsistenteReglas::registros() const {
   return {};
 }
 
+externos::MiEditableListCtrl* AsistenteReglas::lista() const {
+  auto* vista = dynamic_cast<VistaExcepciones*>(panelCuerpo);
+  return vista ? vista->list_ctrlPt : nullptr;
+}
+
 std::optional<std::string> AsistenteReglas::preguntaDescartar() const {
   const auto todos = registros();
-  if (std::all_of(todos.begin(), todos.end(), [](const RegistroDeshacer* r) { return r->empty(); })) return std::nullopt;
+  // A cell's edit still open, or a refused text a cell keeps, is a change too.
+  const bool pendiente = lista() && lista()->tieneEdicionPendiente();
+  if (!pendiente && std::all_of(todos.begin(), todos.end(), [](const RegistroDeshacer* r) { return r->empty(); }))
+    return std::nullopt;
   return _C("Las excepciones tienen cambios sin guardar. ¿Desea cerrar la ventana y descartarlos?");
 }
 
 void AsistenteReglas::descartarYCerrar() {
   if (!puedeDescartar()) return;
+  // The open edit first: it would otherwise be taken when its field loses the focus.
+  if (lista()) lista()->descartarEdiciones();
   if (typeid(*panelCuerpo) == typeid(VistaEleccionMuros)) {
     auto& v = static_cast<VistaEleccionMuros&>(*panelCuerpo);
     restaurar(*criterio, v.diccIDMejorar, "sePuedeMejorar");
@@ -113,11 +123,13 @@ void AsistenteReglas::descartarYCerrar() {
 void AsistenteReglas::OnButtonAnterior(wxCommandEvent&) { descartarYCerrar(); }
 
 void AsistenteReglas::OnButtonGuardarCriterios(wxCommandEvent&) {
-  // A cell still holding a refused entry keeps the window, the entry and the keys where they are.
-  if (auto* vista = dynamic_cast<VistaExcepciones*>(panelCuerpo); vista && vista->list_ctrlPt) {
-    if (const std::string motivo = vista->list_ctrlPt->motivoEdicion(); !motivo.empty()) {
-      externos::mostrarMensajeError()(textoRechazo({motivo}), _C("Aviso"));
-      vista->list_ctrlPt->editor()->SetFocus();
+  // The open edit is taken; a refused entry, open or kept by its cell, keeps the window, the entries
+  // and the keys where they are.
+  if (auto* l = lista()) {
+    l->terminarEdicion(true);
+    if (const auto motivos = l->motivosRechazo(); !motivos.empty()) {
+      externos::mostrarMensajeError()(textoRechazo(motivos), _C("Aviso"));
+      if (l->editor()) l->editor()->SetFocus();
       return;
     }
   }

@@ -1,9 +1,10 @@
 #pragma once
 // The exceptions wizard of one improvement criterion: its body is the walls or the windows view,
 // made with the criterion. "Anterior", the close box and Escape write back what the view recorded
-// (the edits dropped) and close, asking first when the view recorded any; "Guardar Criterio" closes
-// keeping the edits (a cell still holding a refused entry is said, and keeps the
-// window open); each gives the modality back to the opener's window.
+// (the edits dropped, an open one and the refused texts its cells keep too) and close, asking first when
+// the view recorded any or holds one; "Guardar Criterio" takes the open edit and closes keeping the
+// edits (a cell holding a refused entry, open or kept, is said, and keeps the window open); each gives
+// the modality back to the opener's window.
 
 #include <cstdint>
 #include <functional>
@@ -18,6 +19,7 @@
 
 namespace externos {
 class CriterioMejora;
+class MiEditableListCtrl;
 }
 
 namespace paneles {
@@ -47,6 +49,8 @@ public:
   std::shared_ptr<externos::CriterioMejora> criterio;
 
 private:
+  // The view's editable list; none without rows.
+  externos::MiEditableListCtrl* lista() const;
   // The view's undo records, each the first value of what it changed.
   std::vector<const std::map<std::int64_t, comun::Valor>*> registros() const;
   void descartarYCerrar();

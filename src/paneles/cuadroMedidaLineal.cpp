@@ -6,7 +6,9 @@
 #include "comun/formato.h"
 #include "complemento/constantesEntorno.h"
 #include "complemento/traduccionTextos.h"
+#include "sustitutoMiWx/LineaRechazos.h"
 #include "sustitutoMiWx/mostrarMensajeError.h"
+#include "sustitutoMiWx/preguntarSiNo.h"
 #include "modeloComplemento/Proyecto.h"
 #include "modeloComplemento/elementos.h"
 #include "miWx/imagenesAsistente.h"
@@ -50,7 +52,18 @@ CuadroMedidaLineal::CuadroMedidaLineal(HojaMiradores* parent_, std::shared_ptr<e
       puenteTermico(std::move(puente)) {
   Centre();
   _init_ctrls(parent_);
-  Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) { OnCloseWindow(&e); });
+  Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
+    if (puedeDescartar())
+      OnCloseWindow(&e);
+    else if (e.CanVeto())
+      e.Veto();
+  });
+}
+
+bool CuadroMedidaLineal::puedeDescartar() const {
+  return nombreCuadro->GetValue() == textoInicial_ ||
+         externos::preguntarSiNo()(_C("La longitud tiene cambios sin guardar. ¿Desea cerrar la ventana y descartarlos?"),
+                                   _C("Aviso"));
 }
 
 void CuadroMedidaLineal::_init_ctrls(wxWindow*) {
@@ -70,12 +83,14 @@ void CuadroMedidaLineal::_init_ctrls(wxWindow*) {
   // The balcony length of a marked bridge, else the length in use: what the page's list shows.
   const bool conBalcon = puenteTermico->esBalcon == Valor(true) && !puenteTermico->longitudBalcon.esNada();
   const Valor& mostrada = conBalcon ? puenteTermico->longitudBalcon : puenteTermico->longitud;
+  textoInicial_ = U(comun::formato::exactoParaMostrar(mostrada.numero()));
   nombreCuadro = new externos::MiTextCtrl(
-      this, 0, U(comun::formato::exactoParaMostrar(mostrada.numero())), wxDefaultPosition, wxSize(50, 41),
+      this, 0, textoInicial_, wxDefaultPosition, wxSize(50, 41),
       wxTE_MULTILINE | wxTE_WORDWRAP, wxTextCtrlNameStr,
       {.comprobacion = [puente = puenteTermico](const std::string& texto) { return rechazoLongitud(*puente, texto); }});
   hbox1->Add(nombreCuadro, 1, wxEXPAND);
   vbox->Add(hbox1, 0, wxLEFT | wxRIGHT | wxEXPAND, 10);
+  vbox->Add(new externos::LineaRechazos(this, 680), 0, wxLEFT | wxRIGHT | wxTOP, 10);
   vbox->Add(-1, 50);
 
   auto* hbox2 = new wxBoxSizer(wxHORIZONTAL);
@@ -116,7 +131,9 @@ void CuadroMedidaLineal::OnAceptar(wxCommandEvent&) {
   OnCloseWindow(nullptr);
 }
 
-void CuadroMedidaLineal::OnCancelar(wxCommandEvent&) { OnCloseWindow(nullptr); }
+void CuadroMedidaLineal::OnCancelar(wxCommandEvent&) {
+  if (puedeDescartar()) OnCloseWindow(nullptr);
+}
 
 void CuadroMedidaLineal::OnCloseWindow(wxCloseEvent*) {
   if (cerrado_) return;

@@ -186,6 +186,9 @@ Fila filaComun(wxWindow* pagina, const std::string& texto) {
   f.etiqueta = new MiStaticText(pagina, wxID_ANY, U(texto), wxDefaultPosition, wxSize(300, 21), 0, U(texto));
   f.etiqueta->SetFormatoTextoNormal();
   f.casilla = new MiCheckBox(pagina, f.nombre("sePuedeMejorar"), wxSize(75, 21), wxALIGN_RIGHT);
+  // A blank label, not none: wxGTK hides an empty one, and the page's scroll sets that hidden widget's
+  // allocation, which GTK reports as critical.
+  f.casilla->SetLabel(" ");
   f.casilla->SetValue(f.criterio->sePuedeMejorar.verdad());
   f.prioridad = campoNumero(pagina, wxSize(75, 21), f.criterio, "prioridad");
   return f;

@@ -26,40 +26,46 @@ bool MiEditableListCtrl::celdaEditable(long fila, int columna) const {
 
 bool MiEditableListCtrl::editarCelda(long fila, int columna) {
   if (!celdaEditable(fila, columna)) return false;
-  if (editor_ && !terminarEdicion(true)) {
-    editor_->SetFocus();  // a click on another cell leaves the refused entry where it is typed
-    return false;
+  if (editor_ && filaEditada_ == fila && columnaEditada_ == columna) {
+    editor_->SetFocus();
+    return true;
   }
+  // The edit left holds only its own cell: a refused entry stays there, the keys come here.
+  dejarEdicion();
   if (!celdaEditable(fila, columna)) return false;  // the end of the former edit may have refilled the list
   if (GetFirstSelected() != fila) Select(fila);
   EnsureVisible(fila);
   filaEditada_ = fila;
   columnaEditada_ = columna;
   columnaActual_ = columna;
+  // A cell keeping a refused text opens with it; the edit starts from what the cell held before.
+  wxString texto = GetItemText(fila, columna);
+  if (const auto r = rechazadas_.find({fila, columna}); r != rechazadas_.end()) {
+    SetStringItem(fila, columna, r->second.anterior);
+    rechazadas_.erase(r);
+  }
   textoInicial_ = GetItemText(fila, columna);
   // Every key typed reaches the field: what the check refuses is marked as it is typed, never dropped.
   const wxRect celda = rectanguloCelda(fila, columna);
   OpcionesMiTextCtrl opciones;
   if (comprobacion_)
-    opciones.comprobacion = [this, fila, columna](const std::string& texto) {
-      return comprobacion_(fila, columna, texto);
-    };
-  auto* editor = new MiTextCtrl(this, wxID_ANY, textoInicial_, celda.GetPosition(), celda.GetSize(),
-                                wxTE_PROCESS_ENTER, wxTextCtrlNameStr, std::move(opciones));
+    opciones.comprobacion = [this, fila, columna](const std::string& t) { return comprobacion_(fila, columna, t); };
+  auto* editor = new MiTextCtrl(this, wxID_ANY, texto, celda.GetPosition(), celda.GetSize(), wxTE_PROCESS_ENTER,
+                                wxTextCtrlNameStr, std::move(opciones));
   editor_ = editor;
   editor->SetFont(GetFont());
   editor->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { terminarEdicion(true); });
-  // Leaving the field ends its edit, once the focus has gone; a refused entry stays open, marked, and
-  // takes the keys back from the list.
+  // Leaving the field ends its edit, once the focus has gone: a refused entry stays in its cell.
   editor->Bind(wxEVT_KILL_FOCUS, [this, editor](wxFocusEvent& e) {
     e.Skip();
     CallAfter([this, editor] {
-      if (editor_ == editor && !terminarEdicion(true) && wxWindow::FindFocus() == this) editor->SetFocus();
+      if (editor_ == editor && wxWindow::FindFocus() != editor) dejarEdicion();
     });
   });
   editor->Bind(wxEVT_CHAR_HOOK, &MiEditableListCtrl::teclaEditor, this);
   editor->SetFocus();
   editor->SelectAll();
+  avisarRechazos();
   Refresh();
   return true;
 }
@@ -80,6 +86,7 @@ bool MiEditableListCtrl::terminarEdicion(bool aceptar) {
     delete editor;
   if (conFoco) SetFocus();  // the keys go on to the list
   Refresh();
+  avisarRechazos();
   if (!aceptar || texto == textoInicial_ || filaEditada_ >= GetItemCount()) return true;
   wxListEvent fin(wxEVT_LIST_END_LABEL_EDIT, GetId());
   fin.SetEventObject(this);
@@ -93,6 +100,59 @@ bool MiEditableListCtrl::terminarEdicion(bool aceptar) {
   GetEventHandler()->ProcessEvent(fin);
   if (fin.IsAllowed() && fila < GetItemCount()) SetStringItem(fila, columna, texto);
   return true;
+}
+
+void MiEditableListCtrl::dejarEdicion() {
+  if (!editor_ || terminarEdicion(true)) return;
+  const long fila = filaEditada_;
+  const int columna = columnaEditada_;
+  const wxString texto = editor_->GetValue();
+  const std::string motivo = editor_->motivoRechazo();
+  terminarEdicion(false);
+  if (fila >= GetItemCount()) return;
+  rechazadas_[{fila, columna}] = {GetItemText(fila, columna), motivo};
+  SetStringItem(fila, columna, texto);
+  avisarRechazos();
+  Refresh();
+}
+
+std::vector<std::string> MiEditableListCtrl::motivosRechazo() const {
+  std::vector<std::string> motivos;
+  const std::string abierta = motivoEdicion();
+  bool dicha = abierta.empty();
+  for (const auto& [celda, r] : rechazadas_) {
+    if (!dicha && std::pair{filaEditada_, columnaEditada_} < celda) {
+      motivos.push_back(abierta);
+      dicha = true;
+    }
+    motivos.push_back(r.motivo);
+  }
+  if (!dicha) motivos.push_back(abierta);
+  return motivos;
+}
+
+bool MiEditableListCtrl::tieneEdicionPendiente() const {
+  return !rechazadas_.empty() || (editor_ && editor_->GetValue() != textoInicial_);
+}
+
+void MiEditableListCtrl::descartarEdiciones() {
+  terminarEdicion(false);
+  for (const auto& [celda, r] : std::exchange(rechazadas_, {}))
+    if (celda.first < GetItemCount()) SetStringItem(celda.first, celda.second, r.anterior);
+  avisarRechazos();
+  Refresh();
+}
+
+void MiEditableListCtrl::avisarRechazos() {
+  wxCommandEvent aviso(EVT_RECHAZOS_CAMBIADOS, GetId());
+  aviso.SetEventObject(this);
+  ProcessWindowEvent(aviso);
+}
+
+void MiEditableListCtrl::alVaciar() {
+  terminarEdicion(false);
+  rechazadas_.clear();
+  avisarRechazos();
 }
 
 std::vector<int> MiEditableListCtrl::columnasEditables() const {
@@ -132,7 +192,8 @@ void MiEditableListCtrl::teclaEditor(wxKeyEvent& evento) {
     case WXK_DOWN: case WXK_NUMPAD_DOWN: siguiente = std::pair{fila + 1, columna}; break;
     default: return evento.Skip();
   }
-  if (!terminarEdicion(true)) return;
+  // A refused entry stays in its cell; the keys go on.
+  dejarEdicion();
   if (siguiente && editarCelda(siguiente->first, siguiente->second)) return;
   if (fila < GetItemCount()) Select(fila);
 }
@@ -178,7 +239,9 @@ void MiEditableListCtrl::alPulsarCelda(long fila, int columna) {
 
 UltimateListCtrl::Marco MiEditableListCtrl::marcoCelda(long fila, int columna) const {
   if (!celdaEditable(fila, columna)) return Marco::Ninguno;
-  return fila == GetFirstSelected() && columna == columnaTeclado(fila) ? Marco::CampoActual : Marco::Campo;
+  const bool actual = fila == GetFirstSelected() && columna == columnaTeclado(fila);
+  if (celdaRechazada(fila, columna)) return actual ? Marco::RechazadoActual : Marco::Rechazado;
+  return actual ? Marco::CampoActual : Marco::Campo;
 }
 
 void MiEditableListCtrl::alColocarFilas() {

@@ -5,10 +5,13 @@
 // (the next editable cell), the up and down arrows (the cell above or below) or leaving the field end
 // the edit: a changed text is sent with wxEVT_LIST_END_LABEL_EDIT (row, column, text); an unchanged
 // one, or Escape, sends nothing. Given a check of the cells, the field marks a refused entry as it is
-// typed (MiTextCtrl) and a refused entry does not end the edit: the field stays open with its text,
-// the keys staying in it, until the entry is right or Escape gives it up.
+// typed (MiTextCtrl). Enter on a refused entry keeps the field open; leaving it (a click on another
+// cell or outside, Tab, an arrow) closes it and the cell keeps the refused text, tinted, its reason
+// among the list's refusals (which the window's LineaRechazos says), until the cell is edited right
+// or Escape in its reopened field gives the text up. The keys go to the cell the person moved to.
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -37,21 +40,34 @@ public:
   void fijarComprobacion(ComprobacionCelda comprobacion) { comprobacion_ = std::move(comprobacion); }
 
   bool celdaEditable(long fila, int columna) const;
-  // Opens the text field over the cell (scrolled into sight); false when the cell cannot be edited or
-  // the open edit holds a refused entry.
+  // Opens the text field over the cell (scrolled into sight), first leaving an open edit as a click
+  // elsewhere does; false when the cell cannot be edited. A cell keeping a refused text opens with it.
   bool editarCelda(long fila, int columna);
   // Ends the open edit: accepted and changed, the cell takes the text unless the end-of-edit event
   // is vetoed. An accepted entry the check refuses leaves the edit open: false, the field keeping the
-  // keys if it had them.
+  // keys if it had them. Not accepted, the cell shows what it held before the edit.
   bool terminarEdicion(bool aceptar);
+  // Ends the open edit as leaving its field does: a taken entry as terminarEdicion(true), a refused
+  // one kept in its cell.
+  void dejarEdicion();
   MiTextCtrl* editor() const { return editor_; }
   // Why the open edit's entry is refused; empty without one.
   std::string motivoEdicion() const { return editor_ ? editor_->motivoRechazo() : std::string(); }
+  // The refusal lines of the open edit and of the cells keeping a refused text, row after row.
+  std::vector<std::string> motivosRechazo() const;
+  // Whether the cell keeps a refused text.
+  bool celdaRechazada(long fila, int columna) const { return rechazadas_.count({fila, columna}) > 0; }
+  // Whether the list holds what its page has not taken: an open edit with a changed text, or a cell
+  // keeping a refused text.
+  bool tieneEdicionPendiente() const;
+  // The open edit and every kept refused text given up: each cell shows what its page holds.
+  void descartarEdiciones();
 
 protected:
   void alPulsarCelda(long fila, int columna) override;
   Marco marcoCelda(long fila, int columna) const override;
   void alColocarFilas() override;
+  void alVaciar() override;
 
 private:
   // The listed columns that exist, in order.
@@ -64,6 +80,15 @@ private:
   void alCaracter(wxKeyEvent& evento);
   // The edit ended by a key of the field: Tab and the arrows go on to the next cell.
   void teclaEditor(wxKeyEvent& evento);
+  // Tells the window the list's refusals changed (EVT_RECHAZOS_CAMBIADOS).
+  void avisarRechazos();
+
+  // A cell keeping a refused text (shown in the cell): what the cell held before, and why.
+  struct Rechazada {
+    wxString anterior;
+    std::string motivo;
+  };
+  std::map<std::pair<long, int>, Rechazada> rechazadas_;
 
   ComprobacionCelda comprobacion_;
   MiTextCtrl* editor_ = nullptr;

@@ -2,6 +2,8 @@
 
 namespace externos {
 
+wxDEFINE_EVENT(EVT_RECHAZOS_CAMBIADOS, wxCommandEvent);
+
 const wxColour MiTextCtrl::colorError{255, 215, 215};
 
 MiTextCtrl::MiTextCtrl(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos,
@@ -21,14 +23,21 @@ std::string MiTextCtrl::motivoRechazo() const {
 }
 
 void MiTextCtrl::comprobar() {
-  if (const std::string motivo = motivoRechazo(); !motivo.empty()) {
+  std::string motivo = motivoRechazo();
+  const bool cambia = motivo != motivo_;
+  motivo_ = std::move(motivo);
+  if (!motivo_.empty()) {
     SetBackgroundColour(colorError);
-    SetToolTip(wxString::FromUTF8(motivo));
+    SetToolTip(wxString::FromUTF8(motivo_));
   } else {
     SetBackgroundColour(fondoNormal_);
     UnsetToolTip();
   }
   Refresh();
+  if (!cambia) return;
+  wxCommandEvent aviso(EVT_RECHAZOS_CAMBIADOS, GetId());
+  aviso.SetEventObject(this);
+  ProcessWindowEvent(aviso);
 }
 
 }  // namespace externos

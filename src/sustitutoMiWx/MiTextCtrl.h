@@ -2,6 +2,8 @@
 // The add-on's text field. Given a check, it checks the entry as the user types: an entry the check
 // refuses tints the field and shows the check's reason as its tooltip until the entry is right again.
 // The check is the one the entry is read back with, handed in by the page that knows the field.
+// Whenever the reason changes the field sends EVT_RECHAZOS_CAMBIADOS up to its window, whose
+// LineaRechazos says every refusal in words.
 
 #include <wx/textctrl.h>
 
@@ -9,6 +11,9 @@
 #include <string>
 
 namespace externos {
+
+// The refusals of a window's fields or cells changed (a command event: it goes up to the window).
+wxDECLARE_EVENT(EVT_RECHAZOS_CAMBIADOS, wxCommandEvent);
 
 // Why a typed text (UTF-8) cannot be taken, in the window's language; empty when it can.
 using ComprobacionEntrada = std::function<std::string(const std::string& texto)>;
@@ -35,6 +40,7 @@ private:
 
   ComprobacionEntrada comprobacion_;
   wxColour fondoNormal_;
+  std::string motivo_;  // the reason shown
 };
 
 }  // namespace externos

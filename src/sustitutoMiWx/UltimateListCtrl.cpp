@@ -11,6 +11,8 @@
 #include <string>
 #include <utility>
 
+#include "sustitutoMiWx/MiTextCtrl.h"
+
 namespace externos {
 
 namespace {
@@ -222,6 +224,7 @@ void UltimateListCtrl::borrarRetiradas() {
 }
 
 void UltimateListCtrl::DeleteAllItems() {
+  alVaciar();
   for (long r = 0; r < GetItemCount(); ++r) {
     deshacerFila(r);
     for (auto& celda : filas_[r].celdas)
@@ -663,9 +666,10 @@ void UltimateListCtrl::alPintar(wxPaintEvent&) {
         dc.DrawRectangle(rect);
       }
       if (const Marco marco = marcoCelda(r, c); marco != Marco::Ninguno) {
-        const bool actual = marco == Marco::CampoActual && HasFocus();
+        const bool actual = (marco == Marco::CampoActual || marco == Marco::RechazadoActual) && HasFocus();
+        const bool rechazado = marco == Marco::Rechazado || marco == Marco::RechazadoActual;
         dc.SetPen(actual ? wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT), 2) : wxPen(colorMarcoCampo));
-        dc.SetBrush(*wxWHITE_BRUSH);
+        dc.SetBrush(rechazado ? wxBrush(MiTextCtrl::colorError) : *wxWHITE_BRUSH);
         dc.DrawRectangle(wxRect(rect).Deflate(2, 2));
       }
       if (celda.texto.empty()) continue;

@@ -156,11 +156,14 @@ public:
 protected:
   // A click on a cell, after the row is selected and the list has the focus.
   virtual void alPulsarCelda(long fila, int columna);
-  // How a cell is framed: plain, as an entry field, or as the entry field the keys go to.
-  enum class Marco { Ninguno, Campo, CampoActual };
+  // How a cell is framed: plain, as an entry field, or as the entry field the keys go to; either
+  // field tinted when it holds a refused entry.
+  enum class Marco { Ninguno, Campo, CampoActual, Rechazado, RechazadoActual };
   virtual Marco marcoCelda(long fila, int columna) const;
   // After the rows and the cell windows were placed again.
   virtual void alColocarFilas() {}
+  // Before every row is removed.
+  virtual void alVaciar() {}
   // The row selected by the keys: the event a click sends, the row in sight.
   void seleccionarConTeclado(long fila);
   wxSize DoGetBestSize() const override;

@@ -19,7 +19,10 @@ namespace tesk {
 
 MostrarExcepcion& mostrarExcepcion() {
   static MostrarExcepcion f = [](const std::string& mensaje) {
-    wxMessageBox(wxString::FromUTF8(mensaje), "Error", wxOK | wxICON_ERROR);
+    wxMessageDialog dialogo(nullptr, wxString::FromUTF8(mensaje), "Error", wxOK | wxICON_ERROR);
+    // The button speaks the window's language, not the toolkit's.
+    dialogo.SetOKLabel(wxString::FromUTF8(comun::traducido("Aceptar")));
+    dialogo.ShowModal();
   };
   return f;
 }

@@ -21,6 +21,7 @@
 #include "miWx/RotuloDecimal.h"
 #include "miWx/VentanaAvance.h"
 #include "miWx/ayudaGrafica.h"
+#include "tesk/aplicacionGrafica.h"
 
 namespace miWx {
 namespace {
@@ -254,6 +255,10 @@ TEST(TextosToolkit, LosAvisosYLasPreguntasLlevanLosBotonesDelComplemento) {
   EXPECT_TRUE(externos::preguntarSiNo()("¿Seguro?", "Aviso"));
   EXPECT_EQ(gancho.botones, (std::vector{u("Sí"), u("No")}));
   externos::mostrarMensajeError()("Algo falló", "Error");
+  EXPECT_EQ(gancho.botones, std::vector{u("Aceptar")});
+  // The host's box of an error out of an event handler too.
+  gancho.botones.clear();
+  tesk::mostrarExcepcion()("Algo falló");
   EXPECT_EQ(gancho.botones, std::vector{u("Aceptar")});
   const bool espanol = complemento::traduccionTextos().idiomaCatalogo == "es";
   EXPECT_EQ(gancho.botones[0], espanol ? wxString("Aceptar") : wxString("OK"));

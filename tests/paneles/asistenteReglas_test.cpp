@@ -226,8 +226,8 @@ TEST_F(Excepciones, EdicionesDeMurosYVueltaAtras) {
     EXPECT_EQ(v.diccIDMejorarCamara.at(f1->id), Valor(false));
     EXPECT_FALSE(dynamic_cast<wxRadioButton*>(l->GetItemWindow(1, 3))->GetValue()) << "other rows untouched";
     // Thickness: the first value is kept; a refused text stays in its open field, marked with its
-    // reason, records nothing, until Escape gives it up and the cell shows the stored value; the same
-    // value typed again writes nothing.
+    // reason, records nothing, and in its cell when another opens, until it is given up and the cell
+    // shows the stored value; the same value typed again writes nothing.
     struct Edicion {
       long fila;
       std::string texto;
@@ -257,9 +257,16 @@ TEST_F(Excepciones, EdicionesDeMurosYVueltaAtras) {
         ASSERT_TRUE(l->editor()) << "the refused entry stays in its field";
         EXPECT_EQ(l->editor()->GetValue().utf8_string(), e.texto);
         EXPECT_EQ(l->editor()->GetBackgroundColour(), externos::MiTextCtrl::colorError);
-        EXPECT_EQ(l->motivoEdicion(), f->nombre.str() + ", " + etiqueta + ": " + e.motivo);
-        EXPECT_FALSE(l->editarCelda(1, 6)) << "no other cell opens over it";
-        l->terminarEdicion(false);
+        const std::string linea = f->nombre.str() + ", " + etiqueta + ": " + e.motivo;
+        EXPECT_EQ(l->motivoEdicion(), linea);
+        // Another cell opens; the refused text stays in its own, marked, with its reason.
+        EXPECT_TRUE(l->editarCelda(1, 6));
+        EXPECT_TRUE(l->celdaRechazada(0, 6));
+        EXPECT_EQ(l->GetItemText(0, 6).utf8_string(), e.texto);
+        EXPECT_EQ(l->motivosRechazo(), std::vector<std::string>{linea});
+        EXPECT_TRUE(l->tieneEdicionPendiente());
+        l->descartarEdiciones();
+        EXPECT_FALSE(l->celdaRechazada(0, 6));
       }
       EXPECT_FALSE(l->editor());
       EXPECT_EQ(l->GetItemText(e.fila, 6), e.celda);

@@ -289,7 +289,7 @@ TEST_F(Balcon, EntradasDelCuadro) {
       EXPECT_EQ(sur->longitudBalcon, Valor(2.0)) << c.entrada;
       EXPECT_EQ(cuadroAbierto(), cuadro) << "stays open";
       EXPECT_EQ(cuadro->nombreCuadro->GetValue(), U(c.entrada));
-      cuadro->OnCancelar(*std::make_unique<wxCommandEvent>());
+      cuadro->OnCloseWindow(nullptr);
       procesarEventos();
     }
     EXPECT_TRUE(marco->IsEnabled()) << c.entrada;

@@ -515,18 +515,11 @@ TEST_P(RecorridoAsistente, CadaCambioHechoConElRatonYElTecladoLlegaAlArchivoYVue
                                             m.motivo ? motivo(m.motivo) : motivoMarca());
     EXPECT_EQ(campoCelda->GetBackgroundColour(), externos::MiTextCtrl::colorError) << "marked while typing";
     EXPECT_EQ(campoCelda->GetToolTipText(), U(linea));
-    for (const int tecla : {WXK_RETURN, WXK_TAB}) {
-      persona.tecla(tecla);
-      ASSERT_EQ(celdas->editor(), campoCelda) << "the refused text stays in its field";
-      EXPECT_EQ(wxWindow::FindFocus(), campoCelda) << "with the keys";
-      EXPECT_EQ(campoCelda->GetValue(), U(m.texto));
-    }
-    const wxRect otra = celdas->rectanguloCelda(0, m.columna == 4 ? 1 : m.columna + 1);
-    ASSERT_NO_FATAL_FAILURE(persona.clic(celdas, otra.GetPosition() + wxPoint(otra.width / 2, otra.height / 2)));
-    ASSERT_EQ(celdas->editor(), campoCelda) << "a click on another cell opens nothing over it";
-    esperarHasta([&] { return wxWindow::FindFocus() == campoCelda; }, "the keys back in the refused field");
-    EXPECT_EQ(wxWindow::FindFocus(), campoCelda);
+    persona.tecla(WXK_RETURN);
+    ASSERT_EQ(celdas->editor(), campoCelda) << "Enter: the refused text stays in its field";
+    EXPECT_EQ(wxWindow::FindFocus(), campoCelda) << "with the keys";
     EXPECT_EQ(campoCelda->GetValue(), U(m.texto));
+    EXPECT_EQ(reglas->lineaRechazos->textoOriginal(), U(linea)) << "said in words under the page";
     if (&m == &malas[std::size(malas) - 1]) {
       // Typing goes on in the field: the text mended back to the value shown, taken with Enter.
       persona.tecla('A', wxMOD_CONTROL);
@@ -537,7 +530,29 @@ TEST_P(RecorridoAsistente, CadaCambioHechoConElRatonYElTecladoLlegaAlArchivoYVue
       EXPECT_FALSE(campoCelda->entradaRechazada());
       persona.tecla(WXK_RETURN);
     } else {
+      // Tab or a click on another cell moves on, the keys with it; the refused text stays in its cell,
+      // marked and said, until it is given up with Escape in its field opened again.
+      if (&m - malas == 0) {
+        persona.tecla(WXK_TAB);
+      } else {
+        const wxRect otra = celdas->rectanguloCelda(0, m.columna == 4 ? 1 : m.columna + 1);
+        ASSERT_NO_FATAL_FAILURE(persona.clic(celdas, otra.GetPosition() + wxPoint(otra.width / 2, otra.height / 2)));
+        ASSERT_TRUE(celdas->editor());
+        EXPECT_EQ(celdas->editor()->GetPosition(), otra.GetPosition());
+      }
+      ASSERT_TRUE(celdas->editor());
+      EXPECT_NE(celdas->editor(), campoCelda);
+      EXPECT_EQ(wxWindow::FindFocus(), celdas->editor()) << "the keys in the cell moved to";
+      EXPECT_TRUE(celdas->celdaRechazada(0, m.columna));
+      EXPECT_EQ(celdas->GetItemText(0, m.columna), U(m.texto));
+      EXPECT_TRUE(reglas->lineaRechazos->IsShownOnScreen());
+      EXPECT_EQ(reglas->lineaRechazos->textoOriginal(), U(linea));
       persona.tecla(WXK_ESCAPE);
+      ASSERT_NO_FATAL_FAILURE(persona.clic(celdas, celda.GetPosition() + wxPoint(celda.width / 2, celda.height / 2)));
+      ASSERT_TRUE(celdas->editor());
+      EXPECT_EQ(celdas->editor()->GetValue(), U(m.texto)) << "the refused cell opens with its text";
+      persona.tecla(WXK_ESCAPE);
+      EXPECT_FALSE(celdas->celdaRechazada(0, m.columna));
     }
     EXPECT_FALSE(celdas->editor());
     EXPECT_EQ(dialogos.vistos.size(), vistos) << "no message: the mark says it";
@@ -784,7 +799,8 @@ TEST_F(AvisoNoAlcanzado, TrasElAvisoLaVentanaDeConjuntosQuedaDelante) {
 // priority typed in the criteria table: "Anterior", Escape and the close box each ask, "No" keeps the
 // window and the typing, "Sí" closes and the criterion is as it was. An exception changed: the
 // exceptions window's close box asks about that window (not about leaving the add-on), "No" keeps
-// it, "Sí" drops the change. With nothing changed, "Anterior" asks nothing.
+// it, "Sí" drops the change; so with a thickness typed and not ended, by the close box and "Anterior".
+// With nothing changed, "Anterior" asks nothing.
 class CambiosSinGuardar : public EnPantalla<::testing::Test> {};
 
 TEST_F(CambiosSinGuardar, SePreguntanAntesDePerderseYElTecladoEmpiezaEnLaPagina) {
@@ -871,6 +887,32 @@ TEST_F(CambiosSinGuardar, SePreguntanAntesDePerderseYElTecladoEmpiezaEnLaPagina)
   ASSERT_TRUE(reglas);
   casilla = dynamic_cast<wxCheckBox*>(dynamic_cast<VistaEleccionMuros&>(*reglas->panelCuerpo).list_ctrlPt->GetItemWindow(0, 1));
   EXPECT_EQ(casilla->GetValue(), marcada) << "Sí dropped the change";
+  // A thickness typed and not ended with Enter is a change too: the close box asks, "No" keeps it in its
+  // field, "Anterior" asks again and "Sí" drops it, then and later.
+  auto* espesores = dynamic_cast<VistaEleccionMuros&>(*reglas->panelCuerpo).list_ctrlPt;
+  const wxString espesorAntes = espesores->GetItemText(0, 6);
+  const wxRect espesor = espesores->rectanguloCelda(0, 6);
+  ASSERT_NO_FATAL_FAILURE(persona.clic(espesores, espesor.GetPosition() + wxPoint(espesor.width / 2, espesor.height / 2)));
+  ASSERT_TRUE(espesores->editor());
+  persona.tecla('A', wxMOD_CONTROL);
+  persona.teclas("9");
+  dialogos.respuestas.push_back(wxID_NO);
+  ASSERT_NO_FATAL_FAILURE(cerrarConLaCaja(reglas));
+  EXPECT_EQ(dialogos.vistos.back().texto, preguntaExcepciones);
+  ASSERT_EQ(abierta<AsistenteReglas>(), reglas);
+  EXPECT_EQ(espesores->editor() ? espesores->editor()->GetValue() : espesores->GetItemText(0, 6), "9");
+  const std::size_t preguntadas = dialogos.vistos.size();
+  dialogos.respuestas.push_back(wxID_YES);
+  ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*reglas->panelBotones).buttonAnterior));
+  ASSERT_EQ(dialogos.vistos.size(), preguntadas + 1);
+  EXPECT_EQ(dialogos.vistos.back().texto, preguntaExcepciones);
+  ASSERT_FALSE(abierta<AsistenteReglas>());
+  esperar();
+  ASSERT_NO_FATAL_FAILURE(abrirExcepciones());
+  reglas = abierta<AsistenteReglas>();
+  ASSERT_TRUE(reglas);
+  EXPECT_EQ(dynamic_cast<VistaEleccionMuros&>(*reglas->panelCuerpo).list_ctrlPt->GetItemText(0, 6), espesorAntes)
+      << "Sí dropped the open edit";
   ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*reglas->panelBotones).buttonAnterior));
   ASSERT_FALSE(abierta<AsistenteReglas>());
 

@@ -70,6 +70,21 @@ bool pulsarCajaDeCierre(const std::string& titulo) {
   return false;
 }
 
+bool girarRueda(int muescas) {
+  // XTest's client, loaded into the process with the toolkit's input simulator.
+  using Boton = int (*)(Display*, unsigned int, Bool, unsigned long);
+  const auto pulsar = reinterpret_cast<Boton>(::dlsym(RTLD_DEFAULT, "XTestFakeButtonEvent"));
+  std::unique_ptr<Display, int (*)(Display*)> pantalla(XOpenDisplay(nullptr), XCloseDisplay);
+  if (!pantalla || !pulsar) return false;
+  const unsigned int boton = muescas > 0 ? 5 : 4;
+  for (int i = 0; i < (muescas > 0 ? muescas : -muescas); ++i) {
+    pulsar(pantalla.get(), boton, True, CurrentTime);
+    pulsar(pantalla.get(), boton, False, CurrentTime);
+  }
+  XSync(pantalla.get(), False);
+  return true;
+}
+
 std::optional<wxPoint> centroBotonNativo(void* dialogo, int respuesta) {
   // GTK's functions, loaded into the process with the toolkit.
   const auto f = [](const char* nombre) { return ::dlsym(RTLD_DEFAULT, nombre); };

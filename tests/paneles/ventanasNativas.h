@@ -17,6 +17,10 @@ namespace paneles::pruebas {
 // the display has no such window or the window does not take the message.
 bool pulsarCajaDeCierre(const std::string& titulo);
 
+// Notches of the mouse wheel where the pointer is, as a mouse sends them (XTest's buttons 4, up, and
+// 5, down): down for a positive count. False without the display or its XTest extension.
+bool girarRueda(int muescas);
+
 // The toolkit's message dialogs are GTK's own: their buttons are no windows of the toolkit. The screen
 // point at the middle of the button of the GTK dialog `dialogo` (its native handle) that gives the GTK
 // response `respuesta`, once the button shows; none before, or without GTK at hand.

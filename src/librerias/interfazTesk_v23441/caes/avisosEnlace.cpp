@@ -7,6 +7,8 @@
 #include <mutex>
 #include <utility>
 
+#include "comun/traduccion.h"
+
 namespace interfazTesk::caes {
 
 namespace {
@@ -14,6 +16,8 @@ namespace {
 void notificadorPorDefecto(const std::string& mensaje) {
   if (wxTheApp && wxTheApp->IsGUI()) {
     wxMessageDialog dialogo(nullptr, wxString::FromUTF8(mensaje), "Error", wxOK | wxICON_ERROR);
+    // The button speaks the window's language, not the toolkit's.
+    dialogo.SetOKLabel(wxString::FromUTF8(comun::traducido("Aceptar")));
     dialogo.ShowModal();
     return;
   }

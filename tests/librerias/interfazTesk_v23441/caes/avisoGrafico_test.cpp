@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/caes/avisosEnlace.h"
 #include "miWx/conAplicacionGrafica.h"
 
@@ -20,6 +21,7 @@ struct DialogoVisto {
   long estilo = 0;
   bool sinPadre = false;
   bool esMensaje = false;
+  std::string boton;  // the OK button's text
 };
 
 class Espia : public wxModalDialogHook {
@@ -35,6 +37,7 @@ protected:
       v.esMensaje = true;
       v.mensaje = m->GetMessage().utf8_string();
       v.estilo = m->GetMessageDialogStyle();
+      v.boton = m->GetOKLabel().utf8_string();
     }
     vistos.push_back(v);
     return wxID_OK;
@@ -57,6 +60,7 @@ TEST(AvisoGrafico, ConAplicacionGraficaElFalloSeMuestraEnUnDialogoModalDeError) 
   EXPECT_EQ(v.mensaje, mensaje);
   EXPECT_EQ(v.estilo & (wxOK | wxICON_ERROR), wxOK | wxICON_ERROR);
   EXPECT_FALSE(v.estilo & wxCANCEL);
+  EXPECT_EQ(v.boton, comun::traducido("Aceptar")) << "in the window's language, not the toolkit's";
 }
 
 }  // namespace

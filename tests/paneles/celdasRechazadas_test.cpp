@@ -1,0 +1,348 @@
+// What is typed goes where it was typed, driven with the pointer and the keys: after a refused entry
+// in a cell of an exceptions list, a click on another cell moves there — the keys then go to that
+// cell, its value is stored in its own field, and the refused cell keeps its text, marked, its reason
+// said in words under the window's page — over the grids of each kind; a field of the criteria table
+// and the balcony length say their refusal the same way. And no way out of a window (the close box,
+// "Anterior", "Cancelar") drops an edit still open in a cell, a refused text a cell keeps, or a length
+// typed, without a question: "No" keeps the window and the edit, "Sí" closes with nothing written.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "asistentes/WizardCriteriosGeneracionMejoras.h"
+#include "sustitutoMiWx/LineaRechazos.h"
+#include "sustitutoMiWx/MiFrame.h"
+#include "sustitutoMiWx/mostrarMensajeError.h"
+#include "sustitutoMiWx/preguntarSiNo.h"
+#include "modeloComplemento/CriterioMejora.h"
+#include "miWx/BarraMandos.h"
+#include "paneles/asistenteReglas.h"
+#include "paneles/cuadroMedidaLineal.h"
+#include "paneles/hojaMiradores.h"
+#include "paneles/vistaEleccionMuros.h"
+#include "paneles/vistaEleccionVentanas.h"
+#include "paneles/vistaReglasActuaciones.h"
+#include "personaEnPantalla.h"
+#include "proyectoHojas.h"
+#include "ventanasNativas.h"
+
+namespace paneles {
+namespace {
+
+using namespace pruebas;
+
+const char* const kTitulo = "excepciones";
+
+class EnVentanas : public ::testing::Test {
+protected:
+  void SetUp() override {
+    anteriorMensaje_ = externos::mostrarMensajeError();
+    anteriorPregunta_ = externos::preguntarSiNo();
+    externos::mostrarMensajeError() = [this](const std::string& m, const std::string&) { mensajes.push_back(m); };
+    externos::preguntarSiNo() = [this](const std::string& p, const std::string&) {
+      preguntas.push_back(p);
+      const bool si = !respuestas.empty() && respuestas.front();
+      if (!respuestas.empty()) respuestas.pop_front();
+      return si;
+    };
+    f1 = datos.opaco("F1", Valor(0.5));
+    f1->espesor = Valor(6.0);
+    f2 = datos.opaco("F2", Valor(0.5));
+    f2->espesor = Valor("");
+    v1 = datos.hueco("V1", 1);
+    v2 = datos.hueco("V2", 2);
+    CriterioMejora::creacionCriteriosDeMejora(*datos.proyecto);
+    abridor = new externos::MiFrame(nullptr, "abridor", wxSize(400, 300));
+    abridor->Show();
+  }
+  void TearDown() override {
+    for (wxWindow* w : wxTopLevelWindows) w->Destroy();
+    esperar();
+    externos::mostrarMensajeError() = anteriorMensaje_;
+    externos::preguntarSiNo() = anteriorPregunta_;
+  }
+
+  AsistenteReglas* abrir(const char* nombre) {
+    const bool muros = !criterio(nombre)->nombreAtributo.esTexto();
+    auto* a = new AsistenteReglas(abridor, {.title = kTitulo,
+                                            .PanelCuerpo = muros ? fabricaVistaEleccionMuros() : fabricaVistaEleccionVentanas(),
+                                            .criterio = criterio(nombre)});
+    a->Show();
+    a->MakeModal(true);
+    esperar();
+    return a;
+  }
+  static externos::MiEditableListCtrl* lista(AsistenteReglas* a) {
+    return dynamic_cast<VistaExcepciones&>(*a->panelCuerpo).list_ctrlPt;
+  }
+  // What the model holds for a cell: a wall's thickness, a window's value for the criterion.
+  Valor valor(const char* nombre, const std::string& fila, int columna) {
+    if (fila == "F1" || fila == "F2") return (fila == "F1" ? f1 : f2)->espesor;
+    const auto& h = fila == "V1" ? v1 : v2;
+    return h->valor(externos::Hueco::nombresValoresCriterio(criterio(nombre)->nombreAtributo.texto())[columna - 1]);
+  }
+  Valor valor(const char* nombre, externos::MiEditableListCtrl* l, long fila, int columna) {
+    return valor(nombre, l->GetItemText(fila, 0).utf8_string(), columna);
+  }
+  void clicEnCelda(externos::MiEditableListCtrl* l, long fila, int columna) {
+    const wxRect celda = l->rectanguloCelda(fila, columna);
+    ASSERT_NO_FATAL_FAILURE(persona.clic(l, celda.GetPosition() + wxPoint(celda.width / 2, celda.height / 2)));
+  }
+  // Everything in the focused field selected and replaced by `texto`.
+  void teclearEncima(const std::string& texto) {
+    persona.tecla('A', wxMOD_CONTROL);
+    persona.teclas(texto);
+  }
+
+  ProyectoHojas datos;
+  Persona persona;
+  externos::MiFrame* abridor = nullptr;
+  std::shared_ptr<externos::Fachada> f1, f2;
+  std::shared_ptr<externos::Hueco> v1, v2;
+  std::vector<std::string> mensajes, preguntas;
+  std::deque<bool> respuestas;
+
+private:
+  externos::MostrarMensajeError anteriorMensaje_;
+  externos::PreguntarSiNo anteriorPregunta_;
+};
+
+class CeldasRechazadas : public EnVentanas {};
+
+// Over the grids: a refused entry (ended with Enter or not), a click on another cell, a value typed.
+TEST_F(CeldasRechazadas, CadaValorQuedaEnLaCeldaDondeSeTeclea) {
+  struct Caso {
+    const char* criterio;
+    long filaRechazo;
+    int columnaRechazo;
+    std::string rechazado;
+    long fila;
+    int columna;
+    std::string valor;
+    double guardado;
+  };
+  const Caso casos[] = {
+      {"Sustitución ventanas", 0, 1, escrito(0.05), 0, 2, escrito(0.5), 0.5},
+      {"Sustitución ventanas", 1, 4, "abc", 0, 3, escrito(1.4), 1.4},
+      {"Doblado de ventanas", 0, 2, "5", 1, 1, "5", 5.0},
+      {"Rehabilitación fachadas", 0, 6, "abc", 1, 6, "77", 77.0},
+      {"Rehabilitación fachadas", 1, 6, "250", 0, 6, escrito(8.5), 8.5},
+  };
+  for (const auto& c : casos)
+    for (const bool conIntro : {true, false}) {
+      SCOPED_TRACE(std::string(c.criterio) + " «" + c.rechazado + "» then «" + c.valor + "»" + (conIntro ? ", Enter" : ""));
+      auto* a = abrir(c.criterio);
+      auto* l = lista(a);
+      ASSERT_TRUE(l);
+      const Valor antes = valor(c.criterio, l, c.filaRechazo, c.columnaRechazo);
+      const wxString textoAntes = l->GetItemText(c.filaRechazo, c.columnaRechazo);
+      ASSERT_NO_FATAL_FAILURE(clicEnCelda(l, c.filaRechazo, c.columnaRechazo));
+      ASSERT_TRUE(l->editor());
+      teclearEncima(c.rechazado);
+      if (conIntro) persona.tecla(WXK_RETURN);
+      ASSERT_TRUE(l->editor()) << "refused: the field stays open";
+      const std::string motivo = l->motivoEdicion();
+      ASSERT_FALSE(motivo.empty());
+      EXPECT_TRUE(a->lineaRechazos->IsShownOnScreen()) << "said in words while typed";
+
+      ASSERT_NO_FATAL_FAILURE(clicEnCelda(l, c.fila, c.columna));
+      // The field the person sees is the one clicked, it has the keys and its text is selected.
+      ASSERT_TRUE(l->editor());
+      EXPECT_EQ(l->editor()->GetPosition(), l->rectanguloCelda(c.fila, c.columna).GetPosition());
+      EXPECT_EQ(wxWindow::FindFocus(), l->editor());
+      EXPECT_EQ(l->editor()->GetStringSelection(), l->editor()->GetValue());
+      // The refused cell keeps its text, marked, and the window says why.
+      EXPECT_TRUE(l->celdaRechazada(c.filaRechazo, c.columnaRechazo));
+      EXPECT_EQ(l->GetItemText(c.filaRechazo, c.columnaRechazo), U(c.rechazado));
+      ASSERT_TRUE(a->lineaRechazos->IsShownOnScreen());
+      EXPECT_EQ(a->lineaRechazos->textoOriginal(), U(motivo));
+      EXPECT_TRUE(wxRect(a->GetClientSize()).Contains(a->lineaRechazos->GetRect())) << "the whole line in the window";
+
+      persona.teclas(c.valor);
+      persona.tecla(WXK_RETURN);
+      EXPECT_FALSE(l->editor());
+      EXPECT_EQ(valor(c.criterio, l, c.fila, c.columna).numero(), c.guardado) << "stored in the cell it was typed in";
+      EXPECT_EQ(l->GetItemText(c.fila, c.columna), U(c.valor));
+      EXPECT_EQ(valor(c.criterio, l, c.filaRechazo, c.columnaRechazo), antes) << "the refused cell stores nothing";
+      EXPECT_EQ(l->GetItemText(c.filaRechazo, c.columnaRechazo), U(c.rechazado));
+
+      // Reopened, the refused cell shows its text; Escape gives it up and the line goes.
+      ASSERT_NO_FATAL_FAILURE(clicEnCelda(l, c.filaRechazo, c.columnaRechazo));
+      ASSERT_TRUE(l->editor());
+      EXPECT_EQ(l->editor()->GetValue(), U(c.rechazado));
+      persona.tecla(WXK_ESCAPE);
+      EXPECT_FALSE(l->editor());
+      EXPECT_FALSE(l->celdaRechazada(c.filaRechazo, c.columnaRechazo));
+      EXPECT_EQ(l->GetItemText(c.filaRechazo, c.columnaRechazo), textoAntes);
+      EXPECT_FALSE(a->lineaRechazos->IsShown());
+      EXPECT_TRUE(mensajes.empty());
+      respuestas = {true};
+      ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*a->panelBotones).buttonAnterior));
+      ASSERT_FALSE(abierta<AsistenteReglas>());
+      preguntas.clear();
+    }
+}
+
+// A field of the criteria table and the balcony length: a refused entry, a click on another field, a
+// value typed there; the refusal stays marked in its field and is said in words in the window.
+TEST_F(CeldasRechazadas, LosCamposDicenSuRechazoEnLaVentana) {
+  auto* criterios = new externos::WizardCriteriosGeneracionMejoras(abridor, *datos.proyecto);
+  criterios->Show();
+  esperar();
+  const auto campo = [&](const char* nombre) {
+    return dynamic_cast<externos::MiTextCtrl*>(
+        wxWindow::FindWindowByName(nombreControlCriterio(criterio(nombre)->id(), "prioridad"), &criterios->pagina()));
+  };
+  auto* fachadas = campo("Rehabilitación fachadas");
+  auto* cubiertas = campo("Aislamiento cubiertas");
+  ASSERT_TRUE(fachadas && cubiertas);
+  const wxSize tamano = criterios->GetSize();
+  ASSERT_NO_FATAL_FAILURE(persona.escribir(fachadas, "x"));
+  ASSERT_NO_FATAL_FAILURE(persona.escribir(cubiertas, "3"));
+  EXPECT_EQ(wxWindow::FindFocus(), cubiertas);
+  EXPECT_EQ(fachadas->GetValue(), "x");
+  EXPECT_TRUE(fachadas->entradaRechazada());
+  ASSERT_TRUE(criterios->lineaRechazos->IsShownOnScreen());
+  EXPECT_EQ(criterios->lineaRechazos->textoOriginal(), U(fachadas->motivoRechazo()));
+  EXPECT_TRUE(wxRect(criterios->GetClientSize()).Contains(criterios->lineaRechazos->GetRect()));
+  EXPECT_EQ(criterios->GetSize(), tamano) << "the scrolled page gives the line its room";
+  ASSERT_NO_FATAL_FAILURE(persona.escribir(fachadas, "2"));
+  esperar();
+  EXPECT_FALSE(criterios->lineaRechazos->IsShown()) << "right again: nothing to say";
+  criterios->Destroy();
+  esperar();
+
+  auto sur = datos.puente("Forjado sur", 0.9, 12.0);
+  auto* marco = new wxFrame(abridor, wxID_ANY, "balcones", wxPoint(0, 0), wxSize(900, 500));
+  auto* hoja = new HojaMiradores(marco, *datos.proyecto);
+  marco->Show();
+  esperar();
+  ASSERT_NO_FATAL_FAILURE(persona.marcar(hoja->list_ctrlPt->GetItemWindow(0, 0)));
+  auto* cuadro = abierta<CuadroMedidaLineal>();
+  ASSERT_TRUE(cuadro);
+  esperar();
+  ASSERT_NO_FATAL_FAILURE(persona.escribir(cuadro->nombreCuadro, "abc"));
+  esperar();
+  auto* linea = dynamic_cast<externos::LineaRechazos*>(wxWindow::FindWindowByName("lineaRechazos", cuadro));
+  ASSERT_TRUE(linea);
+  ASSERT_TRUE(linea->IsShownOnScreen());
+  EXPECT_EQ(linea->textoOriginal(), U(cuadro->nombreCuadro->motivoRechazo()));
+  EXPECT_TRUE(wxRect(cuadro->GetClientSize()).Contains(linea->GetRect())) << "the whole line in the dialog";
+  EXPECT_TRUE(cuadro->buttonAceptar->IsShownOnScreen());
+  EXPECT_TRUE(wxRect(cuadro->GetClientSize()).Contains(cuadro->buttonAceptar->GetRect()));
+  cuadro->OnCloseWindow(nullptr);
+  esperar();
+}
+
+class SalidasConCambios : public EnVentanas {};
+
+// Each way out of an exceptions window, with a cell's edit still open or a refused text kept in a
+// cell: asked; "No" keeps the window and the edit; "Sí" closes, and nothing of it reaches the model.
+TEST_F(SalidasConCambios, CadaSalidaDeLasExcepcionesPregunta) {
+  struct Caso {
+    const char* criterio;
+    long fila;
+    int columna;
+    std::string texto;
+    bool rechazoGuardado;  // left in its cell, else the edit still open
+  };
+  const Caso casos[] = {
+      {"Rehabilitación fachadas", 0, 6, "9", false},
+      {"Rehabilitación fachadas", 1, 6, "abc", true},
+      {"Sustitución ventanas", 0, 1, escrito(1.3), false},
+      {"Doblado de ventanas", 1, 4, "-3", true},
+  };
+  const std::string pregunta = _C("Las excepciones tienen cambios sin guardar. ¿Desea cerrar la ventana y descartarlos?");
+  for (const auto& c : casos)
+    for (const bool porCaja : {true, false}) {
+      SCOPED_TRACE(std::string(c.criterio) + " «" + c.texto + "»" + (porCaja ? ", close box" : ", Anterior"));
+      auto* a = abrir(c.criterio);
+      auto* l = lista(a);
+      ASSERT_TRUE(l);
+      const auto estado = datos.proyecto->estadoGuardado();
+      const std::string fila = l->GetItemText(c.fila, 0).utf8_string();
+      const Valor antes = valor(c.criterio, fila, c.columna);
+      ASSERT_NO_FATAL_FAILURE(clicEnCelda(l, c.fila, c.columna));
+      teclearEncima(c.texto);
+      if (c.rechazoGuardado) {
+        ASSERT_NO_FATAL_FAILURE(clicEnCelda(l, c.fila, 0));
+        ASSERT_TRUE(l->celdaRechazada(c.fila, c.columna));
+      } else {
+        ASSERT_TRUE(l->editor()) << "the edit still open";
+      }
+      const auto salir = [&] {
+        if (porCaja) {
+          ASSERT_TRUE(pulsarCajaDeCierre(kTitulo));
+        } else {
+          ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*a->panelBotones).buttonAnterior));
+        }
+        esperar();
+      };
+      preguntas.clear();
+      respuestas = {false};
+      ASSERT_NO_FATAL_FAILURE(salir());
+      ASSERT_EQ(preguntas, std::vector<std::string>{pregunta});
+      ASSERT_EQ(abierta<AsistenteReglas>(), a) << "No keeps the window";
+      EXPECT_EQ(l->editor() ? l->editor()->GetValue() : l->GetItemText(c.fila, c.columna), U(c.texto)) << "and the edit";
+      respuestas = {true};
+      ASSERT_NO_FATAL_FAILURE(salir());
+      EXPECT_EQ(preguntas.size(), 2u);
+      EXPECT_FALSE(abierta<AsistenteReglas>());
+      esperar();
+      EXPECT_EQ(valor(c.criterio, fila, c.columna), antes) << "Sí wrote nothing, then or later";
+      EXPECT_EQ(datos.proyecto->estadoGuardado(), estado);
+    }
+}
+
+// The balcony length typed and not accepted: the close box and "Cancelar" ask; "No" keeps the
+// dialog and the length, "Sí" leaves the bridge as it was. Unchanged, they ask nothing.
+TEST_F(SalidasConCambios, CadaSalidaDelCuadroDeBalconPregunta) {
+  auto sur = datos.puente("Forjado sur", 0.9, 12.0);
+  auto* marco = new wxFrame(abridor, wxID_ANY, "balcones", wxPoint(0, 0), wxSize(900, 500));
+  auto* hoja = new HojaMiradores(marco, *datos.proyecto);
+  marco->Show();
+  esperar();
+  const std::string pregunta = _C("La longitud tiene cambios sin guardar. ¿Desea cerrar la ventana y descartarlos?");
+  const std::string titulo = _C("Longitud del puente térmico de balcón");
+  for (const std::optional<std::string> texto : {std::optional<std::string>(escrito(2.5)), std::optional<std::string>("abc"),
+                                                 std::optional<std::string>()})
+    for (const bool porCaja : {true, false}) {
+      SCOPED_TRACE((texto ? *texto : std::string("nothing typed")) + (porCaja ? ", close box" : ", Cancelar"));
+      ASSERT_NO_FATAL_FAILURE(persona.marcar(hoja->list_ctrlPt->GetItemWindow(0, 0)));
+      auto* cuadro = abierta<CuadroMedidaLineal>();
+      ASSERT_TRUE(cuadro);
+      esperar();
+      if (texto) ASSERT_NO_FATAL_FAILURE(persona.escribir(cuadro->nombreCuadro, *texto));
+      const auto salir = [&] {
+        if (porCaja) {
+          ASSERT_TRUE(pulsarCajaDeCierre(titulo));
+        } else {
+          ASSERT_NO_FATAL_FAILURE(persona.clic(cuadro->buttonCancelar));
+        }
+        esperar();
+      };
+      preguntas.clear();
+      if (texto) {
+        respuestas = {false};
+        ASSERT_NO_FATAL_FAILURE(salir());
+        ASSERT_EQ(preguntas, std::vector<std::string>{pregunta});
+        ASSERT_EQ(abierta<CuadroMedidaLineal>(), cuadro) << "No keeps the dialog";
+        EXPECT_EQ(cuadro->nombreCuadro->GetValue(), U(*texto));
+        respuestas = {true};
+      }
+      ASSERT_NO_FATAL_FAILURE(salir());
+      EXPECT_EQ(preguntas.size(), texto ? 2u : 0u);
+      EXPECT_FALSE(abierta<CuadroMedidaLineal>());
+      EXPECT_EQ(sur->esBalcon, Valor(false));
+      externos::hacerModal(marco, false);
+    }
+}
+
+}  // namespace
+}  // namespace paneles
