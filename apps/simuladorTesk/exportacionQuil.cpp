@@ -8,6 +8,7 @@
 #include "librerias/interfazTesk_v23441/models/exportacion/quil/exportacionQuil.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 
 namespace simulador {
 
@@ -15,6 +16,8 @@ void escribirDocumentoQuil(const std::filesystem::path& carpeta, std::ostream& o
   interfazTesk::cargar();
   const auto proyecto = interfazTesk::Proyecto::crear();
   proyecto->importarDeAplicacionTesk();
+  // A document of the host's values, or none: a building the rating refuses is not written.
+  proyecto->tesk->comprobarCalificado();
   const auto escritos =
       interfazTesk::quil::exportarDocumentoQuil(*proyecto, carpeta, interfazTesk::quil::nombreArchivoQuil(*proyecto, carpeta));
   os << "\n== Documento Quil XML ==\n" << escritos.documento.string() << "\n";

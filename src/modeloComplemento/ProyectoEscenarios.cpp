@@ -136,8 +136,7 @@ void Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgr
   try {
     it::Proyecto& p = *proyectoInterfazTesk;
     p.calculoCalificacion();
-    if (!p.casoValido() || !p.resultados())
-      throw comun::ErrorComplemento("El edificio no se puede calificar: " + ct::texto(p.mensajeAvisoDatosEdificio()));
+    p.tesk->comprobarCalificado();
     const Valor original = tesk::MedidasDeMejora::objetoDatosEdificio(*p.datosEdificio());
     const double base = ct::resultadoBase(*p.resultados(), "enPrimNoRen");
     const double viviendas = this->viviendas();

@@ -167,6 +167,13 @@ bool Tesk::getCasoValido() const {
   return datosEdificio->casoValido.verdad();
 }
 
+void Tesk::comprobarCalificado() const {
+  if (getCasoValido()) return;
+  const Valor& aviso = datosEdificio->mensajeAviso;
+  throw ErrorComplemento(comun::traducidoCon("El edificio no se puede calificar: {}",
+                                             {aviso.esTexto() ? std::string(aviso.texto()) : aviso.str()}));
+}
+
 std::shared_ptr<tesk::DatosResultados> Tesk::resultados() const {
   if (!datosEdificio) throw ErrorComplemento(comun::traducido("El edificio no se ha calificado"));
   return datosEdificio->datosResultados;
@@ -349,7 +356,7 @@ void Tesk::saveTesk(const std::filesystem::path& ruta) {
 
 void Tesk::creaDatosEdificioTesk() {
   programa = getVersion().second;
-  comprobarNumerosParaCalificar(*this);
+  comprobarEdificioHost(*this);
   if (programa.esTexto()) programa = Valor::bytes(comun::aCodigo(programa.texto()));
   Valor subgrupos;
   if (datosEnvolvente.esSecuencia() && datosEnvolvente.tamano() > Listado::kZonas)

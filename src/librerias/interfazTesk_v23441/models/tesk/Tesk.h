@@ -61,6 +61,10 @@ class Tesk : public modelosBase::Model {
   const comun::Valor& getTipoEdificio() const;      // datosGen[1]
   // Truth of the calculation object's casoValido; throws before the first rating.
   bool getCasoValido() const;
+  // Refuses a building the bridge's rating found it could not rate, as every command does:
+  // comun::ErrorComplemento "El edificio no se puede calificar: <the host's warning>", in the session's
+  // language.
+  void comprobarCalificado() const;
   // The calculation object's results; throws before the first rating.
   std::shared_ptr<tesk::DatosResultados> resultados() const;
   // Positions 0, 1 and 2 of datosEnvolvente, the same objects.
@@ -108,8 +112,9 @@ class Tesk : public modelosBase::Model {
   void saveTesk(const std::filesystem::path& filename);
 
   // ---- rating
-  // The host's calculation object of the bridge's structures, once their numbers have passed
-  // comprobarNumerosParaCalificar (a number out of its field's range throws naming the item).
+  // The host's calculation object of the bridge's structures, once they have passed the one checked
+  // reading of a host building (comprobarEdificioHost: a number out of its field's range, or a building
+  // that contradicts itself, throws naming the item and the field).
   void creaDatosEdificioTesk();
   void calculoCalificacion();
 
