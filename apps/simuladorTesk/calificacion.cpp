@@ -8,6 +8,7 @@
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "librerias/interfazTesk_v23441/models/tesk/numerosCalificacion.h"
 #include "tesk/Calculos/motorCalificacion.h"
 #include "tesk/datosAdmin.h"
 
@@ -34,6 +35,7 @@ void calificarProyectoAbierto(std::ostream& os) {
   interfazTesk::cargar();
   // The building read as every command reads it: the checked reading, the rating and the add-on's
   // import of what a rating takes, so that a file the others refuse is refused here in their words.
+  interfazTesk::comprobarEdificioAbierto();
   const auto proyecto = interfazTesk::Proyecto::crear();
   proyecto->importarDeAplicacionTeskCasoBaseSoloDatosNecesariosParaElCalculo();
   const std::shared_ptr<interfazTesk::Tesk> puente = proyecto->tesk.get();

@@ -10,6 +10,7 @@
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "librerias/interfazTesk_v23441/models/tesk/numerosCalificacion.h"
 #include "librerias/interfazTesk_v23441/models/tesk/diferenciasExportacion.h"
 #include "tesk/aplicacion.h"
 #include "tesk/archivoTesk.h"
@@ -52,6 +53,7 @@ namespace {
 
 // Imports the open project, writes what it holds and saves it.
 void importarYGuardar(const std::filesystem::path& salida, std::ostream& os) {
+  interfazTesk::comprobarEdificioAbierto();
   const auto p = interfazTesk::Proyecto::crear();
   p->importarDeAplicacionTesk();
   // Nothing is saved of a building the rating refuses.

@@ -342,7 +342,8 @@ TEST(CalificacionSimulador, UnEdificioQueSeContradiceNoSeCalifica) {
     return [=](Casa& c) {
       Lista& f = c.opacos()[0].elementosLista();
       f[2] = Valor(area);
-      f[f.size() - 5] = Valor(area / f[f.size() - 4].numero() / f[f.size() - 3].numero());
+      f[f.size() - 5] = Valor(area / *comun::formato::numeroHost(f[f.size() - 4]) /
+                               *comun::formato::numeroHost(f[f.size() - 3]));
     };
   };
   // The boiler's hot-water efficiency, of the kind `tipo` on `combustible`.

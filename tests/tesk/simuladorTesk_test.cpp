@@ -97,7 +97,7 @@ TEST_F(Programa, CalificaLaMuestraDeExtremoAExtremo) {
   const Salida s = ejecutar("calificar " + entre(pruebas::rutaMuestra()));
   ASSERT_EQ(s.codigo, 0) << s.errores;
   for (const char* esperado : {"Edificio: Vivienda unifamiliar Los Almendros", "Referencia catastral: 0000001VK6800S0001AA",
-                               "Programa: Residencial (datosEdificio)", "zona climática D3", "Demanda (kWh/m²·año): calefacción",
+                               "Programa: Residencial, tipo Unifamiliar", "(clima de referencia D3_peninsular)", "Demanda (kWh/m²·año): calefacción",
                                "Gas Natural", "Energía primaria no renovable:", "Emisiones:", "letra "})
     EXPECT_NE(s.salida.find(esperado), std::string::npos) << esperado << "\n" << s.salida;
 }
@@ -334,7 +334,8 @@ TEST_F(Programa, ArchivosDeNombreOFormaInhabitualesSeLeenODanUnMensajeQueNombraL
       {"calificar " + entre(cola), 0, "Energía primaria no renovable", "Aviso: Archivo «" + cola.string() + "»: no se leen los 6 bytes"},
       {"recorrido " + entre(antiguo) + " " + entre(carpeta / "nuevo.tesk"), 0,
        "2 registro(s) que el archivo, anterior a ellos, no tenía", ""},
-      {"calificar " + entre(fachadx), 1, "Cerramiento «Fachada Norte PB»: tipo «Fachadx» desconocido", ""},
+      {"calificar " + entre(fachadx), 1, "",
+       "simuladorTesk: El edificio no se puede calificar: Cerramiento «Fachada Norte PB»: tipo «Fachadx» desconocido"},
   };
   for (const auto& c : casos) {
     const Salida s = ejecutar(c.argumentos);
@@ -726,15 +727,15 @@ TEST_F(UnVeredicto, UnaUQueNoEsFinita) {
 
 TEST_F(UnVeredicto, UnaFachadaMenorQueSusHuecos) {
   comprobar({[](auto& r) { fachada(r)[2] = comun::Valor(1.0); },
-             "Cerramiento «Fachada Norte PB», superficie bruta: 1 m², menor que los 2,89 m² de sus huecos",
-             "Envelope element «Fachada Norte PB», gross area: 1 m², less than the 2.89 m² of its windows"});
+             "El edificio no se puede calificar: Cerramiento «Fachada Norte PB», superficie bruta: 1 m², menor que los 2,89 m² de sus huecos",
+             "The building cannot be rated: Envelope element «Fachada Norte PB», gross area: 1 m², less than the 2.89 m² of its windows"});
 }
 
 TEST_F(UnVeredicto, UnaFachadaCuyaSuperficieNoEsSuLongitudPorSuAltura) {
   comprobar({[](auto& r) { fachada(r)[2] = comun::Valor(1e6); },
-             "Cerramiento «Fachada Norte PB», superficie: 1.000.000 m², y su longitud × altura × multiplicador es 8 × 2,7 × 1 "
+             "El edificio no se puede calificar: Cerramiento «Fachada Norte PB», superficie: 1.000.000 m², y su longitud × altura × multiplicador es 8 × 2,7 × 1 "
              "= 21,6 m²",
-             "Envelope element «Fachada Norte PB», area: 1,000,000 m², and its length × height × multiplier is 8 × 2.7 × 1 = "
+             "The building cannot be rated: Envelope element «Fachada Norte PB», area: 1,000,000 m², and its length × height × multiplier is 8 × 2.7 × 1 = "
              "21.6 m²"});
 }
 
@@ -742,22 +743,22 @@ TEST_F(UnVeredicto, UnEdificioSinEnvolvente) {
   comprobar({[](auto& r) {
                for (int lista : {0, 1, 2}) r[3].elementosLista()[lista] = comun::Valor::lista();
              },
-             "Envolvente, cerramientos: no hay ninguna fachada, cubierta ni suelo",
-             "Envelope, envelope elements: there is no façade, roof or floor"});
+             "El edificio no se puede calificar: Envolvente, cerramientos: no hay ninguna fachada, cubierta ni suelo",
+             "The building cannot be rated: Envelope, envelope elements: there is no façade, roof or floor"});
 }
 
 // The useful area beyond its zones: the boiler that serves the building, whose area the export would
 // write back from its share, is not rewritten either.
 TEST_F(UnVeredicto, UnEdificioMayorQueSusZonas) {
   comprobar({[](auto& r) { r[2].elementosLista()[6] = comun::Valor("130.00"); },
-             "Datos generales, superficie útil: 130 m², más que los 120 m² de sus zonas",
-             "General data, useful floor area: 130 m², more than the 120 m² of its zones"});
+             "El edificio no se puede calificar: Datos generales, superficie útil: 130 m², más que los 120 m² de sus zonas",
+             "The building cannot be rated: General data, useful floor area: 130 m², more than the 120 m² of its zones"});
 }
 
 TEST_F(UnVeredicto, UnaSuperficieCubiertaQueNoEsSuPorcentaje) {
   comprobar({[](auto& r) { caldera(r)[5].elementosLista()[0].elementosLista()[0] = comun::Valor("100.00"); },
-             "Generador «Caldera mixta de gas», ACS, superficie cubierta: 100 m², y el 100 % de los 120 m² que sirve son 120 m²",
-             "Generator «Caldera mixta de gas», DHW, area covered: 100 m², and 100 % of the 120 m² it serves is 120 m²"});
+             "El edificio no se puede calificar: Generador «Caldera mixta de gas», ACS, superficie cubierta: 100 m², y el 100 % de los 120 m² que sirve son 120 m²",
+             "The building cannot be rated: Generator «Caldera mixta de gas», DHW, area covered: 100 m², and 100 % of the 120 m² it serves is 120 m²"});
 }
 
 // Random bytes of either sample changed: whatever the file has become, the rating and the add-on's

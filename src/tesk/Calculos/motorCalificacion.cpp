@@ -588,7 +588,8 @@ namespace {
 // A generator's row gives, for each service, the area it covers beside its percentage of the area it
 // serves (its zone's, or the building's): the add-on reads the percentage and writes the area back from
 // it, so an area that is not that percentage of that area, beyond the host's two decimals of each, is
-// a row that contradicts itself. An area that is no number is none.
+// a row that contradicts itself. An area that is no number is none; a building without zones holds no
+// area to serve but its own guess, and is not held to it.
 void comprobarSuperficieCubierta(const Valor& g, int s, double porcentaje, double areaReferencia,
                                  const std::string& servicio) {
   using Fila = filas::Generador;
@@ -641,7 +642,7 @@ std::vector<Generador> generadores(const Valor& datosInstalaciones, const Valor&
         gen.sirve[s] = true;
         const double porcentaje =
             leido(g, deServicio(kCoberturaACS, s), servicio + ", " + comun::traducido("porcentaje cubierto"), servicio);
-        comprobarSuperficieCubierta(g, s, porcentaje, areaReferencia, servicio);
+        if (!areasZonas.empty()) comprobarSuperficieCubierta(g, s, porcentaje, areaReferencia, servicio);
         gen.fraccion[s] = porcentaje / 100.0 * areaReferencia / superficie;
         gen.rendimiento[s] =
             leido(g, deServicio(kRendimientoACS, s), servicio + ", " + comun::traducido("rendimiento"), servicio);
@@ -818,7 +819,9 @@ constexpr double kToleranciaDimensiones = 0.01;
 template <class Que>
 void comprobarDimensiones(const Valor& o, double bruta, const Que& que) {
   using Cerramiento = filas::Cerramiento;
-  if (o.tamano() < static_cast<std::size_t>(-Cerramiento::kLongitud)) return;
+  // A row shorter than a party wall's (the common form without mode and concrete data) has no tail of
+  // dimensions.
+  if (o.tamano() < Cerramiento::kPosiciones - 2) return;
   const auto dimension = [&](long posicion) -> std::optional<double> {
     const Valor& v = o[static_cast<long>(Cerramiento::indice(posicion, o.tamano()))];
     if (v.esNumero()) return v.numero();

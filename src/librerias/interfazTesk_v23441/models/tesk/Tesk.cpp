@@ -167,11 +167,14 @@ bool Tesk::getCasoValido() const {
   return datosEdificio->casoValido.verdad();
 }
 
+std::string Tesk::noCalificable(const std::string& porque) {
+  return comun::traducidoCon("El edificio no se puede calificar: {}", {porque});
+}
+
 void Tesk::comprobarCalificado() const {
   if (getCasoValido()) return;
   const Valor& aviso = datosEdificio->mensajeAviso;
-  throw ErrorComplemento(comun::traducidoCon("El edificio no se puede calificar: {}",
-                                             {aviso.esTexto() ? std::string(aviso.texto()) : aviso.str()}));
+  throw ErrorComplemento(noCalificable(aviso.esTexto() ? std::string(aviso.texto()) : aviso.str()));
 }
 
 std::shared_ptr<tesk::DatosResultados> Tesk::resultados() const {
@@ -356,7 +359,7 @@ void Tesk::saveTesk(const std::filesystem::path& ruta) {
 
 void Tesk::creaDatosEdificioTesk() {
   programa = getVersion().second;
-  comprobarEdificioHost(*this);
+  comprobarNumerosParaCalificar(*this);
   if (programa.esTexto()) programa = Valor::bytes(comun::aCodigo(programa.texto()));
   Valor subgrupos;
   if (datosEnvolvente.esSecuencia() && datosEnvolvente.tamano() > Listado::kZonas)

@@ -65,6 +65,8 @@ class Tesk : public modelosBase::Model {
   // comun::ErrorComplemento "El edificio no se puede calificar: <the host's warning>", in the session's
   // language.
   void comprobarCalificado() const;
+  // That refusal's line, "El edificio no se puede calificar: <porque>", in the session's language.
+  static std::string noCalificable(const std::string& porque);
   // The calculation object's results; throws before the first rating.
   std::shared_ptr<tesk::DatosResultados> resultados() const;
   // Positions 0, 1 and 2 of datosEnvolvente, the same objects.
@@ -112,9 +114,9 @@ class Tesk : public modelosBase::Model {
   void saveTesk(const std::filesystem::path& filename);
 
   // ---- rating
-  // The host's calculation object of the bridge's structures, once they have passed the one checked
-  // reading of a host building (comprobarEdificioHost: a number out of its field's range, or a building
-  // that contradicts itself, throws naming the item and the field).
+  // The host's calculation object of the bridge's structures, once their numbers have passed
+  // comprobarNumerosParaCalificar (a number out of its field's range, or one the add-on would not read,
+  // throws naming the item); a building that contradicts itself is an invalid case.
   void creaDatosEdificioTesk();
   void calculoCalificacion();
 

@@ -199,7 +199,9 @@ void numerosEnvolvente(const Valor& env) {
   for (const Valor& a : elementos(item(env, Listado::kCerramientos))) {
     const auto quien = [&] { return delHost(comun::_N("Cerramiento"), item(a, Fila::kNombre)); };
     comprobarLeidos(Registro::cerramiento, a, quien);
-    comprobarLeido(quien, CerramientoConocido::clase(), "masaM2Conocida", item(a, Fila::kMasa));
+    // A row too short to hold it is the import's to refuse.
+    if (a.esSecuencia() && a.tamano() > Fila::kMasa)
+      comprobarLeido(quien, CerramientoConocido::clase(), "masaM2Conocida", a[Fila::kMasa]);
   }
   // Each attribute looked up where the previous opening had it, the next openings asked of memory ahead.
   std::vector<std::pair<tesk::AtributoHost, const CampoLeido*>> huecos;
@@ -218,7 +220,8 @@ void numerosEnvolvente(const Valor& env) {
       return v ? *v : ninguno();
     };
     const auto quien = [&] { return delHost(comun::_N("Hueco"), valor(descripcion)); };
-    for (auto& [atributoHost, c] : huecos) comprobarLeido(quien, c->clase(), c->campo, valor(atributoHost));
+    for (auto& [atributoHost, c] : huecos)
+      if (const Valor* v = atributoHost.siLoTiene(h)) comprobarLeido(quien, c->clase(), c->campo, *v);
     comprobarVidrioPorTipo(quien, valor(uVidrio), valor(porcentajeMarco));
   }
   for (const Valor& p : elementos(item(env, Listado::kPuentesTermicos)))
@@ -346,8 +349,24 @@ void comprobarNumerosParaCalificar(const Tesk& puente) {
 
 void comprobarEdificioHost(const Tesk& puente) {
   comprobarNumerosParaCalificar(puente);
-  // What the reading takes does not depend on the building's use.
-  motor::comprobarEdificio({puente.datosGen, puente.datosEnvolvente, puente.datosInstalaciones, false});
+  try {
+    // What the reading takes does not depend on the building's use.
+    motor::comprobarEdificio({puente.datosGen, puente.datosEnvolvente, puente.datosInstalaciones, false});
+  } catch (const motor::DatosNoValidos& e) {
+    throw comun::ErrorComplemento(Tesk::noCalificable(e.what()));
+  }
+}
+
+void comprobarEdificioAbierto() {
+  const auto puente = Tesk::crear();
+  puente->importarDeAplicacion();
+  try {
+    comprobarEdificioHost(*puente);
+  } catch (...) {
+    puente->delete_();
+    throw;
+  }
+  puente->delete_();
 }
 
 }  // namespace interfazTesk

@@ -1,4 +1,5 @@
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "librerias/interfazTesk_v23441/models/tesk/diferenciasExportacion.h"
 #include "librerias/interfazTesk_v23441/models/tesk/numerosCalificacion.h"
 
 #include <gtest/gtest.h>
@@ -729,7 +730,8 @@ TEST_F(PuenteYVentana, LaParteDeUnGeneradorEsDeSuZona) {
   } casos[] = {
       {100.0, "40.00", nullptr},
       {50.0, "20.00", nullptr},
-      {100.0, "120.00", "Generador «Caldera mixta de gas», ACS, superficie cubierta: 120 m², y el 100 % de los 40 m²"},
+      {100.0, "120.00", "El edificio no se puede calificar: Generador «Caldera mixta de gas», ACS, superficie cubierta: 120 m², "
+       "y el 100 % de los 40 m²"},
       {150.0, "60.00", "Generador «Caldera mixta de gas» del host (150.0 % de 40.0 m²), "},
   };
   for (const auto& c : casos) {
@@ -901,6 +903,30 @@ TEST_F(PuenteYVentana, CerrarLosPanelesBajoDemanda) {
     if (l.metodo == "RemovePage") {
       EXPECT_EQ(l.argumentos.at(0), Valor(4));
     }
+}
+
+}  // namespace
+}  // namespace interfazTesk
+
+namespace interfazTesk {
+namespace {
+
+// A number the export writes in its own form is a difference on purpose only while it is the same
+// number: a datum the export changed makes the files differ.
+TEST(DiferenciasExportacion, UnNumeroCambiadoNoEsUnaDiferenciaBuscada) {
+  const struct {
+    const char* diferencia;
+    bool buscada;
+  } casos[] = {
+      {"datosInstalaciones[4][0][5][0][0]: 120.0 ≠ u'120.00'", true},
+      {"datosInstalaciones[4][0][5][0][0]: '120.00' ≠ u'120.00'", true},
+      {"datosInstalaciones[4][0][5][0][0]: '120.00' ≠ u'130.00'", false},
+      {"datosInstalaciones[4][0][5][1][0]: '' ≠ u'60.00'", false},
+      {"datosGen[6]: '120,5' ≠ 120.5", true},
+      {"datosGen[6]: '120,5' ≠ 130.5", false},
+      {"configuracionInforme[5][0]: '1/2/2024' ≠ u'01/02/2024'", true},
+  };
+  for (const auto& c : casos) EXPECT_EQ(motivoDiferenciaExportacion(c.diferencia) != nullptr, c.buscada) << c.diferencia;
 }
 
 }  // namespace
