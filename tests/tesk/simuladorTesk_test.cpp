@@ -757,8 +757,8 @@ TEST_F(UnVeredicto, UnEdificioMayorQueSusZonas) {
 
 TEST_F(UnVeredicto, UnaSuperficieCubiertaQueNoEsSuPorcentaje) {
   comprobar({[](auto& r) { caldera(r)[5].elementosLista()[0].elementosLista()[0] = comun::Valor("100.00"); },
-             "El edificio no se puede calificar: Generador «Caldera mixta de gas», ACS, superficie cubierta: 100 m², y el 100 % de los 120 m² que sirve son 120 m²",
-             "The building cannot be rated: Generator «Caldera mixta de gas», DHW, area covered: 100 m², and 100 % of the 120 m² it serves is 120 m²"});
+             "El edificio no se puede calificar: Generador «Caldera mixta de gas», ACS, superficie cubierta: 100 m², y los 120 m² que sirve, al 100 %, son 120 m²",
+             "The building cannot be rated: Generator «Caldera mixta de gas», DHW, area covered: 100 m², and the 120 m² it serves, at 100 %, make 120 m²"});
 }
 
 // Random bytes of either sample changed: whatever the file has become, the rating and the add-on's

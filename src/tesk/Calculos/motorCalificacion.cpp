@@ -605,10 +605,10 @@ void comprobarSuperficieCubierta(const Valor& g, int s, double porcentaje, doubl
   const double cubierta = porcentaje / 100.0 * areaReferencia;
   if (std::abs(*area - cubierta) <= 0.01 + 0.00005 * std::abs(areaReferencia)) return;
   throw DatosNoValidos(servicio + ", " + comun::traducido("superficie cubierta") + ": " +
-                       comun::traducidoCon("{} m², y el {} % de los {} m² que sirve son {} m²",
+                       comun::traducidoCon("{} m², y los {} m² que sirve, al {} %, son {} m²",
                                            {comun::formato::exactoParaMostrar(*area),
-                                            comun::formato::exactoParaMostrar(porcentaje),
                                             comun::formato::exactoParaMostrar(areaReferencia),
+                                            comun::formato::exactoParaMostrar(porcentaje),
                                             comun::formato::exactoParaMostrar(cubierta)}));
 }
 

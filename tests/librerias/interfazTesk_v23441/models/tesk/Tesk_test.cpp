@@ -731,7 +731,7 @@ TEST_F(PuenteYVentana, LaParteDeUnGeneradorEsDeSuZona) {
       {100.0, "40.00", nullptr},
       {50.0, "20.00", nullptr},
       {100.0, "120.00", "El edificio no se puede calificar: Generador «Caldera mixta de gas», ACS, superficie cubierta: 120 m², "
-       "y el 100 % de los 40 m²"},
+       "y los 40 m² que sirve, al 100 %, son 40 m²"},
       {150.0, "60.00", "Generador «Caldera mixta de gas» del host (150.0 % de 40.0 m²), "},
   };
   for (const auto& c : casos) {
