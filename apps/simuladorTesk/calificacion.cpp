@@ -8,6 +8,7 @@
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "librerias/interfazTesk_v23441/models/tesk/numerosCalificacion.h"
 #include "tesk/Calculos/motorCalificacion.h"
 #include "tesk/datosAdmin.h"
 
@@ -30,11 +31,15 @@ std::string numero(double x, int decimales = 1) { return comun::formato::paraMos
 
 }  // namespace
 
-bool calificarProyectoAbierto(std::ostream& os) {
+void calificarProyectoAbierto(std::ostream& os) {
   interfazTesk::cargar();
-  const auto puente = interfazTesk::Tesk::crear();
-  puente->importarDeAplicacion();
-  puente->calculoCalificacion();
+  // The building read as every command reads it: the checked reading, the rating and the add-on's
+  // import of what a rating takes, so that a file the others refuse is refused here in their words.
+  interfazTesk::comprobarEdificioAbierto();
+  const auto proyecto = interfazTesk::Proyecto::crear();
+  proyecto->importarDeAplicacionTeskCasoBaseSoloDatosNecesariosParaElCalculo();
+  const std::shared_ptr<interfazTesk::Tesk> puente = proyecto->tesk.get();
+  puente->comprobarCalificado();
 
   const auto edificio = tesk::DatosAdmin::deLista(puente->datosAdmin).edificio;
   const Valor& gen = puente->datosGen;
@@ -46,15 +51,10 @@ bool calificarProyectoAbierto(std::ostream& os) {
   for (const Valor& r : edificio.referenciasCatastrales.elementos()) os << " " << texto(r);
   os << "\n";
   const auto [numeroVersion, programa] = puente->getVersion();
-  os << "Programa: " << texto(programa) << " (" << puente->datosEdificio->nombreClase() << "), tipo "
-     << texto(gen[1]) << ", año " << texto(gen[19]) << ", superficie útil " << (gen[6].esNumero() ? numero(gen[6].numero(), 2) : texto(gen[6]))
+  os << "Programa: " << texto(programa) << ", tipo " << texto(gen[1]) << ", año " << texto(gen[19])
+     << ", superficie útil " << (gen[6].esNumero() ? numero(gen[6].numero(), 2) : texto(gen[6]))
      << " m², zona climática " << texto(gen[4]) << " (clima de referencia "
      << texto(puente->datosEdificio->datosIniciales.zonaHE1PeninsularOExtrapeninsular) << ")\n";
-
-  if (!puente->getCasoValido()) {
-    os << "Caso no válido: " << texto(puente->datosEdificio->mensajeAviso) << "\n";
-    return false;
-  }
   const auto& r = *puente->resultados();
   const auto nota = [&](const char* indicador) { return texto(r.atributo(std::string(indicador) + "_nota")); };
   os << "Demanda (kWh/m²·año): calefacción " << numero(r.numero("ddaBrutaCal")) << " [" << nota("ddaBrutaCal")
@@ -70,7 +70,6 @@ bool calificarProyectoAbierto(std::ostream& os) {
      << nota("enPrimNoRen") << "\n";
   os << "Emisiones: " << numero(r.numero("emisiones")) << " kg CO2/m²·año, letra " << nota("emisiones") << "\n";
   imprimirConjuntos(os);
-  return true;
 }
 
 void imprimirConjuntos(std::ostream& os) {

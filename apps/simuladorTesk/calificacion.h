@@ -5,10 +5,11 @@
 
 namespace simulador {
 
-// Fills a bridge from the main window, rates it with the host engine and writes the building's
-// identification and its rating. Gives false when the engine found the case invalid.
+// Reads the main window's project into the add-on as every command does (the checked reading, the
+// rating, the import of what a rating takes), and writes the building's identification and its rating;
+// a building that is refused or cannot be rated throws comun::ErrorComplemento.
 // Then the project's measure sets, each rated by the host, with its savings and economic indicators.
-bool calificarProyectoAbierto(std::ostream& os);
+void calificarProyectoAbierto(std::ostream& os);
 // The measure sets of the open project: read into a project of the add-on, rated, and written out.
 void imprimirConjuntos(std::ostream& os);
 

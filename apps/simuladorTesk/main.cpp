@@ -172,7 +172,8 @@ std::optional<int> factorEscala(std::string_view texto) {
 int calificar(const std::string& ruta) {
   tesk::application().main->abrirArchivo(ruta);
   std::cout << "Archivo: " << ruta << "\n";
-  return simulador::calificarProyectoAbierto(std::cout) ? 0 : kErrorEntrada;
+  simulador::calificarProyectoAbierto(std::cout);
+  return 0;
 }
 
 // Charts the add-on shows open in a window of their own.

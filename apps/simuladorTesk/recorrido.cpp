@@ -9,6 +9,8 @@
 #include "comun/formato.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "librerias/interfazTesk_v23441/models/tesk/numerosCalificacion.h"
 #include "librerias/interfazTesk_v23441/models/tesk/diferenciasExportacion.h"
 #include "tesk/aplicacion.h"
 #include "tesk/archivoTesk.h"
@@ -51,8 +53,11 @@ namespace {
 
 // Imports the open project, writes what it holds and saves it.
 void importarYGuardar(const std::filesystem::path& salida, std::ostream& os) {
+  interfazTesk::comprobarEdificioAbierto();
   const auto p = interfazTesk::Proyecto::crear();
   p->importarDeAplicacionTesk();
+  // Nothing is saved of a building the rating refuses.
+  p->tesk->comprobarCalificado();
 
   os << "\n== Recorrido completo: host → modelo → host ==\n";
   escribirElementosPorFamilia(*p, os);

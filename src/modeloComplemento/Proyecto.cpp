@@ -29,6 +29,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "librerias/interfazTesk_v23441/models/tesk/numerosCalificacion.h"
 #include "modelosBase/comprobacionCampos.h"
 #include "modelosBase/rechazoCampos.h"
 #include "tesk/aplicacion.h"
@@ -264,9 +265,12 @@ void Proyecto::importarDeInterfazDeTesk() {
   const tesk::VentanaPrincipal& host = *tesk::application().main;
   proyectoInterfazTesk = interfazTesk::Proyecto::crear();
   proyectoInterfazTesk->tesk->importarDeAplicacion();
-  // Location, climate zone and envelope; a blank host project has none to read yet.
-  if (proyectoInterfazTesk->tesk->datosGen != tesk::datosGenEnBlanco())
+  // Location, climate zone and envelope, once they have passed the checked reading every command
+  // runs first; a blank host project has none to read yet.
+  if (proyectoInterfazTesk->tesk->datosGen != tesk::datosGenEnBlanco()) {
+    interfazTesk::comprobarEdificioHost(*proyectoInterfazTesk->tesk.get());
     proyectoInterfazTesk->importarDeTeskCasoBaseDatosMinimosParaCalculo();
+  }
   proyectoInterfazTesk->importarDeTeskCasoBaseDatosAdicionales();
   // The host's measure sets are not read, but kept as they are, for every write-back to return.
   proyectoInterfazTesk->conservarConjuntosTesk();

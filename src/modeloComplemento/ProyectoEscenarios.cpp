@@ -134,8 +134,8 @@ struct Buscado {
 Buscado buscar(const Proyecto& proyecto, comun::BarraProgreso* barraProgreso, escenarios::Modo modo) {
   it::Proyecto& p = *proyecto.proyectoInterfazTesk;
   p.calculoCalificacion();
-  if (!p.casoValido() || !p.resultados())
-    throw comun::ErrorComplemento("El edificio no se puede calificar: " + ct::texto(p.mensajeAvisoDatosEdificio()));
+  p.tesk->comprobarCalificado();
+  if (!p.resultados()) throw comun::ErrorComplemento(it::Tesk::noCalificable(ct::texto(p.mensajeAvisoDatosEdificio())));
   const Valor original = tesk::MedidasDeMejora::objetoDatosEdificio(*p.datosEdificio());
   const double base = ct::resultadoBase(*p.resultados(), "enPrimNoRen");
   const double viviendas = proyecto.viviendas();

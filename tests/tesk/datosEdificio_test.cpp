@@ -337,8 +337,14 @@ TEST(CalificacionSimulador, UnEdificioQueSeContradiceNoSeCalifica) {
     if (texto(atributo(h, "cerramientoAsociado")) == fachada)
       huecosFachada += *comun::formato::numeroHost(atributo(h, "superficie"));
   ASSERT_GT(huecosFachada, 1.0) << "the sample's first façade holds openings";
+  // The façade's gross area, its length with it so that the row agrees with itself.
   const auto superficieBruta = [&](double area) {
-    return [=](Casa& c) { c.opacos()[0].elementosLista()[2] = Valor(area); };
+    return [=](Casa& c) {
+      Lista& f = c.opacos()[0].elementosLista();
+      f[2] = Valor(area);
+      f[f.size() - 5] = Valor(area / *comun::formato::numeroHost(f[f.size() - 4]) /
+                               *comun::formato::numeroHost(f[f.size() - 3]));
+    };
   };
   // The boiler's hot-water efficiency, of the kind `tipo` on `combustible`.
   const auto rendimientoACS = [](double rendimiento, const char* tipo, const char* combustible) {
@@ -355,7 +361,14 @@ TEST(CalificacionSimulador, UnEdificioQueSeContradiceNoSeCalifica) {
   };
   double areaZonas = 0.0;
   for (const Valor& z : muestra.envolvente[3].elementos()) areaZonas += *comun::formato::numeroHost(atributo(z, "superficie"));
-  const auto superficieUtil = [](double area) { return [=](Casa& c) { c.gen.elementosLista()[6] = Valor(area); }; };
+  // The useful area, and the area the boiler covers of it (all of it: it serves the building).
+  const auto superficieUtil = [](double area) {
+    return [=](Casa& c) {
+      c.gen.elementosLista()[6] = Valor(area);
+      for (Valor& cobertura : c.instalaciones[4][0][5].elementosLista())
+        if (cobertura[1] == Valor("100.00")) cobertura.elementosLista()[0] = Valor(comun::formato::conDecimales(area, 2));
+    };
+  };
   const auto conZonas = [&](double area, const char* cuanto) {
     return "Datos generales, superficie útil: " +
            comun::formato::exactoParaMostrar(area, comun::formato::kNumerosEspanol) + " m², " + cuanto + " que los " +
@@ -373,6 +386,16 @@ TEST(CalificacionSimulador, UnEdificioQueSeContradiceNoSeCalifica) {
       {"fachada de 1 m²", superficieBruta(1.0),
        "Cerramiento «" + fachada + "», superficie bruta: 1 m², menor que los " +
            comun::formato::exactoParaMostrar(huecosFachada, comun::formato::kNumerosEspanol) + " m² de sus huecos"},
+      // Openings larger than their element by a little: only the host's rounding is forgiven.
+      {"huecos un 0,5 % mayores que su fachada", superficieBruta(huecosFachada / 1.005),
+       "Cerramiento «" + fachada + "», superficie bruta: " +
+           comun::formato::exactoParaMostrar(huecosFachada / 1.005, comun::formato::kNumerosEspanol) + " m², menor que los " +
+           comun::formato::exactoParaMostrar(huecosFachada, comun::formato::kNumerosEspanol) + " m² de sus huecos"},
+      {"huecos una millonésima mayores que su fachada", superficieBruta(huecosFachada * (1.0 - 1e-6)),
+       "Cerramiento «" + fachada + "», superficie bruta: " +
+           comun::formato::exactoParaMostrar(huecosFachada * (1.0 - 1e-6), comun::formato::kNumerosEspanol) +
+           " m², menor que los " + comun::formato::exactoParaMostrar(huecosFachada, comun::formato::kNumerosEspanol) +
+           " m² de sus huecos"},
       {"hueco de un muro que no está",
        [&](Casa& c) { ponerAtributo(c.huecos()[0], "cerramientoAsociado", Valor("Muro que no está")); },
        "Hueco «" + ventana + "», cerramiento: no hay ningún cerramiento «Muro que no está» en el proyecto"},
@@ -382,6 +405,11 @@ TEST(CalificacionSimulador, UnEdificioQueSeContradiceNoSeCalifica) {
       // The zones of the building divide its floor.
       {"edificio mayor que sus zonas", superficieUtil(1e6), conZonas(1e6, "más")},
       {"edificio menor que sus zonas", superficieUtil(areaZonas / 2), conZonas(areaZonas / 2, "menos")},
+      // Just past the tolerance of 1 % and 0,01 m², above and below.
+      {"edificio justo mayor que sus zonas", superficieUtil(areaZonas * 1.01 + 0.015),
+       conZonas(areaZonas * 1.01 + 0.015, "más")},
+      {"edificio justo menor que sus zonas", superficieUtil(areaZonas * 0.99 - 0.015),
+       conZonas(areaZonas * 0.99 - 0.015, "menos")},
       // Efficiencies held to the bounds of the generator's kind, the bound and its reason named.
       {"caldera de gas al 1000 %", rendimientoACS(1000.0, "Caldera Estándar", "Gas Natural"),
        fueraDeSuTipo("1.000", "menor o igual que 120", "una caldera de combustión")},
@@ -418,11 +446,13 @@ TEST(CalificacionSimulador, UnEdificioQueSeContradiceNoSeCalifica) {
   EXPECT_NE(d->mensajeAviso.str().find("cerramiento: no hay ningún cerramiento «" + fachada + "» en el proyecto"),
             std::string::npos)
       << d->mensajeAviso.str();
-  // The host's rounding of the areas is no contradiction.
-  {
+  // The host's rounding of the areas is no contradiction, up to just inside the tolerance.
+  for (const double area : {areaZonas * 1.005, areaZonas * 1.01 + 0.005, areaZonas * 0.99 - 0.005}) {
+    SCOPED_TRACE(area);
     Casa casa;
-    superficieUtil(areaZonas * 1.005)(casa);
-    EXPECT_TRUE(casa.calificar()->casoValido.verdad());
+    superficieUtil(area)(casa);
+    const auto d = casa.calificar();
+    EXPECT_TRUE(d->casoValido.verdad()) << d->mensajeAviso.str();
   }
   // Each kind rated at its bounds.
   for (const auto& [rendimiento, tipo, combustible] :

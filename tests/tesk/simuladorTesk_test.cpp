@@ -10,8 +10,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -25,6 +27,7 @@
 #include "comun/formatoPickle.h"
 #include "tesk/archivoTesk.h"
 #include "tesk/clasesHost.h"
+#include "tesk/filas/puenteTermico.h"
 #include "tesk/muestra/viviendaD3.h"
 
 namespace tesk {
@@ -94,7 +97,7 @@ TEST_F(Programa, CalificaLaMuestraDeExtremoAExtremo) {
   const Salida s = ejecutar("calificar " + entre(pruebas::rutaMuestra()));
   ASSERT_EQ(s.codigo, 0) << s.errores;
   for (const char* esperado : {"Edificio: Vivienda unifamiliar Los Almendros", "Referencia catastral: 0000001VK6800S0001AA",
-                               "Programa: Residencial (datosEdificio)", "zona climática D3", "Demanda (kWh/m²·año): calefacción",
+                               "Programa: Residencial, tipo Unifamiliar", "(clima de referencia D3_peninsular)", "Demanda (kWh/m²·año): calefacción",
                                "Gas Natural", "Energía primaria no renovable:", "Emisiones:", "letra "})
     EXPECT_NE(s.salida.find(esperado), std::string::npos) << esperado << "\n" << s.salida;
 }
@@ -331,7 +334,8 @@ TEST_F(Programa, ArchivosDeNombreOFormaInhabitualesSeLeenODanUnMensajeQueNombraL
       {"calificar " + entre(cola), 0, "Energía primaria no renovable", "Aviso: Archivo «" + cola.string() + "»: no se leen los 6 bytes"},
       {"recorrido " + entre(antiguo) + " " + entre(carpeta / "nuevo.tesk"), 0,
        "2 registro(s) que el archivo, anterior a ellos, no tenía", ""},
-      {"calificar " + entre(fachadx), 1, "Cerramiento «Fachada Norte PB»: tipo «Fachadx» desconocido", ""},
+      {"calificar " + entre(fachadx), 1, "",
+       "simuladorTesk: El edificio no se puede calificar: Cerramiento «Fachada Norte PB»: tipo «Fachadx» desconocido"},
   };
   for (const auto& c : casos) {
     const Salida s = ejecutar(c.argumentos);
@@ -631,6 +635,154 @@ TEST_F(ReferenciaRota, UnConjuntoQueYaNoEsta) {
              "el proyecto",
              "Cost of the measure «SATE en fachadas», set: there is no set of improvement measures «Fachadas y ventanas» in "
              "the project"});
+}
+
+// One file, one verdict: a building every command reads through the same checked reading, so that a
+// datum one reader would take and another refuse, or a building that contradicts itself, is refused by
+// each command in the same line, in the session's language, and no command writes anything of it. The
+// cases are kinds of fault: a number written with a decimal comma in each record the rating reads, a
+// cell only the add-on reads, a text that spells no number, a number that is not finite, and a row, an
+// element or a building at odds with itself.
+class UnVeredicto : public Programa {
+protected:
+  struct Caso {
+    std::function<void(std::vector<comun::Valor>&)> cambio;
+    std::string es, en;  // the line in each language
+  };
+  // Every command that reads the building, with what else it takes.
+  std::vector<std::string> ordenes() {
+    const std::string carpetaDestino = entre(carpeta / "destino");
+    std::filesystem::create_directories(carpeta / "destino");
+    return {"calificar", "escenarios", "informe", "recorrido " + entre(carpeta / "guardado.tesk"),
+            "exportar-quil " + carpetaDestino, "exportar-gbxml " + carpetaDestino};
+  }
+  void comprobar(const Caso& c) {
+    auto registros = leerArchivoTesk(pruebas::rutaMuestra());
+    c.cambio(registros);
+    const auto ruta = carpeta / "caso.tesk";
+    escribirArchivoTesk(ruta, registros);
+    for (const char* idioma : {"es", "en"}) {
+      const std::string entorno = std::string("TESK_DIRECTORIO='") + ORVEL_DIRECTORIO_TESK + "' TESK_IDIOMA=" + idioma + " ";
+      const std::string linea = "simuladorTesk: " + (idioma == std::string("es") ? c.es : c.en) + "\n";
+      for (const std::string& orden : ordenes()) {
+        const std::string nombre = orden.substr(0, orden.find(' '));
+        // In English the rating, the add-on's reading and an export suffice: the others read alike.
+        if (idioma == std::string("en") && nombre != "calificar" && nombre != "escenarios" && nombre != "exportar-gbxml")
+          continue;
+        SCOPED_TRACE(std::string(idioma) + " " + orden);
+        const auto pos = orden.find(' ');
+        const Salida s = ejecutar(nombre + " " + entre(ruta) + (pos == std::string::npos ? "" : orden.substr(pos)), entorno);
+        EXPECT_EQ(s.codigo, 1);
+        EXPECT_EQ(s.errores, linea);
+      }
+    }
+    EXPECT_FALSE(std::filesystem::exists(carpeta / "guardado.tesk"));
+    EXPECT_TRUE(std::filesystem::is_empty(carpeta / "destino"));
+  }
+  // The sample's first thermal bridge, first opening, first opaque element (a façade), its boiler.
+  static comun::Lista& puente(std::vector<comun::Valor>& r) { return r[3][2][0].elementosLista(); }
+  static const comun::Valor& hueco(std::vector<comun::Valor>& r) { return r[3][1][0]; }
+  static comun::Lista& fachada(std::vector<comun::Valor>& r) { return r[3][0][0].elementosLista(); }
+  static comun::Lista& caldera(std::vector<comun::Valor>& r) { return r[4][4][0].elementosLista(); }
+};
+
+TEST_F(UnVeredicto, UnaComaDecimalEnElPuenteTermico) {
+  comprobar({[](auto& r) { puente(r)[filas::PuenteTermico::kPsi] = comun::Valor("1,5"); },
+             "Puente térmico «Forjado intermedio norte» del host, Transmitancia térmica lineal: «1,5» no es un número",
+             "Thermal bridge «Forjado intermedio norte» of the host, Linear thermal transmittance: «1,5» is not a number"});
+}
+
+TEST_F(UnVeredicto, UnaComaDecimalEnLaLongitudDelPuente) {
+  comprobar({[](auto& r) { puente(r)[filas::PuenteTermico::kLongitud] = comun::Valor("10,5"); },
+             "Puente térmico «Forjado intermedio norte» del host, Longitud: «10,5» no es un número",
+             "Thermal bridge «Forjado intermedio norte» of the host, Length: «10,5» is not a number"});
+}
+
+TEST_F(UnVeredicto, UnaComaDecimalEnElMarcoDeUnHueco) {
+  comprobar({[](auto& r) { ponerAtributo(hueco(r), "porcMarco", comun::Valor("30,5")); },
+             "Hueco «Ventanas salón» del host, Porcentaje ocupado por el marco[%]: «30,5» no es un número",
+             "Window «Ventanas salón» of the host, Share taken by the frame [%]: «30,5» is not a number"});
+}
+
+TEST_F(UnVeredicto, UnaCeldaDelDepositoQueNoEsUnNumero) {
+  comprobar({[](auto& r) { caldera(r)[8].elementosLista()[2] = comun::Valor("60.0\xc3\x89"); },
+             "Instalaciones del host: Instalaciones de Proyecto, lista 4 (generadores de ACS y calefacción), fila 0: Caldera "
+             "«Caldera mixta de gas», depósito [8]: Depósito de acumulación: la celda [2] («60.0É») no es un número",
+             "Installations of the host: Installations of Project, list 4 (hot water and heating generators), row 0: Boiler "
+             "«Caldera mixta de gas», tank [8]: Storage tank: cell [2] («60.0É») is not a number"});
+}
+
+TEST_F(UnVeredicto, UnRendimientoQueNoEsUnNumero) {
+  comprobar({[](auto& r) { caldera(r)[2].elementosLista()[0] = comun::Valor("abc"); },
+             "Generador «Caldera mixta de gas» del host, Rendimiento de ACS conocido: «abc» no es un número",
+             "Generator «Caldera mixta de gas» of the host, Known DHW efficiency: «abc» is not a number"});
+}
+
+TEST_F(UnVeredicto, UnaUQueNoEsFinita) {
+  comprobar({[](auto& r) { fachada(r)[3] = comun::Valor(std::numeric_limits<double>::infinity()); },
+             "Cerramiento «Fachada Norte PB» del host, Transmitancia térmica de la fachada [W/m²K]: no es un número finito",
+             "Envelope element «Fachada Norte PB» of the host, Thermal transmittance of the façade [W/m²K]: is not a finite "
+             "number"});
+}
+
+TEST_F(UnVeredicto, UnaFachadaMenorQueSusHuecos) {
+  comprobar({[](auto& r) { fachada(r)[2] = comun::Valor(1.0); },
+             "El edificio no se puede calificar: Cerramiento «Fachada Norte PB», superficie bruta: 1 m², menor que los 2,89 m² de sus huecos",
+             "The building cannot be rated: Envelope element «Fachada Norte PB», gross area: 1 m², less than the 2.89 m² of its windows"});
+}
+
+TEST_F(UnVeredicto, UnaFachadaCuyaSuperficieNoEsSuLongitudPorSuAltura) {
+  comprobar({[](auto& r) { fachada(r)[2] = comun::Valor(1e6); },
+             "El edificio no se puede calificar: Cerramiento «Fachada Norte PB», superficie: 1.000.000 m², y su longitud × altura × multiplicador es 8 × 2,7 × 1 "
+             "= 21,6 m²",
+             "The building cannot be rated: Envelope element «Fachada Norte PB», area: 1,000,000 m², and its length × height × multiplier is 8 × 2.7 × 1 = "
+             "21.6 m²"});
+}
+
+TEST_F(UnVeredicto, UnEdificioSinEnvolvente) {
+  comprobar({[](auto& r) {
+               for (int lista : {0, 1, 2}) r[3].elementosLista()[lista] = comun::Valor::lista();
+             },
+             "El edificio no se puede calificar: Envolvente, cerramientos: no hay ninguna fachada, cubierta ni suelo",
+             "The building cannot be rated: Envelope, envelope elements: there is no façade, roof or floor"});
+}
+
+// The useful area beyond its zones: the boiler that serves the building, whose area the export would
+// write back from its share, is not rewritten either.
+TEST_F(UnVeredicto, UnEdificioMayorQueSusZonas) {
+  comprobar({[](auto& r) { r[2].elementosLista()[6] = comun::Valor("130.00"); },
+             "El edificio no se puede calificar: Datos generales, superficie útil: 130 m², más que los 120 m² de sus zonas",
+             "The building cannot be rated: General data, useful floor area: 130 m², more than the 120 m² of its zones"});
+}
+
+TEST_F(UnVeredicto, UnaSuperficieCubiertaQueNoEsSuPorcentaje) {
+  comprobar({[](auto& r) { caldera(r)[5].elementosLista()[0].elementosLista()[0] = comun::Valor("100.00"); },
+             "El edificio no se puede calificar: Generador «Caldera mixta de gas», ACS, superficie cubierta: 100 m², y los 120 m² que sirve, al 100 %, son 120 m²",
+             "The building cannot be rated: Generator «Caldera mixta de gas», DHW, area covered: 100 m², and the 120 m² it serves, at 100 %, make 120 m²"});
+}
+
+// Random bytes of either sample changed: whatever the file has become, the rating and the add-on's
+// reading of it give one verdict, rated or refused in the same line.
+TEST_F(Programa, UnArchivoAlteradoTieneUnVeredictoEnCadaOrden) {
+  const std::string entorno = std::string("TESK_DIRECTORIO='") + ORVEL_DIRECTORIO_TESK + "' ";
+  std::mt19937 azar(90);
+  const auto oficina = carpeta / "oficina.tesk";
+  ASSERT_EQ(ejecutar("escribir-muestra-oficina " + entre(oficina)).codigo, 0);
+  for (const std::filesystem::path& muestra : {pruebas::rutaMuestra(), oficina}) {
+    const std::string original = pruebas::leerBytes(muestra);
+    for (int vez = 0; vez < 12; ++vez) {
+      std::string bytes = original;
+      const std::size_t donde = std::uniform_int_distribution<std::size_t>(0, bytes.size() - 1)(azar);
+      bytes[donde] = static_cast<char>(std::uniform_int_distribution<int>(0x20, 0xff)(azar));
+      const auto ruta = carpeta / "alterado.tesk";
+      comun::escribeArchivoAtomico(ruta, bytes);
+      SCOPED_TRACE(muestra.filename().string() + ", byte " + std::to_string(donde));
+      const Salida calificada = ejecutar("calificar " + entre(ruta), entorno);
+      const Salida escenarios = ejecutar("escenarios " + entre(ruta), entorno);
+      EXPECT_EQ(calificada.codigo, escenarios.codigo) << calificada.errores << escenarios.errores;
+      EXPECT_EQ(calificada.errores, escenarios.errores);
+    }
+  }
 }
 
 // A save onto a pipe or a device node (made in the scratch folder), directly or through a symbolic

@@ -583,6 +583,37 @@ std::array<double, 3> autoconsumo(double generada, const std::array<double, 12>&
   return usada;
 }
 
+namespace {
+
+// A generator's row gives, for each service, the area it covers beside its percentage of the area it
+// serves (its zone's, or the building's): the add-on reads the percentage and writes the area back from
+// it, so an area that is not that percentage of that area, beyond the host's two decimals of each, is
+// a row that contradicts itself. An area that is no number is none; a building without zones holds no
+// area to serve but its own guess, and is not held to it.
+void comprobarSuperficieCubierta(const Valor& g, int s, double porcentaje, double areaReferencia,
+                                 const std::string& servicio) {
+  using Fila = filas::Generador;
+  const Valor* fila = valorLeido(g, deServicio(kCoberturaACS, s));
+  if (!fila) return;
+  const Valor& coberturas = g[Fila::kCoberturas][static_cast<long>(s)];
+  const Valor& celda = coberturas[Fila::kCoberturaArea];
+  const std::optional<double> area = celda.esNumero() ? std::optional<double>(celda.numero())
+                                     : celda.esTexto()  ? comun::formato::leerNumeroPunto(celda.texto())
+                                     : celda.esBytes()  ? comun::formato::leerNumeroPunto(celda.bytesCrudos())
+                                                        : std::nullopt;
+  if (!area || !std::isfinite(*area)) return;
+  const double cubierta = porcentaje / 100.0 * areaReferencia;
+  if (std::abs(*area - cubierta) <= 0.01 + 0.00005 * std::abs(areaReferencia)) return;
+  throw DatosNoValidos(servicio + ", " + comun::traducido("superficie cubierta") + ": " +
+                       comun::traducidoCon("{} m², y los {} m² que sirve, al {} %, son {} m²",
+                                           {comun::formato::exactoParaMostrar(*area),
+                                            comun::formato::exactoParaMostrar(areaReferencia),
+                                            comun::formato::exactoParaMostrar(porcentaje),
+                                            comun::formato::exactoParaMostrar(cubierta)}));
+}
+
+}  // namespace
+
 std::vector<Generador> generadores(const Valor& datosInstalaciones, const Valor& zonas, double superficie,
                                    const std::string& region) {
   std::map<std::string, double> areasZonas;
@@ -609,9 +640,10 @@ std::vector<Generador> generadores(const Valor& datosInstalaciones, const Valor&
         if (!kServiciosLista[l][s]) continue;
         const std::string servicio = que + ", " + servicioMostrado(kNombresServicio[s]);
         gen.sirve[s] = true;
-        gen.fraccion[s] = leido(g, deServicio(kCoberturaACS, s),
-                                servicio + ", " + comun::traducido("porcentaje cubierto"), servicio) /
-                          100.0 * areaReferencia / superficie;
+        const double porcentaje =
+            leido(g, deServicio(kCoberturaACS, s), servicio + ", " + comun::traducido("porcentaje cubierto"), servicio);
+        if (!areasZonas.empty()) comprobarSuperficieCubierta(g, s, porcentaje, areaReferencia, servicio);
+        gen.fraccion[s] = porcentaje / 100.0 * areaReferencia / superficie;
         gen.rendimiento[s] =
             leido(g, deServicio(kRendimientoACS, s), servicio + ", " + comun::traducido("rendimiento"), servicio);
         if (const std::string motivo =
@@ -777,6 +809,40 @@ double psiLReferencia(const GeometriaPuentes& g, const General& d) {
          psiReferencia("fenestration") * g.contornoHuecos;
 }
 
+// How far an element's area may lie from its length × height × multiplier: the host writes the area
+// with two decimals.
+constexpr double kToleranciaDimensiones = 0.01;
+
+// An element given by its length, height and multiplier has the area they make, which is what the
+// add-on reads of it (its area is the rating's): a row whose area lies farther from that product than
+// the host's two decimals contradicts itself. Dimensions that are not all numbers leave the area alone.
+template <class Que>
+void comprobarDimensiones(const Valor& o, double bruta, const Que& que) {
+  using Cerramiento = filas::Cerramiento;
+  // A row shorter than a party wall's (the common form without mode and concrete data) has no tail of
+  // dimensions.
+  if (o.tamano() < Cerramiento::kPosiciones - 2) return;
+  const auto dimension = [&](long posicion) -> std::optional<double> {
+    const Valor& v = o[static_cast<long>(Cerramiento::indice(posicion, o.tamano()))];
+    if (v.esNumero()) return v.numero();
+    if (v.esTexto()) return comun::formato::leerNumeroPunto(v.texto());
+    if (v.esBytes()) return comun::formato::leerNumeroPunto(v.bytesCrudos());
+    return std::nullopt;
+  };
+  const auto longitud = dimension(Cerramiento::kLongitud), altura = dimension(Cerramiento::kAltura),
+             multiplicador = dimension(Cerramiento::kMultiplicador);
+  if (!longitud || !altura || !multiplicador) return;
+  const double producto = *longitud * *altura * *multiplicador;
+  if (std::isfinite(producto) && std::abs(bruta - producto) <= kToleranciaDimensiones) return;
+  throw DatosNoValidos(que() + ", " + comun::traducido("superficie") + ": " +
+                       comun::traducidoCon("{} m², y su longitud × altura × multiplicador es {} × {} × {} = {} m²",
+                                           {comun::formato::exactoParaMostrar(bruta),
+                                            comun::formato::exactoParaMostrar(*longitud),
+                                            comun::formato::exactoParaMostrar(*altura),
+                                            comun::formato::exactoParaMostrar(*multiplicador),
+                                            comun::formato::exactoParaMostrar(producto)}));
+}
+
 // Both buildings' sums in one pass over the envelope's elements. The reference building takes of each
 // element its area, orientation, kind and contact alone: its U-values are the limits of its zone, its
 // thermal bridges drawn from its envelope (psiLReferencia), its openings' solar properties the
@@ -841,6 +907,7 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
     }
   }
 
+  bool envuelve = false;  // a wall, a roof or a floor
   for (const Valor& o : opacos.elementos()) {
     const std::string_view nombre =
         textoNombre(posicion(o, Cerramiento::kNombre, [] { return comun::traducido("Cerramiento"); }));
@@ -858,7 +925,9 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
                            comun::traducidoCon("{} m², menor que los {} m² de sus huecos",
                                                {comun::formato::exactoParaMostrar(bruta),
                                                 comun::formato::exactoParaMostrar(areaHuecos)}));
+    comprobarDimensiones(o, bruta, que);
     const double area = std::max(0.0, bruta - areaHuecos);
+    envuelve = envuelve || tipo == "Fachada" || tipo == "Cubierta" || tipo == "Suelo";
     if (contacto == "aire" || contacto == "terreno") {
       double* enGeometria = tipo == "Fachada" && contacto == "aire" ? &geometria.fachadas
                             : tipo == "Cubierta" && contacto == "aire" ? &geometria.cubiertas
@@ -885,6 +954,10 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
       }
     }
   }
+  // Partitions alone enclose nothing: no heat leaves such a building, and no letter could be earned.
+  if (!envuelve)
+    throw DatosNoValidos(comun::traducido("Envolvente, cerramientos") + ": " +
+                         comun::traducido("no hay ninguna fachada, cubierta ni suelo"));
   for (const Valor& p : puentes.elementos()) {
     const Valor& nombre = posicion(p, Puente::kNombre, [] { return comun::traducido("Puente térmico"); });
     const auto que = [&] { return comun::traducido("Puente térmico") + " «" + texto(nombre) + "»"; };
@@ -895,7 +968,17 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
   return {e, ref};
 }
 
-Resultado balance(const Entrada& e, const General& d, const SumasEnvolvente& sumas, bool edificioReferencia) {
+// The building as the rating reads it: its general data, both buildings' envelope sums and, of the
+// building itself, its energy contributions and generators.
+struct Leido {
+  General general;
+  SumasEdificioYReferencia sumas;
+  std::vector<Aportacion> contribuciones;
+  std::vector<Generador> generadores;
+};
+
+Resultado balance(const Leido& leido, const SumasEnvolvente& sumas, bool edificioReferencia, bool terciario) {
+  const General& d = leido.general;
   Resultado r;
   r.superficie = d.superficie;
   r.zonaClimatica = d.zonaClimatica;
@@ -910,7 +993,7 @@ Resultado balance(const Entrada& e, const General& d, const SumasEnvolvente& sum
   r.Hve = kRhoCAire * d.renovaciones * volumen;
   r.renh = d.renovaciones * d.altura;
   const double H = r.UA_cerr + r.UA_huecos + r.UA_PT + r.Hve;
-  const double ganancias = e.terciario ? kGananciasTerciario : kGananciasResidencial;
+  const double ganancias = terciario ? kGananciasTerciario : kGananciasResidencial;
   const double capacidad = capacidadPorM2(d.masa) * r.superficie;
 
   // Heating: the winter as one period at 20 °C whose mean outdoor temperature gives its degree-days.
@@ -937,21 +1020,15 @@ Resultado balance(const Entrada& e, const General& d, const SumasEnvolvente& sum
 
   // Net demand: each energy contribution (list 6) takes its renewable percentage of the gross demand
   // of a service and the heat or cold it recovers for it (kWh); an empty cell is none.
-  constexpr long kContribuciones = filas::ListadoInstalaciones::kContribuciones;
-  const bool conAportaciones =
-      !edificioReferencia &&
-      lista(e.datosInstalaciones, enPalabras(comun::_N("Instalaciones"))).tamano() > kContribuciones;
-  const std::vector<Aportacion> contribuciones =
-      conAportaciones ? aportaciones(e.datosInstalaciones[kContribuciones]) : std::vector<Aportacion>{};
+  static const std::vector<Aportacion> kNinguna;
+  const std::vector<Aportacion>& contribuciones = edificioReferencia ? kNinguna : leido.contribuciones;
   r.demandaNeta = demandaNeta(r.demanda, contribuciones);
 
   // Final energy: each generator takes its covered share of the net demand of each of its services;
   // what no generator covers goes to the reference generators.
   std::array<double, 3> cubierto{};
   if (!edificioReferencia) {
-    constexpr long kZonas = filas::ListadoEnvolvente::kZonas;
-    const Valor& zonas = e.datosEnvolvente.tamano() > kZonas ? e.datosEnvolvente[kZonas] : Valor::lista();
-    for (const Generador& g : generadores(e.datosInstalaciones, zonas, r.superficie, r.regionElectrica))
+    for (const Generador& g : leido.generadores)
       for (int s = kACS; s <= kRef; ++s) {
         if (!g.sirve[s]) continue;
         r.consumos.push_back(
@@ -1010,13 +1087,28 @@ void comprobarZonas(const Valor& envolvente, const General& d) {
   }
 }
 
+// Every datum the balance takes, read once, and every check of the building's agreement with itself.
+Leido leer(const Entrada& e) {
+  Leido l;
+  l.general = leerGeneral(e.datosGenerales);
+  comprobarZonas(e.datosEnvolvente, l.general);
+  l.sumas = sumasEnvolvente(e.datosEnvolvente, l.general);
+  constexpr long kContribuciones = filas::ListadoInstalaciones::kContribuciones;
+  if (lista(e.datosInstalaciones, enPalabras(comun::_N("Instalaciones"))).tamano() > kContribuciones)
+    l.contribuciones = aportaciones(e.datosInstalaciones[kContribuciones]);
+  constexpr long kZonas = filas::ListadoEnvolvente::kZonas;
+  const Valor& zonas = e.datosEnvolvente.tamano() > kZonas ? e.datosEnvolvente[kZonas] : Valor::lista();
+  l.generadores = generadores(e.datosInstalaciones, zonas, l.general.superficie, l.general.regionElectrica);
+  return l;
+}
+
 }  // namespace
 
+void comprobarEdificio(const Entrada& entrada) { leer(entrada); }
+
 Resultados calcular(const Entrada& e) {
-  const General d = leerGeneral(e.datosGenerales);
-  comprobarZonas(e.datosEnvolvente, d);
-  const SumasEdificioYReferencia sumas = sumasEnvolvente(e.datosEnvolvente, d);
-  return {balance(e, d, sumas.edificio, false), balance(e, d, sumas.referencia, true)};
+  const Leido l = leer(e);
+  return {balance(l, l.sumas.edificio, false, e.terciario), balance(l, l.sumas.referencia, true, e.terciario)};
 }
 
 }  // namespace tesk::Calculos::motorCalificacion

@@ -147,6 +147,13 @@ struct Resultados {
 
 // Both balances, the host's structures read once. Throws DatosNoValidos when the data cannot be rated.
 Resultados calcular(const Entrada& entrada);
+// The reading of `calcular` without its balances: every datum it takes and every check of the building's
+// agreement with itself (the general data and locality, the zones against the useful area, each opaque
+// element's kind and contact, its openings against its area and its area against its length × height ×
+// multiplier, an envelope with at least one wall, roof or floor, the contributions, the generators and
+// their efficiencies). Throws the DatosNoValidos that `calcular` would; the add-on's check of a host
+// building runs it before any command reads the building further.
+void comprobarEdificio(const Entrada& entrada);
 
 struct Factores {
   double fpNoRenovable = 0.0, fpRenovable = 0.0, co2 = 0.0;  // per kWh of final energy

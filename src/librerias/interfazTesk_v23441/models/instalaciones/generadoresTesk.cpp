@@ -4,6 +4,7 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
 #include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/Caldera.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/CalderaElectrica.h"
@@ -115,7 +116,7 @@ void EquipoGeneracion::importarDeTesk(const Valor& datos) {
     deposito->importarDeTesk(subarray);
   } catch (const ErrorComplemento& e) {
     deposito->delete_();
-    throw ErrorComplemento(descripcion() + ", depósito [8]: " + e.what());
+    throw ErrorComplemento(comun::traducidoCon("{}, depósito [8]: {}", {descripcion(), e.what()}));
   } catch (...) {
     deposito->delete_();
     throw;

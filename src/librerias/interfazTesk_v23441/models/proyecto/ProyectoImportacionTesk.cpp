@@ -11,6 +11,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/objetosDelModulo.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
@@ -81,13 +82,14 @@ void copiarPuente(const Tesk& de, Tesk& a) {
   a.datosEdificio = de.datosEdificio;
 }
 
-// Runs `f`; a failure is rethrown as ErrorComplemento led by `que`.
+// Runs `f`; a failure is rethrown as ErrorComplemento led by `que` (a Spanish source text, shown in
+// the session's language).
 template <class F>
 void paso(const char* que, F&& f) {
   try {
     f();
   } catch (const std::exception& e) {
-    throw ErrorComplemento(std::string(que) + ": " + e.what());
+    throw ErrorComplemento(comun::traducido(que) + ": " + e.what());
   }
 }
 
@@ -130,13 +132,13 @@ struct Proyecto::Importacion {
   // The importers of a base case (additional data, then the minimum data) and of a whole project (then
   // the measure sets), on the fresh project.
   static void casoBase(Proyecto& n) {
-    paso("Datos administrativos, información adicional, precios y configuración del informe del host",
+    paso(comun::_N("Datos administrativos, información adicional, precios y configuración del informe del host"),
          [&] { n.importarDeTeskCasoBaseDatosAdicionales(); });
     n.importarDatosMinimosDelPuente();
   }
   static void completo(Proyecto& n) {
     casoBase(n);
-    paso("Conjuntos de medidas de mejora del host", [&] { n.importarDeTeskConjuntos(); });
+    paso(comun::_N("Conjuntos de medidas de mejora del host"), [&] { n.importarDeTeskConjuntos(); });
   }
 
   static void adoptar(Proyecto& destino, const std::shared_ptr<Proyecto>& nuevo, const Familias& f) {
@@ -182,15 +184,15 @@ void Proyecto::importarDeTeskPrograma() {
 }
 
 void Proyecto::importarDatosMinimosDelPuente() {
-  paso("Versión del host", [&] { importarDeTeskPrograma(); });
+  paso(comun::_N("Versión del host"), [&] { importarDeTeskPrograma(); });
   // Its refusals name the general data and the position themselves, in the words the rating uses.
   importarDeTeskDatosGenerales();
-  paso("Zonas del host", [&] { importarDeTeskZonas(); });
-  paso("Patrones de sombras del host", [&] { importarDeTeskPatronesSombra(); });
-  paso("Cerramientos del host", [&] { importarDeTeskCerramientos(); });
-  paso("Huecos del host", [&] { importarDeTeskHuecos(); });
-  paso("Puentes térmicos del host", [&] { importarDeTeskPuentesTermicos(); });
-  paso("Instalaciones del host", [&] { importarDeTeskInstalaciones(); });
+  paso(comun::_N("Zonas del host"), [&] { importarDeTeskZonas(); });
+  paso(comun::_N("Patrones de sombras del host"), [&] { importarDeTeskPatronesSombra(); });
+  paso(comun::_N("Cerramientos del host"), [&] { importarDeTeskCerramientos(); });
+  paso(comun::_N("Huecos del host"), [&] { importarDeTeskHuecos(); });
+  paso(comun::_N("Puentes térmicos del host"), [&] { importarDeTeskPuentesTermicos(); });
+  paso(comun::_N("Instalaciones del host"), [&] { importarDeTeskInstalaciones(); });
 }
 
 void Proyecto::importarDeTesk() {
@@ -280,7 +282,7 @@ void Proyecto::importarDeConjuntoMedidaEdificioCompleto(const Valor& conjuntoTes
   const auto etiqueta = version();
   Importacion::ejecutar(*this, Alcance::casoBase, [&](Proyecto& n) {
     Tesk& t = *n.tesk.get();
-    paso("Edificio original del conjunto", [&] {
+    paso(comun::_N("Edificio original del conjunto"), [&] {
       // The set's original building is the source's rating object: everything taken is copied.
       const Valor original = ::tesk::atributo(conjuntoTesk, "datosEdificioOriginal").copiaProfunda();
       if (!fuente.datosAnalisis.esSecuencia() || fuente.datosAnalisis.tamano() < 2)

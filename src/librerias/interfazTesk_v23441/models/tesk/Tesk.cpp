@@ -167,6 +167,16 @@ bool Tesk::getCasoValido() const {
   return datosEdificio->casoValido.verdad();
 }
 
+std::string Tesk::noCalificable(const std::string& porque) {
+  return comun::traducidoCon("El edificio no se puede calificar: {}", {porque});
+}
+
+void Tesk::comprobarCalificado() const {
+  if (getCasoValido()) return;
+  const Valor& aviso = datosEdificio->mensajeAviso;
+  throw ErrorComplemento(noCalificable(aviso.esTexto() ? std::string(aviso.texto()) : aviso.str()));
+}
+
 std::shared_ptr<tesk::DatosResultados> Tesk::resultados() const {
   if (!datosEdificio) throw ErrorComplemento(comun::traducido("El edificio no se ha calificado"));
   return datosEdificio->datosResultados;

@@ -61,6 +61,12 @@ class Tesk : public modelosBase::Model {
   const comun::Valor& getTipoEdificio() const;      // datosGen[1]
   // Truth of the calculation object's casoValido; throws before the first rating.
   bool getCasoValido() const;
+  // Refuses a building the bridge's rating found it could not rate, as every command does:
+  // comun::ErrorComplemento "El edificio no se puede calificar: <the host's warning>", in the session's
+  // language.
+  void comprobarCalificado() const;
+  // That refusal's line, "El edificio no se puede calificar: <porque>", in the session's language.
+  static std::string noCalificable(const std::string& porque);
   // The calculation object's results; throws before the first rating.
   std::shared_ptr<tesk::DatosResultados> resultados() const;
   // Positions 0, 1 and 2 of datosEnvolvente, the same objects.
@@ -109,7 +115,8 @@ class Tesk : public modelosBase::Model {
 
   // ---- rating
   // The host's calculation object of the bridge's structures, once their numbers have passed
-  // comprobarNumerosParaCalificar (a number out of its field's range throws naming the item).
+  // comprobarNumerosParaCalificar (a number out of its field's range, or one the add-on would not read,
+  // throws naming the item); a building that contradicts itself is an invalid case.
   void creaDatosEdificioTesk();
   void calculoCalificacion();
 

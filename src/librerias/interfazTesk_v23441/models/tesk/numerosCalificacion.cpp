@@ -19,6 +19,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/EquipoElectricoGranTerciario.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/EquipoRendimientoConstante.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
+#include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
@@ -87,6 +88,36 @@ void comprobar(const Quien& quien, const modelosBase::Clase& clase, const char* 
   comprobarNumero(quien, clase, campo, comun::formato::numeroHost(v));
 }
 
+// What a cell of a host record may hold where a number is read: an empty cell of an energy
+// contribution is none to the rating and to the import.
+enum class Vacio { numero, ninguno };
+
+// A host value read as a number is one as the add-on's import reads it (procesadoValoresFlotantes: a
+// number, or a text with "." as its decimal mark): a text the rating alone would take (a decimal comma,
+// "1,5") and one that spells no number are refused here, naming the item and the field, so that every
+// command refuses it in these words whichever reader would meet it first; then it is held as its field
+// holds it.
+template <class Quien>
+std::optional<double> numeroLeido(const Quien& quien, const modelosBase::Clase& clase, const char* campo, const Valor& v,
+                                  Vacio vacio = Vacio::numero) {
+  if (vacio == Vacio::ninguno && v.esCadena() && v.tamano() == 0) return std::nullopt;
+  std::optional<double> x;
+  try {
+    x = valorFlotanteSiLoEs(v);
+  } catch (const comun::ErrorComplemento&) {
+    x = comun::formato::numeroHost(v);  // not finite: its caller refuses it as such
+  }
+  if (!x)
+    throw comun::ErrorComplemento(modelosBase::lineaRechazo(quien(), etiqueta(clase, campo), comun::motivoNoNumero(v)));
+  return x;
+}
+
+template <class Quien>
+void comprobarLeido(const Quien& quien, const modelosBase::Clase& clase, const char* campo, const Valor& v,
+                    Vacio vacio = Vacio::numero) {
+  comprobarNumero(quien, clase, campo, numeroLeido(quien, clase, campo, v, vacio));
+}
+
 namespace motor = tesk::Calculos::motorCalificacion;
 using Registro = motor::RegistroHost;
 
@@ -144,10 +175,10 @@ const CampoLeido& campoLeido(motor::Lectura l) { return kCamposLeidos[l]; }
 
 // Every reading of the record kind `registro` from the host record `r`, `quien()` naming it.
 template <class Quien>
-void comprobarLeidos(Registro registro, const Valor& r, const Quien& quien) {
+void comprobarLeidos(Registro registro, const Valor& r, const Quien& quien, Vacio vacio = Vacio::numero) {
   for (const CampoLeido& c : kCamposLeidos)
     if (motor::lugarLeido(c.lectura).registro == registro)
-      if (const Valor* v = motor::valorLeido(r, c.lectura)) comprobar(quien, c.clase(), c.campo, *v);
+      if (const Valor* v = motor::valorLeido(r, c.lectura)) comprobarLeido(quien, c.clase(), c.campo, *v, vacio);
 }
 
 // A host opening's glass U, once its field takes it, held to the bounds of the opening's kind by its
@@ -168,7 +199,9 @@ void numerosEnvolvente(const Valor& env) {
   for (const Valor& a : elementos(item(env, Listado::kCerramientos))) {
     const auto quien = [&] { return delHost(comun::_N("Cerramiento"), item(a, Fila::kNombre)); };
     comprobarLeidos(Registro::cerramiento, a, quien);
-    comprobar(quien, CerramientoConocido::clase(), "masaM2Conocida", item(a, Fila::kMasa));
+    // A row too short to hold it is the import's to refuse.
+    if (a.esSecuencia() && a.tamano() > Fila::kMasa)
+      comprobarLeido(quien, CerramientoConocido::clase(), "masaM2Conocida", a[Fila::kMasa]);
   }
   // Each attribute looked up where the previous opening had it, the next openings asked of memory ahead.
   std::vector<std::pair<tesk::AtributoHost, const CampoLeido*>> huecos;
@@ -187,7 +220,8 @@ void numerosEnvolvente(const Valor& env) {
       return v ? *v : ninguno();
     };
     const auto quien = [&] { return delHost(comun::_N("Hueco"), valor(descripcion)); };
-    for (auto& [atributoHost, c] : huecos) comprobar(quien, c->clase(), c->campo, valor(atributoHost));
+    for (auto& [atributoHost, c] : huecos)
+      if (const Valor* v = atributoHost.siLoTiene(h)) comprobarLeido(quien, c->clase(), c->campo, *v);
     comprobarVidrioPorTipo(quien, valor(uVidrio), valor(porcentajeMarco));
   }
   for (const Valor& p : elementos(item(env, Listado::kPuentesTermicos)))
@@ -206,7 +240,7 @@ void numerosContribuciones(const Valor& instalaciones) {
   using C = tesk::filas::Contribucion;
   for (const Valor& c : elementos(item(instalaciones, tesk::filas::ListadoInstalaciones::kContribuciones))) {
     const auto quien = [&] { return delHost(comun::_N("Contribución energética"), item(c, C::kNombre)); };
-    comprobarLeidos(Registro::contribucion, c, quien);
+    comprobarLeidos(Registro::contribucion, c, quien, Vacio::ninguno);
     comprobar(quien, ContribucionEnergetica::clase(), "energiaConsumida",
               item(item(c, C::kEnergias), C::kEnergiaConsumida));
   }
@@ -260,7 +294,7 @@ void numerosGeneradores(const Valor& datosGen, const Valor& envolvente, const Va
         if (!motor::listaSirve(lista, s)) continue;
         const CampoLeido& rendimiento = campoLeido(motor::deServicio(motor::kRendimientoACS, s));
         if (const Valor* v = motor::valorLeido(g, rendimiento.lectura)) {
-          comprobar(quien, rendimiento.clase(), rendimiento.campo, *v);
+          comprobarLeido(quien, rendimiento.clase(), rendimiento.campo, *v);
           // Held then to the bounds of the generator's kind.
           if (const auto x = finito(*v))
             if (const std::string motivo = comun::limites::motivoRendimiento(*x, claveDe(item(g, Fila::kTipoEquipo)),
@@ -271,8 +305,9 @@ void numerosGeneradores(const Valor& datosGen, const Valor& envolvente, const Va
         }
         const CampoLeido& cobertura = campoLeido(motor::deServicio(motor::kCoberturaACS, s));
         const Valor* v = motor::valorLeido(g, cobertura.lectura);
-        if (!v || !referencia) continue;
-        const auto x = comun::formato::numeroHost(*v);
+        if (!v) continue;
+        const auto x = numeroLeido(quien, cobertura.clase(), cobertura.campo, *v);
+        if (!referencia) continue;
         // A subnormal share stays as it is: its area would round it away.
         const bool subnormal = x && *x != 0.0 && std::abs(*x) < DBL_MIN;
         const std::optional<double> area = x && !subnormal ? std::optional<double>(*x / 100.0 * *referencia) : x;
@@ -310,6 +345,28 @@ void comprobarNumerosParaCalificar(const Tesk& puente) {
   numerosContribuciones(puente.datosInstalaciones);
   numerosGranTerciario(puente.datosInstalaciones);
   numerosGeneradores(puente.datosGen, puente.datosEnvolvente, puente.datosInstalaciones);
+}
+
+void comprobarEdificioHost(const Tesk& puente) {
+  comprobarNumerosParaCalificar(puente);
+  try {
+    // What the reading takes does not depend on the building's use.
+    motor::comprobarEdificio({puente.datosGen, puente.datosEnvolvente, puente.datosInstalaciones, false});
+  } catch (const motor::DatosNoValidos& e) {
+    throw comun::ErrorComplemento(Tesk::noCalificable(e.what()));
+  }
+}
+
+void comprobarEdificioAbierto() {
+  const auto puente = Tesk::crear();
+  puente->importarDeAplicacion();
+  try {
+    comprobarEdificioHost(*puente);
+  } catch (...) {
+    puente->delete_();
+    throw;
+  }
+  puente->delete_();
 }
 
 }  // namespace interfazTesk

@@ -1,4 +1,5 @@
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "librerias/interfazTesk_v23441/models/tesk/diferenciasExportacion.h"
 #include "librerias/interfazTesk_v23441/models/tesk/numerosCalificacion.h"
 
 #include <gtest/gtest.h>
@@ -715,6 +716,54 @@ TEST_F(PuenteYVentana, UnGeneradorNoCubreMasQueSuZona) {
   }
 }
 
+// A generator's share is of its own zone's area, not of the building's: with zones of different areas
+// the share is named on its zone, and the area the row says it covers must be that share of its zone.
+TEST_F(PuenteYVentana, LaParteDeUnGeneradorEsDeSuZona) {
+  namespace motor = tesk::Calculos::motorCalificacion;
+  const auto rechazo = [](Tesk& puente) -> std::string {
+    try {
+      comprobarEdificioHost(puente);
+    } catch (const comun::ErrorComplemento& e) {
+      return e.what();
+    }
+    return "";
+  };
+  const struct {
+    double porcentaje;
+    const char* cubierta;  // the area the row gives
+    const char* motivo;    // the start of the refusal; none: taken
+  } casos[] = {
+      {100.0, "40.00", nullptr},
+      {50.0, "20.00", nullptr},
+      {100.0, "120.00", "El edificio no se puede calificar: Generador «Caldera mixta de gas», ACS, superficie cubierta: 120 m², "
+       "y los 40 m² que sirve, al 100 %, son 40 m²"},
+      {150.0, "60.00", "Generador «Caldera mixta de gas» del host (150.0 % de 40.0 m²), "},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::to_string(c.porcentaje) + " % ~ " + c.cubierta);
+    t->importarDeAplicacion();
+    t->datosEnvolvente = t->datosEnvolvente.copiaProfunda();
+    t->datosInstalaciones = t->datosInstalaciones.copiaProfunda();
+    // The ground floor of 40 m², the first of 80 m² (its split covering all of it): the building's
+    // 120 m² still. The boiler serves the ground floor.
+    for (const Valor& z : t->datosEnvolvente[3].elementos())
+      tesk::ponerAtributo(z, motor::lugarLeido(motor::kSuperficieZona).atributo,
+                          Valor(tesk::atributo(z, "nombre") == Valor("Planta baja") ? 40.0 : 80.0));
+    t->datosInstalaciones[2][0][5].elementosLista()[2].elementosLista()[0] = Valor("80.00");
+    Lista& caldera = t->datosInstalaciones[4][0].elementosLista();
+    caldera.back() = Valor("Planta baja");
+    for (Valor& cobertura : caldera[5].elementosLista())
+      if (cobertura[1] != Valor(""))
+        cobertura = Valor::lista({Valor(c.cubierta), Valor(comun::formato::conDecimales(c.porcentaje, 2))});
+    const std::string mensaje = rechazo(*t);
+    if (!c.motivo) {
+      EXPECT_EQ(mensaje, "");
+      continue;
+    }
+    EXPECT_TRUE(mensaje.starts_with(c.motivo)) << mensaje;
+  }
+}
+
 TEST_F(PuenteYVentana, LaListaDeZonasDeLaCalificacion) {
   t->importarDeAplicacion();
   const Valor zonasHost = t->datosEnvolvente[3];
@@ -859,6 +908,30 @@ TEST_F(PuenteYVentana, CerrarLosPanelesBajoDemanda) {
     if (l.metodo == "RemovePage") {
       EXPECT_EQ(l.argumentos.at(0), Valor(4));
     }
+}
+
+}  // namespace
+}  // namespace interfazTesk
+
+namespace interfazTesk {
+namespace {
+
+// A number the export writes in its own form is a difference on purpose only while it is the same
+// number: a datum the export changed makes the files differ.
+TEST(DiferenciasExportacion, UnNumeroCambiadoNoEsUnaDiferenciaBuscada) {
+  const struct {
+    const char* diferencia;
+    bool buscada;
+  } casos[] = {
+      {"datosInstalaciones[4][0][5][0][0]: 120.0 ≠ u'120.00'", true},
+      {"datosInstalaciones[4][0][5][0][0]: '120.00' ≠ u'120.00'", true},
+      {"datosInstalaciones[4][0][5][0][0]: '120.00' ≠ u'130.00'", false},
+      {"datosInstalaciones[4][0][5][1][0]: '' ≠ u'60.00'", false},
+      {"datosGen[6]: '120,5' ≠ 120.5", true},
+      {"datosGen[6]: '120,5' ≠ 130.5", false},
+      {"configuracionInforme[5][0]: '1/2/2024' ≠ u'01/02/2024'", true},
+  };
+  for (const auto& c : casos) EXPECT_EQ(motivoDiferenciaExportacion(c.diferencia) != nullptr, c.buscada) << c.diferencia;
 }
 
 }  // namespace
