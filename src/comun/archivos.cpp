@@ -159,6 +159,8 @@ ClaseArchivo claseConFirma(const char* nombre, std::vector<std::string_view> fir
 }
 
 void compruebaDeSuClase(const fs::path& destino, const ClaseArchivo& clase) {
+  // What the save itself refuses (an input of the command, a read-only file, a folder...) in its words.
+  compruebaSustituible(destino, resuelveEnlaces(destino));
   struct stat st {};
   if (::stat(destino.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || clase.es(destino)) return;
   throw ErrorComplemento(traducidoCon("«{}» ya existe y no es {}: no se reemplaza un archivo de otro tipo",

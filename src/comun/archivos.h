@@ -63,8 +63,8 @@ ClaseArchivo claseConFirma(const char* nombre, std::vector<std::string_view> fir
 
 // A command replaces only a file of its own kind, never one it did not write: a regular file already
 // at `destino` (itself or at the end of its links) that is not of `clase` throws ErrorComplemento
-// naming the file and the kind. A missing file, or anything that is not a regular file (which the save
-// refuses itself, saying what it is), passes.
+// naming the file and the kind. What the save refuses in any case (an input of the running command, a
+// read-only file, a folder, a pipe...) is refused first, in the save's words; a missing file passes.
 void compruebaDeSuClase(const std::filesystem::path& destino, const ClaseArchivo& clase);
 
 // Writes `datos` to a temporary file beside `destino` and renames it over `destino`, so the target

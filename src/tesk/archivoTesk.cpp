@@ -412,8 +412,8 @@ void escribirArchivoTesk(const fs::path& ruta, const std::vector<Valor>& registr
   if (fs::is_directory(ruta, ec))
     throw ErrorArchivoTesk(ruta, 0, 0, comun::traducido("es una carpeta, no un archivo de proyecto"));
   compruebaCuenta(registros);
-  comun::compruebaDeSuClase(ruta, claseArchivoTesk());
   try {
+    comun::compruebaDeSuClase(ruta, claseArchivoTesk());
     comun::escribeArchivoAtomico(ruta, [&](const comun::pickle::Sumidero& escribe) {
       comun::pickle::Escritor escritor(comun::pickle::FinDeLinea::CRLF, escribe);
       escribirRegistros(escritor, registros);

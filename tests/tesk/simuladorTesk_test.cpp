@@ -25,6 +25,7 @@
 #include "comun/formatoPickle.h"
 #include "tesk/archivoTesk.h"
 #include "tesk/clasesHost.h"
+#include "tesk/muestra/oficinaB4.h"
 #include "tesk/muestra/viviendaD3.h"
 
 namespace tesk {
@@ -541,7 +542,9 @@ TEST_F(Programa, UnaOrdenQueEscribeSoloSustituyeUnArchivoDeSuTipo) {
   for (const auto& e : std::filesystem::directory_iterator(primera / "source")) imagenes.push_back(e.path().filename());
   ASSERT_FALSE(imagenes.empty());
   const std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + "antigua", jpeg = "\xFF\xD8\xFF antigua";
-  const std::string proyecto = pruebas::leerBytes(pruebas::rutaMuestra());
+  // Another project file than each command writes.
+  const std::string proyecto = serializarArchivoTesk(muestra::registrosOficinaB4());
+  const std::string vivienda = pruebas::leerBytes(pruebas::rutaMuestra());
   const std::string documentos = "Vivienda unifamiliar Los Almendros";
   struct Caso {
     std::string orden;              // "{}" stands for the case's own folder
@@ -551,7 +554,7 @@ TEST_F(Programa, UnaOrdenQueEscribeSoloSustituyeUnArchivoDeSuTipo) {
   const std::string m = entre(muestra);
   std::vector<Caso> casos = {
       {"escribir-muestra {}/m.tesk", "m.tesk", proyecto},
-      {"escribir-muestra-oficina {}/m.tesk", "m.tesk", proyecto},
+      {"escribir-muestra-oficina {}/m.tesk", "m.tesk", vivienda},
       {"escribir-muestra-escalada 1 {}/m.tesk", "m.tesk", proyecto},
       {"recorrido " + m + " {}/r.tesk", "r.tesk", proyecto},
       {"grafica-condensacion " + m + " 'Fachada Norte PB' {}/g.png", "g.png", png},
@@ -641,6 +644,26 @@ TEST_F(Programa, LasDosEntradasDeUnaImportacionSeLeenConLasMismasGuardas) {
       EXPECT_EQ(s.salida.find("Pasado por alto"), std::string::npos) << s.salida;
     }
   }
+}
+
+// An imported building that is no valid case (a useful area beyond its zones') has no rating: the
+// import says why and ends with an error, as a rating that cannot be made does.
+TEST_F(Programa, UnaImportacionCuyoEdificioNoEsValidoTerminaConError) {
+  for (const char* orden : {"exportar-gbxml", "exportar-quil"})
+    ASSERT_EQ(ejecutar(std::string(orden) + " " + entre(pruebas::rutaMuestra()) + " " + entre(carpeta.ruta())).codigo, 0);
+  const auto gbXML = carpeta / "Vivienda unifamiliar Los Almendros.gbxml";
+  const std::string quil = entre(carpeta / "Vivienda unifamiliar Los Almendros.xml");
+  std::string texto = pruebas::leerBytes(gbXML);
+  const std::size_t area = texto.find("<Area>120.0</Area>");
+  ASSERT_NE(area, std::string::npos);
+  const auto grande = carpeta / "grande.gbxml";
+  pruebas::escribirBytes(grande, texto.replace(area, 18, "<Area>130.0</Area>"));
+  const Salida s = ejecutar("importar-quil " + entre(grande) + " " + quil + " " + entre(carpeta / "source"));
+  EXPECT_EQ(s.codigo, 1);
+  EXPECT_NE(s.salida.find("Caso no válido: Datos generales, superficie útil: 130 m², más que los 120 m² de sus zonas"),
+            std::string::npos)
+      << s.salida;
+  EXPECT_EQ(s.salida.find("Calificación:"), std::string::npos) << s.salida;
 }
 
 // The sample with another building name.
