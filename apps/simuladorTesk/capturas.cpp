@@ -187,7 +187,7 @@ struct Captura {
 // The pictures' index: a line "<name>.png <width> <height>" for each.
 comun::ClaseArchivo claseIndice() {
   return {comun::_N("un índice de capturas"), [](const std::filesystem::path& ruta) {
-            static const std::regex linea(R"([^ ]+\.png [0-9]+ [0-9]+)");
+            static const std::regex linea(R"(.+\.png [0-9]+ [0-9]+)");
             std::ifstream f(ruta);
             for (std::string l; std::getline(f, l);)
               if (!std::regex_match(l, linea)) return false;

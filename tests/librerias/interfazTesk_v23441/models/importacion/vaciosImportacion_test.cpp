@@ -118,20 +118,24 @@ protected:
   std::string importa(const std::string& textoGbXML, const std::string& textoQuil,
                       std::vector<importacion::AvisoImportacion>* avisos = nullptr,
                       std::vector<std::string>* objetos = nullptr) {
-    vaciar();
+    // A refused import leaves the project as it was: only one that imported needs a new one.
+    if (importado) vaciar();
     escribir(gbXML, textoGbXML);
     escribir(quil, textoQuil);
     try {
       const auto a = importacion::importarArchivosQuil(*proyecto, gbXML, quil, "");
+      importado = true;
       if (avisos) *avisos = a;
       if (objetos) *objetos = objetosDesde(comoModelo(*proyecto).id());
       return "";
     } catch (const comun::ErrorComplemento& e) {
+      importado = false;
       return e.what();
     }
   }
 
   fs::path carpeta, gbXML, quil;
+  bool importado = false;
 };
 
 // The lines with the elements at `cuales` emptied, or left out.
