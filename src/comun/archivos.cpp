@@ -160,9 +160,9 @@ ClaseArchivo claseConFirma(const char* nombre, std::vector<std::string_view> fir
 
 void compruebaDeSuClase(const fs::path& destino, const ClaseArchivo& clase) {
   // What the save itself refuses (an input of the command, a read-only file, a folder...) in its words.
-  compruebaSustituible(destino, resuelveEnlaces(destino));
+  const fs::path real = destinoDeGuardado(destino);
   struct stat st {};
-  if (::stat(destino.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || clase.es(destino)) return;
+  if (::lstat(real.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || clase.es(real)) return;
   throw ErrorComplemento(traducidoCon("«{}» ya existe y no es {}: no se reemplaza un archivo de otro tipo",
                                       {rutaParaMostrar(destino), traducido(clase.nombre)}));
 }
