@@ -484,6 +484,12 @@ std::optional<std::string_view> claseDeSuperficie(const Lectura& l, const Elemen
   return std::nullopt;
 }
 
+// "«Roof» ": the kind a notice names a surface by, when it says one.
+std::string tipoDeSuperficie(const Elemento& superficie) {
+  const auto tipo = superficie.atributo("surfaceType");
+  return tipo ? "«" + *tipo + "» " : "";
+}
+
 }  // namespace
 
 void importarCerramientos(ContextoImportacion& c) {
@@ -497,7 +503,7 @@ void importarCerramientos(ContextoImportacion& c) {
     if (auto ref = s.atributo("constructionIdRef"))
       superficies[*ref].push_back(s);
     else
-      c.avisa(s, "superficie sin constructionIdRef: no se sabe de qué cerramiento es");
+      c.avisa(s, "superficie " + tipoDeSuperficie(s) + "sin constructionIdRef: no se sabe de qué cerramiento es");
 
   std::set<std::string, std::less<>> conConstruccion;
   for (const Elemento& construccion : l.descendientes(c.raizGbXML, "g:Construction")) {
@@ -516,7 +522,7 @@ void importarCerramientos(ContextoImportacion& c) {
       }
       const auto clase = claseDeSuperficie(l, superficie, id);
       if (!clase) {
-        c.avisa(superficie, "superficie que no encaja en ninguna familia de cerramientos");
+        c.avisa(superficie, "superficie " + tipoDeSuperficie(superficie) + "que no encaja en ninguna familia de cerramientos");
         continue;
       }
       const auto elemento = c.registrar(fabricas().at(*clase)());

@@ -244,7 +244,7 @@ TEST_F(VaciosImportacion, UnElementoQueNoSeClasificaSeListaConSuLinea) {
     const char* motivo;
   } casos[] = {
       {"cubierta sin su construcción", " constructionIdRef=\"CubiertaExterior", " constructionIdRaf=\"CubiertaExterior",
-       "Surface", "superficie sin constructionIdRef: no se sabe de qué cerramiento es"},
+       "Surface", "superficie «Roof» sin constructionIdRef: no se sabe de qué cerramiento es"},
       {"hueco sin tipo de ventana", " windowTypeIdRef=\"", " windowTypeIdRaf=\"", "Opening",
        "g:Opening sin windowTypeIdRef: no se sabe de qué tipo de ventana es"},
       {"hueco de un tipo que no está", " windowTypeIdRef=\"", " windowTypeIdRef=\"Otro", "Opening", "no hay g:WindowType «Otro"},
