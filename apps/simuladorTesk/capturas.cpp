@@ -16,8 +16,10 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,6 +27,7 @@
 #include "ajusteEtiquetas.h"
 #include "comun/ErrorComplemento.h"
 #include "comun/archivos.h"
+#include "comun/imagenes.h"
 #include "miWx/DialogoProgreso.h"
 #include "arranqueProyecto/arranqueProyecto.h"
 #include "complemento/traduccionTextos.h"
@@ -181,6 +184,17 @@ struct Captura {
   wxSize tamano;
 };
 
+// The pictures' index: a line "<name>.png <width> <height>" for each.
+comun::ClaseArchivo claseIndice() {
+  return {comun::_N("un índice de capturas"), [](const std::filesystem::path& ruta) {
+            static const std::regex linea(R"(.+\.png [0-9]+ [0-9]+)");
+            std::ifstream f(ruta);
+            for (std::string l; std::getline(f, l);)
+              if (!std::regex_match(l, linea)) return false;
+            return true;
+          }};
+}
+
 // A picture as a PNG file, saved as every file of the program is.
 void guardaPNG(const wxImage& imagen, const std::filesystem::path& ruta) {
   wxMemoryOutputStream png;
@@ -188,6 +202,7 @@ void guardaPNG(const wxImage& imagen, const std::filesystem::path& ruta) {
     throw comun::ErrorComplemento("No se puede hacer la imagen " + ruta.filename().string());
   std::string datos(png.GetLength(), '\0');
   png.CopyTo(datos.data(), datos.size());
+  comun::compruebaDeSuClase(ruta, comun::claseImagenPNG());
   comun::escribeArchivoAtomico(ruta, datos);
 }
 
@@ -335,6 +350,8 @@ void anadirBloqueDeViviendas(externos::Proyecto& proyecto) {
 
 int escribirCapturas(const std::filesystem::path& carpeta, std::ostream& os) {
   std::filesystem::create_directories(carpeta);
+  const std::filesystem::path rutaIndice = carpeta / "capturas.txt";
+  comun::compruebaDeSuClase(rutaIndice, claseIndice());
   std::vector<Captura> capturas;
   int fallos = 0;
   wxUIActionSimulator simulador;
@@ -564,7 +581,7 @@ int escribirCapturas(const std::filesystem::path& carpeta, std::ostream& os) {
     indice << c.archivo << ' ' << c.tamano.x << ' ' << c.tamano.y << '\n';
     os << "Captura " << (carpeta / c.archivo).string() << " (" << c.tamano.x << "x" << c.tamano.y << ")\n";
   }
-  comun::escribeArchivoAtomico(carpeta / "capturas.txt", indice.str());
+  comun::escribeArchivoAtomico(rutaIndice, indice.str());
   return fallos;
 }
 

@@ -7,7 +7,7 @@
 
 namespace simulador {
 
-void importarDocumentosQuil(const std::filesystem::path& gbXML, const std::filesystem::path& quil,
+bool importarDocumentosQuil(const std::filesystem::path& gbXML, const std::filesystem::path& quil,
                             const std::filesystem::path& carpetaImagenes, std::ostream& os) {
   interfazTesk::cargar();
   const auto proyecto = interfazTesk::Proyecto::crear();
@@ -16,9 +16,11 @@ void importarDocumentosQuil(const std::filesystem::path& gbXML, const std::files
   escribirElementosPorFamilia(*proyecto, os);
   os << "Pasado por alto: " << avisos.size() << "\n";
   for (const auto& a : avisos)
-    os << "  " << a.elemento << (a.id.empty() ? "" : " «" + a.id + "»") << ": " << a.motivo << "\n";
+    os << "  " << a.elemento << (a.id.empty() ? "" : " «" + a.id + "»")
+       << (a.linea > 0 ? ", línea " + std::to_string(a.linea) : "") << ": " << a.motivo << "\n";
   proyecto->exportarYCalculoCalificacion();
   escribirCalificacion(*proyecto, os);
+  return proyecto->casoValido();
 }
 
 }  // namespace simulador

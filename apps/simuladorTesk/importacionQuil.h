@@ -7,8 +7,9 @@
 namespace simulador {
 
 // Imports the two documents (the pictures they name from `carpetaImagenes`) into a new project and
-// writes its elements per family, what the import passed over and its rating.
-void importarDocumentosQuil(const std::filesystem::path& gbXML, const std::filesystem::path& quil,
+// writes its elements per family, what the import passed over (each with its line) and its rating.
+// Gives false when the imported building is no valid case, so it has no rating.
+bool importarDocumentosQuil(const std::filesystem::path& gbXML, const std::filesystem::path& quil,
                             const std::filesystem::path& carpetaImagenes, std::ostream& os);
 
 }  // namespace simulador

@@ -56,7 +56,8 @@
 //                                              folder, with its surfaces, openings and elements counted
 //   simuladorTesk importar-quil <gbXML> <quil> <carpeta de imágenes>
 //                                              the two documents imported into a new project: its
-//                                              elements per family, what was passed over, its rating
+//                                              elements per family, what was passed over (with its
+//                                              line), its rating; exit 1 when it is no valid case
 
 #include <algorithm>
 #include <charconv>
@@ -299,8 +300,9 @@ int main(int argc, char** argv) {
       simulador::escribirDocumentoGbXML(std::string(args[2]), std::cout);
       return 0;
     } else if (args.size() == 4 && args[0] == "importar-quil") {
-      simulador::importarDocumentosQuil(std::string(args[1]), std::string(args[2]), std::string(args[3]), std::cout);
-      return 0;
+      return simulador::importarDocumentosQuil(std::string(args[1]), std::string(args[2]), std::string(args[3]), std::cout)
+                 ? 0
+                 : kErrorEntrada;
     } else if (args.size() == 4 && args[0] == "grafica-condensacion") {
       tesk::application().main->abrirArchivo(std::string(args[1]));
       simulador::escribirGraficaCondensacion(std::string(args[2]), std::string(args[3]), std::cout);

@@ -143,6 +143,32 @@ void compruebaSustituible(const fs::path& destino, const fs::path& real) {
 }
 
 
+}  // namespace
+
+ClaseArchivo claseConFirma(const char* nombre, std::vector<std::string_view> firmas) {
+  return {nombre, [firmas = std::move(firmas)](const fs::path& ruta) {
+            std::size_t largo = 0;
+            for (const std::string_view f : firmas) largo = std::max(largo, f.size());
+            std::string inicio(largo, '\0');
+            std::FILE* f = std::fopen(ruta.c_str(), "rb");
+            if (!f) return false;
+            inicio.resize(std::fread(inicio.data(), 1, largo, f));
+            std::fclose(f);
+            return std::any_of(firmas.begin(), firmas.end(), [&](std::string_view firma) { return inicio.starts_with(firma); });
+          }};
+}
+
+void compruebaDeSuClase(const fs::path& destino, const ClaseArchivo& clase) {
+  // What the save itself refuses (an input of the command, a read-only file, a folder...) in its words.
+  const fs::path real = destinoDeGuardado(destino);
+  struct stat st {};
+  if (::lstat(real.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || clase.es(real)) return;
+  throw ErrorComplemento(traducidoCon("«{}» ya existe y no es {}: no se reemplaza un archivo de otro tipo",
+                                      {rutaParaMostrar(destino), traducido(clase.nombre)}));
+}
+
+namespace {
+
 // While a save writes, SIGXFSZ is ignored, so that a file grown past the size limit (ulimit -f) makes
 // the write fail with EFBIG, reported as any failed write, instead of ending the process without a
 // word. The disposition it found comes back when the last save in progress ends.

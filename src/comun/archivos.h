@@ -52,6 +52,21 @@ std::string nombreQueCabe(const std::filesystem::path& carpeta, std::string_view
 // (the materials database), the same check as a whole-file save's.
 std::filesystem::path destinoDeGuardado(const std::filesystem::path& destino);
 
+// A kind of file a command writes: its name for messages, marked for translation ("una imagen PNG"),
+// and the test that tells a file of that kind from any other by what it holds.
+struct ClaseArchivo {
+  const char* nombre;
+  std::function<bool(const std::filesystem::path&)> es;
+};
+// The kind of the files that start with one of `firmas` (a picture format's signature, say).
+ClaseArchivo claseConFirma(const char* nombre, std::vector<std::string_view> firmas);
+
+// A command replaces only a file of its own kind, never one it did not write: a regular file already
+// at `destino` (itself or at the end of its links) that is not of `clase` throws ErrorComplemento
+// naming the file and the kind. What the save refuses in any case (an input of the running command, a
+// read-only file, a folder, a pipe...) is refused first, in the save's words; a missing file passes.
+void compruebaDeSuClase(const std::filesystem::path& destino, const ClaseArchivo& clase);
+
 // Writes `datos` to a temporary file beside `destino` and renames it over `destino`, so the target
 // is either the old file or the whole new one, flushed to disk. Only a regular file is replaced: a
 // target that is a folder, a device, a pipe or a socket (itself or at the end of its links) is

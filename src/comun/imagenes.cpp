@@ -30,13 +30,15 @@ int valorBase64(char c) {
 }
 
 std::string formatoPorContenido(std::string_view d) {
-  static constexpr std::string_view kPng("\x89PNG\r\n\x1a\n", 8);
-  if (d.substr(0, kPng.size()) == kPng) return "png";
-  if (d.size() >= 3 && d.substr(0, 3) == std::string_view("\xff\xd8\xff", 3)) return "jpeg";
+  if (d.starts_with(kFirmaPNG)) return "png";
+  if (d.starts_with(kFirmaJPEG)) return "jpeg";
   return "";
 }
 
 }  // namespace
+
+ClaseArchivo claseImagenPNG() { return claseConFirma(_N("una imagen PNG"), {kFirmaPNG}); }
+ClaseArchivo claseImagen() { return claseConFirma(_N("una imagen PNG o JPEG"), {kFirmaPNG, kFirmaJPEG}); }
 
 std::string codificarBase64(std::string_view bytes) {
   static constexpr char kAlfabeto[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";

@@ -7,7 +7,17 @@
 #include <string_view>
 #include <vector>
 
+#include "comun/archivos.h"
+
 namespace comun {
+
+// The formats' signatures, the first bytes of every file of theirs.
+inline constexpr std::string_view kFirmaPNG("\x89PNG\r\n\x1a\n", 8);
+inline constexpr std::string_view kFirmaJPEG("\xFF\xD8\xFF", 3);
+
+// The pictures a command writes, as kinds of file: PNG pictures; pictures of either format.
+ClaseArchivo claseImagenPNG();
+ClaseArchivo claseImagen();
 
 // Base64 of `bytes`, padded, without line breaks.
 std::string codificarBase64(std::string_view bytes);

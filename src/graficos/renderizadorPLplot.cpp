@@ -12,6 +12,7 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/archivos.h"
 #include "comun/codificacion.h"
+#include "comun/imagenes.h"
 #include "graficos/colores.h"
 
 namespace graficos {
@@ -537,6 +538,7 @@ std::string imagenPNG(const Figura& f) {
 }
 
 std::filesystem::path guardaPNG(const Figura& f, const std::filesystem::path& destino) {
+  comun::compruebaDeSuClase(destino, comun::claseImagenPNG());
   comun::escribeArchivoAtomico(destino, imagenPNG(f));
   return destino;
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -389,6 +390,22 @@ std::string serializarArchivoTesk(const std::vector<Valor>& registros) {
   return escritor.tomarDatos();
 }
 
+namespace {
+
+// A project file is a stream of records: its start scans as one.
+comun::ClaseArchivo claseArchivoTesk() {
+  return {comun::_N("un archivo de proyecto"), [](const fs::path& ruta) {
+            std::ifstream f(ruta, std::ios::binary);
+            std::string inicio(64 * 1024, '\0');
+            f.read(inicio.data(), static_cast<std::streamsize>(inicio.size()));
+            inicio.resize(static_cast<std::size_t>(f.gcount()));
+            const comun::pickle::ClasesPermitidas ninguna;
+            return !comun::pickle::Lector(inicio, ninguna).crudoSiguiente().empty();
+          }};
+}
+
+}  // namespace
+
 // The records go to the file as they are written, never whole in memory.
 void escribirArchivoTesk(const fs::path& ruta, const std::vector<Valor>& registros) {
   std::error_code ec;
@@ -396,6 +413,7 @@ void escribirArchivoTesk(const fs::path& ruta, const std::vector<Valor>& registr
     throw ErrorArchivoTesk(ruta, 0, 0, comun::traducido("es una carpeta, no un archivo de proyecto"));
   compruebaCuenta(registros);
   try {
+    comun::compruebaDeSuClase(ruta, claseArchivoTesk());
     comun::escribeArchivoAtomico(ruta, [&](const comun::pickle::Sumidero& escribe) {
       comun::pickle::Escritor escritor(comun::pickle::FinDeLinea::CRLF, escribe);
       escribirRegistros(escritor, registros);

@@ -220,6 +220,8 @@ void escribirCatalogo(const fs::path& carpeta, const fs::path& destino) {
     throw ErrorComplemento(
         comun::traducidoCon("No se puede escribir el catálogo «{}»: {}", {comun::rutaParaMostrar(destino), e.what()}));
   }
+  comun::compruebaDeSuClase(destino, comun::claseConFirma(comun::_N("una base de datos SQLite"),
+                                                         {std::string_view("SQLite format 3\0", 16)}));
   comun::escribeArchivoAtomico(destino, bytes);
 }
 

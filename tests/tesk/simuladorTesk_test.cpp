@@ -28,6 +28,7 @@
 #include "tesk/archivoTesk.h"
 #include "tesk/clasesHost.h"
 #include "tesk/filas/puenteTermico.h"
+#include "tesk/muestra/oficinaB4.h"
 #include "tesk/muestra/viviendaD3.h"
 
 namespace tesk {
@@ -526,6 +527,147 @@ TEST_F(Programa, UnaOrdenNoEscribeSobreSuEntrada) {
     const Salida otra = ejecutar("escribir-catalogo " + entre(tablas) + " " + entre(tablas / "materiales.db"));
     EXPECT_EQ(otra.codigo, 0) << otra.errores;
   }
+}
+
+// A command that writes replaces only a file of its own kind, in every folder it writes: a file of the
+// user's under the name of any file it writes (a project file, a chart, a database, a report, an
+// exchange document, a picture beside the Quil document) is refused, named and left byte for byte;
+// a file of its kind there is replaced.
+TEST_F(Programa, UnaOrdenQueEscribeSoloSustituyeUnArchivoDeSuTipo) {
+  const std::string entorno = std::string("TESK_DIRECTORIO='") + ORVEL_DIRECTORIO_TESK + "' ";
+  const auto muestra = carpeta / "vivienda_D3.tesk";
+  std::filesystem::copy_file(pruebas::rutaMuestra(), muestra);
+  // The pictures a Quil export writes, by their names in a first export.
+  const auto primera = carpeta / "primera";
+  std::filesystem::create_directories(primera);
+  const Salida exportada = ejecutar("exportar-quil " + entre(muestra) + " " + entre(primera));
+  ASSERT_EQ(exportada.codigo, 0) << exportada.errores;
+  std::vector<std::string> imagenes;
+  for (const auto& e : std::filesystem::directory_iterator(primera / "source")) imagenes.push_back(e.path().filename());
+  ASSERT_FALSE(imagenes.empty());
+  const std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + "antigua", jpeg = "\xFF\xD8\xFF antigua";
+  // Another project file than each command writes.
+  const std::string proyecto = serializarArchivoTesk(muestra::registrosOficinaB4());
+  const std::string vivienda = pruebas::leerBytes(pruebas::rutaMuestra());
+  const std::string documentos = "Vivienda unifamiliar Los Almendros";
+  struct Caso {
+    std::string orden;              // "{}" stands for the case's own folder
+    std::filesystem::path destino;  // within that folder
+    std::string propio;             // a file of the command's kind
+  };
+  const std::string m = entre(muestra);
+  std::vector<Caso> casos = {
+      {"escribir-muestra {}/m.tesk", "m.tesk", proyecto},
+      {"escribir-muestra-oficina {}/m.tesk", "m.tesk", vivienda},
+      {"escribir-muestra-escalada 1 {}/m.tesk", "m.tesk", proyecto},
+      {"recorrido " + m + " {}/r.tesk", "r.tesk", proyecto},
+      {"grafica-condensacion " + m + " 'Fachada Norte PB' {}/g.png", "g.png", png},
+      {"escribir-catalogo " + entre(std::filesystem::path(ORVEL_DATA_DIR) / "catalogo") + " {}/m.db", "m.db",
+       std::string("SQLite format 3\0", 16) + "antigua"},
+      {"exportar-gbxml " + m + " {}", documentos + ".gbxml", "<gbXML xmlns=\"http://www.gbxml.org/schema\"/>"},
+      {"exportar-quil " + m + " {}", documentos + ".xml", "<Quilxml xmlns=\"https://www.orvel.es/esquemas/quilxml\"/>"},
+  };
+  for (const std::string& imagen : imagenes)
+    casos.push_back({"exportar-quil " + m + " {}", std::filesystem::path("source") / imagen, imagen.ends_with(".png") ? png : jpeg});
+  // The report goes beside the project file.
+  casos.push_back({"informe {}/vivienda_D3.tesk", "vivienda_D3_Orvel.pdf", "%PDF-1.4 antiguo"});
+  for (std::size_t i = 0; i < casos.size(); ++i) {
+    const Caso& c = casos[i];
+    const auto propia = carpeta / ("caso" + std::to_string(i));
+    std::string orden = c.orden;
+    orden.replace(orden.find("{}"), 2, entre(propia));
+    const auto destino = propia / c.destino;
+    SCOPED_TRACE(orden + " → " + destino.string());
+    std::filesystem::create_directories(destino.parent_path());
+    if (c.orden.starts_with("informe")) std::filesystem::copy_file(muestra, propia / "vivienda_D3.tesk");
+    pruebas::escribirBytes(destino, "notas del usuario\n");
+    const Salida ajeno = ejecutar(orden, entorno);
+    EXPECT_EQ(ajeno.codigo, 1) << ajeno.salida;
+    EXPECT_NE(ajeno.errores.find("«" + destino.string() + "» ya existe y no es "), std::string::npos) << ajeno.errores;
+    EXPECT_EQ(pruebas::leerBytes(destino), "notas del usuario\n");
+    pruebas::escribirBytes(destino, c.propio);
+    const Salida propio = ejecutar(orden, entorno);
+    EXPECT_EQ(propio.codigo, 0) << propio.errores;
+    EXPECT_NE(pruebas::leerBytes(destino), c.propio);
+  }
+}
+
+// Both documents of an import are read under the same guards: either one missing, a folder, a pipe,
+// nested too deep, of the other kind or declaring a DOCTYPE is refused naming that file, before
+// anything is imported.
+TEST_F(Programa, LasDosEntradasDeUnaImportacionSeLeenConLasMismasGuardas) {
+  const auto destino = carpeta / "documentos";
+  std::filesystem::create_directories(destino);
+  for (const char* orden : {"exportar-gbxml", "exportar-quil"})
+    ASSERT_EQ(ejecutar(std::string(orden) + " " + entre(pruebas::rutaMuestra()) + " " + entre(destino)).codigo, 0);
+  const auto gbXML = destino / "Vivienda unifamiliar Los Almendros.gbxml";
+  const auto quil = destino / "Vivienda unifamiliar Los Almendros.xml";
+  const auto tuberia = carpeta / "tuberia";
+  ASSERT_EQ(::mkfifo(tuberia.c_str(), 0666), 0);
+  std::string hondo = "<a>";
+  for (int i = 0; i < 100; ++i) hondo += "<a>";
+  for (int i = 0; i < 101; ++i) hondo += "</a>";
+  const struct {
+    const char* nombre;
+    std::function<std::filesystem::path(const std::filesystem::path& bueno)> entrada;
+    const char* motivo;
+  } guardas[] = {
+      {"no está", [&](const auto&) { return carpeta / "no.xml"; }, "no se puede leer el archivo"},
+      {"una carpeta", [&](const auto&) { return destino; }, "no se puede leer el archivo"},
+      {"una tubería", [&](const auto&) { return tuberia; }, "no se puede leer el archivo"},
+      {"demasiado anidado",
+       [&](const auto& bueno) {
+         std::string texto = pruebas::leerBytes(bueno);
+         texto.insert(texto.rfind("</"), hondo);
+         const auto r = carpeta / ("hondo" + bueno.extension().string());
+         pruebas::escribirBytes(r, texto);
+         return r;
+       },
+       "Documento XML demasiado anidado (máximo 64 niveles)"},
+      {"del otro tipo", [&](const auto& bueno) { return bueno == gbXML ? quil : gbXML; }, "la raíz debe ser"},
+      {"con DOCTYPE",
+       [&](const auto& bueno) {
+         std::string texto = pruebas::leerBytes(bueno);
+         texto.insert(texto.find("?>") + 2, "\n<!DOCTYPE x [<!ENTITY e \"e\">]>");
+         const auto r = carpeta / ("doctype" + bueno.extension().string());
+         pruebas::escribirBytes(r, texto);
+         return r;
+       },
+       "DOCTYPE"},
+  };
+  for (const bool segunda : {false, true}) {
+    for (const auto& g : guardas) {
+      const auto mala = g.entrada(segunda ? quil : gbXML);
+      SCOPED_TRACE(std::string(segunda ? "Quil: " : "gbXML: ") + g.nombre);
+      const std::string entradas = segunda ? entre(gbXML) + " " + entre(mala) : entre(mala) + " " + entre(quil);
+      const Salida s = ejecutar("importar-quil " + entradas + " " + entre(destino / "source"));
+      EXPECT_EQ(s.codigo, 1);
+      EXPECT_NE(s.errores.find(std::string(segunda ? "Quil XML" : "gbXML") + " «" + mala.string() + "»"), std::string::npos)
+          << s.errores;
+      EXPECT_NE(s.errores.find(g.motivo), std::string::npos) << s.errores;
+      EXPECT_EQ(s.salida.find("Pasado por alto"), std::string::npos) << s.salida;
+    }
+  }
+}
+
+// An imported building that is no valid case (a useful area beyond its zones') has no rating: the
+// import says why and ends with an error, as a rating that cannot be made does.
+TEST_F(Programa, UnaImportacionCuyoEdificioNoEsValidoTerminaConError) {
+  for (const char* orden : {"exportar-gbxml", "exportar-quil"})
+    ASSERT_EQ(ejecutar(std::string(orden) + " " + entre(pruebas::rutaMuestra()) + " " + entre(carpeta.ruta())).codigo, 0);
+  const auto gbXML = carpeta / "Vivienda unifamiliar Los Almendros.gbxml";
+  const std::string quil = entre(carpeta / "Vivienda unifamiliar Los Almendros.xml");
+  std::string texto = pruebas::leerBytes(gbXML);
+  const std::size_t area = texto.find("<Area>120.0</Area>");
+  ASSERT_NE(area, std::string::npos);
+  const auto grande = carpeta / "grande.gbxml";
+  pruebas::escribirBytes(grande, texto.replace(area, 18, "<Area>130.0</Area>"));
+  const Salida s = ejecutar("importar-quil " + entre(grande) + " " + quil + " " + entre(carpeta / "source"));
+  EXPECT_EQ(s.codigo, 1);
+  EXPECT_NE(s.salida.find("Caso no válido: Datos generales, superficie útil: 130 m², más que los 120 m² de sus zonas"),
+            std::string::npos)
+      << s.salida;
+  EXPECT_EQ(s.salida.find("Calificación:"), std::string::npos) << s.salida;
 }
 
 // The sample with another building name.

@@ -101,6 +101,7 @@ Documento::Documento(fs::path destino, Tamano pagina) : destino_(std::move(desti
 void Documento::build(const Story& story, const CallbackPagina& firstPage, const CallbackPagina& laterPages) {
   registro_ = RegistroMaquetacion{};
   try {
+    comun::compruebaDeSuClase(destino_, comun::claseConFirma(comun::_N("un documento PDF"), {"%PDF-"}));
     comun::escribeArchivoAtomico(destino_, [&](const std::function<void(std::string_view)>& escribe) {
       componer(story, firstPage, laterPages, escribe);
     });

@@ -207,7 +207,8 @@ TEST_F(Documentos, UnPdfQueNoSePuedeEscribirDiceElPorQueDelSistema) {
 
 TEST_F(Documentos, ElementoDemasiadoAltoEsUnErrorYConservaElArchivoAnterior) {
   const fs::path destino = dir / "informe.pdf";
-  std::ofstream(destino) << "anterior";
+  const std::string anterior = "%PDF-1.4 anterior";  // an earlier report: a PDF replaces only a PDF
+  std::ofstream(destino) << anterior;
   Documento doc(destino);
   auto alta = Imagen::deBytes(imagen(4, 4, 0, 0, 0, false), 100.0, 2000.0, "alta.png");
   try {
@@ -216,16 +217,17 @@ TEST_F(Documentos, ElementoDemasiadoAltoEsUnErrorYConservaElArchivoAnterior) {
   } catch (const ErrorMaquetacion& e) {
     EXPECT_NE(std::string(e.what()).find("alta.png"), std::string::npos);
   }
-  EXPECT_EQ(leer(destino), "anterior");
+  EXPECT_EQ(leer(destino), anterior);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 1);
   // A callback that fails leaves it as well.
   EXPECT_THROW(doc.build({std::make_shared<Espaciador>(0, 10)}, [](Lienzo&, const Documento&) {
     throw std::runtime_error("pie");
   }), std::runtime_error);
-  EXPECT_EQ(leer(destino), "anterior");
+  EXPECT_EQ(leer(destino), anterior);
   // A good build replaces it.
   doc.build({std::make_shared<Espaciador>(0, 10)});
   EXPECT_EQ(leer(destino).substr(0, 5), "%PDF-");
+  EXPECT_NE(leer(destino), anterior);
 }
 
 TEST_F(Documentos, ImagenesPngYJpeg) {

@@ -1,7 +1,5 @@
 // Where an export writes its document: the name it takes from the project, and what it may replace.
 
-#include <sys/stat.h>
-
 #include <string>
 
 #include "comun/ErrorComplemento.h"
@@ -39,6 +37,16 @@ std::string nombreDocumento(const Proyecto& proyecto, const std::filesystem::pat
   return archivo + std::string(extension);
 }
 
+namespace {
+
+// An export's document is an XML file of its root.
+comun::ClaseArchivo claseDocumento(std::string_view raiz) {
+  return {raiz == kRaizGbXML ? comun::_N("un documento gbXML") : comun::_N("un documento Quil"),
+          [raiz = std::string(raiz)](const std::filesystem::path& ruta) { return raizDeArchivo(ruta) == raiz; }};
+}
+
+}  // namespace
+
 std::filesystem::path destinoDocumento(const std::filesystem::path& carpeta, const std::string& nombreArchivo,
                                        std::string_view raiz, std::string_view tipo) {
   if (!comun::esNombreArchivoPlano(nombreArchivo))
@@ -48,12 +56,7 @@ std::filesystem::path destinoDocumento(const std::filesystem::path& carpeta, con
     throw comun::ErrorComplemento(
         comun::traducidoCon("La carpeta del documento {} «{}» {}", {tipo, comun::rutaParaMostrar(carpeta), motivo}));
   const std::filesystem::path destino = carpeta / nombreArchivo;
-  // What is not a regular file the save itself refuses, saying what it is.
-  struct stat st {};
-  if (::stat(destino.c_str(), &st) == 0 && S_ISREG(st.st_mode) && raizDeArchivo(destino) != raiz)
-    throw comun::ErrorComplemento(comun::traducidoCon(
-        "«{}» ya existe y no es un documento {}: no se reemplaza un archivo que no escribió la exportación",
-        {comun::rutaParaMostrar(destino), tipo}));
+  comun::compruebaDeSuClase(destino, claseDocumento(raiz));
   return destino;
 }
 

@@ -31,8 +31,8 @@ void importarMaterial(Material& m, ContextoImportacion& c, const Elemento& layer
   const Elemento gb = conId(l, c.raizGbXML, "g:Material", materialId, layer, "g:MaterialId");
   const Elemento quil = conId(l, c.raizXML, "d:Material", materialId, layer, "g:MaterialId");
   // An empty factor is no value: the writer leaves it empty for none and for zero.
-  if (const Elemento f = l.hijoObligatorio(quil, "d:DifussionResistanceFactor"); pasaPresencia(f))
-    m.factorDifusionVaporAgua = l.numero(f, "d:DifussionResistanceFactor");
+  if (auto f = l.numeroSiHay(l.hijoObligatorio(quil, "d:DifussionResistanceFactor"), "d:DifussionResistanceFactor"))
+    m.factorDifusionVaporAgua = *f;
   if (auto grupo = textoPresente(l.hijoObligatorio(quil, "d:Group"))) {
     const auto g = c.registrar(GrupoMaterial::crear());
     g->nombre = *grupo;
@@ -43,7 +43,7 @@ void importarMaterial(Material& m, ContextoImportacion& c, const Elemento& layer
                                     std::pair{&Material::conductividad, "g:Conductivity"},
                                     std::pair{&Material::densidad, "g:Density"},
                                     std::pair{&Material::calorEspecifico, "g:SpecificHeat"}})
-    if (const Elemento e = l.hijoObligatorio(gb, hijo); pasaPresencia(e)) m.*campo = l.numero(e, hijo);
+    if (auto v = l.numeroSiHay(l.hijoObligatorio(gb, hijo), hijo)) m.*campo = *v;
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ void leeDimension(Valor& campo, ContextoImportacion& c, const Elemento& geometri
   const Lectura& l = c.lectura;
   switch (d) {
     case Dimensiones::ConPresencia:
-      if (const Elemento e = l.hijo(geometria, hijo); pasaPresencia(e)) campo = l.numero(e, hijo);
+      if (auto v = l.numeroPresente(geometria, hijo)) campo = *v;
       break;
     case Dimensiones::SinPrueba:
       campo = l.numero(l.hijoObligatorio(geometria, hijo), hijo);
@@ -138,8 +138,8 @@ void leeArea(Cerramiento& m, ContextoImportacion& c, const Elemento& superficie,
 void leeOrientacion(Cerramiento& m, ContextoImportacion& c, const Elemento& geometria) {
   const Lectura& l = c.lectura;
   const Elemento azimuth = l.hijo(geometria, "g:Azimuth");
-  const auto texto = textoPresente(azimuth);
-  if (!texto) return;
+  if (!l.hayNumero(azimuth, "g:Azimuth")) return;
+  const auto texto = azimuth.texto();
   const auto grados = aEntero(*texto);
   const Valor* orientacion = grados ? tablasConversion().diccOrientacion.buscar(Valor(*grados)) : nullptr;
   if (!orientacion) throw l.error(azimuth, comun::traducido("azimut fuera de la tabla de orientaciones"), {}, *texto);
@@ -208,8 +208,8 @@ void pasosComunes(Cerramiento& m, ContextoImportacion& c, const Elemento& superf
   }
   m.definidoPorCapas = false;
   if (v.area == Area::Defecto) return;  // default elements take their U from the tables
-  if (const Elemento u = l.hijoObligatorio(construccion, "g:U-value"); pasaPresencia(u))
-    guarda(m, c, construccion, "uConocida", "g:U-value", l.numero(u, "g:U-value"));
+  if (auto u = l.numeroSiHay(l.hijoObligatorio(construccion, "g:U-value"), "g:U-value"))
+    guarda(m, c, construccion, "uConocida", "g:U-value", *u);
 }
 
 // --- The Quil construction's own children, as data ---
@@ -484,6 +484,12 @@ std::optional<std::string_view> claseDeSuperficie(const Lectura& l, const Elemen
   return std::nullopt;
 }
 
+// "«Roof» ": the kind a notice names a surface by, when it says one.
+std::string tipoDeSuperficie(const Elemento& superficie) {
+  const auto tipo = superficie.atributo("surfaceType");
+  return tipo ? "«" + *tipo + "» " : "";
+}
+
 }  // namespace
 
 void importarCerramientos(ContextoImportacion& c) {
@@ -491,10 +497,13 @@ void importarCerramientos(ContextoImportacion& c) {
   std::set<std::string, std::less<>> idsQuil;
   for (const Elemento& e : l.descendientes(c.raizXML, "d:Construction"))
     if (auto id = e.atributo("id")) idsQuil.insert(*id);
-  // Surfaces by their construction, in document order.
+  // Surfaces by their construction, in document order; one that names none cannot be classified.
   std::map<std::string, std::vector<Elemento>, std::less<>> superficies;
   for (const Elemento& s : l.descendientes(c.raizGbXML, "g:Surface"))
-    if (auto ref = s.atributo("constructionIdRef")) superficies[*ref].push_back(s);
+    if (auto ref = s.atributo("constructionIdRef"))
+      superficies[*ref].push_back(s);
+    else
+      c.avisa(s, "superficie " + tipoDeSuperficie(s) + "sin constructionIdRef: no se sabe de qué cerramiento es");
 
   std::set<std::string, std::less<>> conConstruccion;
   for (const Elemento& construccion : l.descendientes(c.raizGbXML, "g:Construction")) {
@@ -513,7 +522,7 @@ void importarCerramientos(ContextoImportacion& c) {
       }
       const auto clase = claseDeSuperficie(l, superficie, id);
       if (!clase) {
-        c.avisa(superficie, "superficie que no encaja en ninguna familia de cerramientos");
+        c.avisa(superficie, "superficie " + tipoDeSuperficie(superficie) + "que no encaja en ninguna familia de cerramientos");
         continue;
       }
       const auto elemento = c.registrar(fabricas().at(*clase)());

@@ -129,7 +129,7 @@ void importarCaldera(Model& objeto, ContextoImportacion& c, const Elemento& equi
   modoDefinicion(g, twin);
   servicios(g, twin, true);
   // A known boiler's efficiency, a fraction in gbXML, for every service it serves.
-  if (auto* conocida = dynamic_cast<CalderaConocida*>(&g); conocida && pasaPresencia(l.hijo(equipo, "g:Efficiency"))) {
+  if (auto* conocida = dynamic_cast<CalderaConocida*>(&g); conocida && l.hayNumero(l.hijo(equipo, "g:Efficiency"), "g:Efficiency")) {
     const std::pair<const Valor*, Valor*> rendimientos[] = {{&g.servicioCal, &conocida->rendCalConocido},
                                                             {&g.servicioRef, &conocida->rendRefConocido},
                                                             {&g.servicioACS, &conocida->rendACSConocido}};

@@ -99,9 +99,10 @@ void importarHueco(Model& objeto, ContextoImportacion& c, const Elemento& openin
     if (!marcoQuil) throw l.error(frame, comun::traducido("no hay ningún d:Frame con ese id"), "@id", idMarco);
     if (auto nombre = textoPresente(l.hijoObligatorio(frame, "g:Name"))) hueco.asignar("tipoMarco", Valor(*nombre));
     const Elemento u = l.hijoObligatorio(marcoQuil, "d:U-value");
-    if (pasaPresencia(u) && declara(hueco, "UmarcoConocido")) hueco.asignar("UmarcoConocido", l.numero(u, "d:U-value"));
+    if (declara(hueco, "UmarcoConocido"))
+      if (auto v = l.numeroSiHay(u, "d:U-value")) hueco.asignar("UmarcoConocido", *v);
     const Elemento absortancia = l.hijoObligatorio(marcoQuil, "d:Absortance");
-    if (pasaPresencia(absortancia)) hueco.absortividad = l.numero(absortancia, "d:Absortance");
+    if (auto v = l.numeroSiHay(absortancia, "d:Absortance")) hueco.absortividad = *v;
   }
 }
 
@@ -226,13 +227,15 @@ void importarHuecos(ContextoImportacion& c) {
       if (auto id = e.atributo("id")) idsQuil.insert(*id);
 
   const std::vector<Elemento> openings = l.descendientes(c.raizGbXML, "g:Opening");
+  std::vector<bool> tomado(openings.size(), false);
   for (const Elemento& tipo : l.descendientes(c.raizGbXML, "g:WindowType")) {
     const auto idTipo = tipo.atributo("id");
     Elemento opening;
     if (idTipo)
-      for (const Elemento& o : openings)
-        if (o.atributo("windowTypeIdRef") == idTipo) {
-          opening = o;
+      for (std::size_t i = 0; i < openings.size(); ++i)
+        if (openings[i].atributo("windowTypeIdRef") == idTipo) {
+          opening = openings[i];
+          tomado[i] = true;
           break;
         }
     if (!opening) {
@@ -255,6 +258,17 @@ void importarHuecos(ContextoImportacion& c) {
     c.registrarId(*id, hueco);
     importar(importadoresHuecos(), *hueco, c, opening, true);
     importarDispositivos(c, tipo, hueco);
+  }
+  // Each window type makes the opening of its first g:Opening: any other is passed over.
+  std::set<std::string, std::less<>> idsTipos;
+  for (const Elemento& tipo : l.descendientes(c.raizGbXML, "g:WindowType"))
+    if (auto id = tipo.atributo("id")) idsTipos.insert(*id);
+  for (std::size_t i = 0; i < openings.size(); ++i) {
+    if (tomado[i]) continue;
+    const auto ref = openings[i].atributo("windowTypeIdRef");
+    c.avisa(openings[i], !ref                       ? "g:Opening sin windowTypeIdRef: no se sabe de qué tipo de ventana es"
+                         : idsTipos.contains(*ref) ? "otro g:Opening del mismo tipo de ventana: se omite"
+                                                   : "no hay g:WindowType «" + *ref + "»");
   }
 }
 

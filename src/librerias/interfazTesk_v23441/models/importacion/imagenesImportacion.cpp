@@ -15,11 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool esPngOJpeg(std::string_view datos) {
-  static constexpr std::string_view kPng("\x89PNG\r\n\x1a\n", 8);
-  static constexpr std::string_view kJpeg("\xFF\xD8\xFF", 3);
-  return datos.starts_with(kPng) || datos.starts_with(kJpeg);
-}
+bool esPngOJpeg(std::string_view datos) { return datos.starts_with(comun::kFirmaPNG) || datos.starts_with(comun::kFirmaJPEG); }
 
 [[noreturn]] void rechaza(const std::string& nombre, const std::string& motivo) {
   throw comun::ErrorComplemento(comun::traducidoCon("Imagen «{}» no admitida: {}", {nombre, comun::traducido(motivo)}));

@@ -128,14 +128,24 @@ std::vector<AvisoImportacion> importarArchivosQuil(Proyecto& proyecto, const std
         comun::traducidoCon("La carpeta de imágenes «{}» {}", {comun::rutaParaMostrar(carpetaImagenes), motivo}));
   // Each document named with its file, so that a fault of either says where it is.
   const xml::LimitesLectura limites;
+  const auto nombrado = [](const char* documento, const std::filesystem::path& archivo) {
+    return std::string(documento) + " «" + comun::rutaParaMostrar(archivo) + "»";
+  };
   const auto lee = [&](const std::filesystem::path& archivo, const char* tag, const char* uri, const char* documento) {
-    const std::string nombrado = std::string(documento) + " «" + comun::rutaParaMostrar(archivo) + "»";
-    return leeUno(leeArchivo(archivo, limites, nombrado), limites, tag, uri, nombrado);
+    return leeUno(leeArchivo(archivo, limites, nombrado(documento, archivo)), limites, tag, uri, nombrado(documento, archivo));
   };
   const DocumentosQuil documentos{lee(archivoGbXML, kRaizGbXML, xml::kEspacioNombresGbXML, "gbXML"),
                                   lee(archivoQuil, kRaizQuil, xml::kEspacioNombresQuil, "Quil XML")};
   proyecto.rutaSource = carpetaImagenes.string();
-  return proyecto.importarDesdeQuilATesk(documentos.gbXML.raiz(), documentos.quil.raiz(), espaciosNombresQuil());
+  try {
+    return proyecto.importarDesdeQuilATesk(documentos.gbXML.raiz(), documentos.quil.raiz(), espaciosNombresQuil());
+  } catch (const ErrorImportacion& e) {
+    // The walk knows the document by its kind; the file is named here.
+    LugarImportacion lugar = e.lugar();
+    if (lugar.documento == "gbXML") lugar.documento = nombrado("gbXML", archivoGbXML);
+    if (lugar.documento == "Quil XML") lugar.documento = nombrado("Quil XML", archivoQuil);
+    throw ErrorImportacion(e.motivo(), std::move(lugar));
+  }
 }
 
 }  // namespace importacion

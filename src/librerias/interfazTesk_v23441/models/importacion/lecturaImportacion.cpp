@@ -122,16 +122,20 @@ comun::Valor Lectura::numero(const Elemento& e, std::string_view parte) const {
   return *x;
 }
 
+bool Lectura::hayNumero(const Elemento& e, std::string_view parte) const {
+  if (!e) return false;
+  if (pasaPresencia(e)) return true;
+  if (!e.hijos().empty() || documento(e) != "gbXML") return false;
+  throw error(e, comun::traducido("falta el número"), parte);
+}
+
+std::optional<comun::Valor> Lectura::numeroSiHay(const Elemento& e, std::string_view parte) const {
+  if (!hayNumero(e, parte)) return std::nullopt;
+  return numero(e, parte);
+}
+
 std::optional<comun::Valor> Lectura::numeroPresente(const Elemento& padre, std::string_view nombre) const {
-  const Elemento e = buscar(padre, nombre);
-  if (!e) return std::nullopt;
-  // An empty gbXML number is a number missing, as numero says of it (the Quil document writes an
-  // empty element for no value); an element that holds elements is none.
-  if (!pasaPresencia(e)) {
-    if (!e.hijos().empty() || documento(e) != "gbXML") return std::nullopt;
-    throw error(e, comun::traducido("falta el número"), nombre);
-  }
-  return numero(e, nombre);
+  return numeroSiHay(buscar(padre, nombre), nombre);
 }
 
 std::optional<std::string> Lectura::textoPresente(const Elemento& padre, std::string_view nombre) const {

@@ -51,10 +51,14 @@ public:
   // The text of `e` as a number: "None" gives no value; no text or a text that is not a finite number
   // throws. `parte` names what is read in the message (the child's name, or "").
   comun::Valor numero(const Elemento& e, std::string_view parte = {}) const;
-  // The number of `padre`'s first child (or first descendant when `nombre` starts with ".//") when it
-  // passes the presence test; none when it does not. In the gbXML document an empty element (no text,
-  // or a bare line feed) that holds no element throws ErrorImportacion ("falta el número"), as numero
-  // does: empty is missing; the Quil document writes an empty element for no value.
+  // Whether `e` holds a number to read: not when it is absent, nor when it is an empty Quil element
+  // (no text, or a bare line feed: the Quil writer's form of no value) or holds elements. An empty
+  // gbXML element throws ErrorImportacion ("falta el número", naming `parte`): its writer never
+  // writes one, so empty is a number missing, as numero says of it.
+  bool hayNumero(const Elemento& e, std::string_view parte) const;
+  // The number of `e` when hayNumero; none otherwise.
+  std::optional<comun::Valor> numeroSiHay(const Elemento& e, std::string_view parte) const;
+  // numeroSiHay of `padre`'s first child (or first descendant when `nombre` starts with ".//").
   std::optional<comun::Valor> numeroPresente(const Elemento& padre, std::string_view nombre) const;
   // The text of the first such element when it passes the presence test.
   std::optional<std::string> textoPresente(const Elemento& padre, std::string_view nombre) const;

@@ -47,8 +47,7 @@ void importarPatronSombra(Model& objeto, ContextoImportacion& c, const Elemento&
     const auto p = c.crear<PoligonoSombra>();
     p->patronSombra = std::static_pointer_cast<PatronSombra>(patron.shared_from_this());
     for (const auto& [nombre, campo] : kVertices) {
-      const Elemento valor = l.hijoObligatorio(poligono, nombre);
-      if (pasaPresencia(valor)) (*p).*campo = l.numero(valor, nombre);
+      if (auto v = l.numeroSiHay(l.hijoObligatorio(poligono, nombre), nombre)) (*p).*campo = *v;
     }
   }
 }

@@ -382,7 +382,7 @@ ParQuil conDosCapas(const Superficie& s, const std::string& hijos = "<Mass>180</
   par.cambia("<DocumentHistory>",
              "<Layer id='Ladrillo ñ'><Name>Ladrillo ñ</Name><MaterialId materialIdRef='Material9'/></Layer>"
              "<Material id='Material9'><Name>x</Name><Thickness unit='Meters'>0.15</Thickness>"
-             "<Conductivity>0.5</Conductivity><Density>1200</Density><SpecificHeat></SpecificHeat></Material>"
+             "<Conductivity>0.5</Conductivity><Density>1200</Density><SpecificHeat>None</SpecificHeat></Material>"
              "<DocumentHistory>");
   par.cambia("@QUIL@", "<Material id='Material9'><DifussionResistanceFactor/><Group>Fábricas</Group><Image/></Material>"
                        "<Construction id='" + s.id + "'>" + hijos + "</Construction>");

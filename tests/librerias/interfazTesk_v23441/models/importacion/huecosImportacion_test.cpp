@@ -160,18 +160,20 @@ TEST_F(HuecosConMuro, LoQueSeDejaFueraEsUnAviso) {
     const char* nombre;
     std::vector<std::pair<std::string, std::string>> cambios;
     std::size_t huecos, dispositivos;
-    const char* aviso;  // the element of the notice
+    std::vector<std::string> avisos;  // the elements of the notices
   };
   const Caso casos[] = {
-      {"tipo de ventana sin apertura", {{"windowTypeIdRef='EstimatedWindow3'", "windowTypeIdRef='Otra'"}}, 0, 0, "WindowType"},
+      // Both are listed: the type no opening uses, and the opening of a type that is not there.
+      {"tipo de ventana sin apertura", {{"windowTypeIdRef='EstimatedWindow3'", "windowTypeIdRef='Otra'"}}, 0, 0,
+       {"WindowType", "Opening"}},
       {"apertura que el documento Quil no conoce",
        {{"<WindowType id='Window_3'>", "<WindowType id='Window_8'>"}, {"<Opening id='Window_3'>", "<Opening id='Window_8'>"}}, 0, 0,
-       "Opening"},
-      {"persiana sin gemelo; la siguiente sí", {{"<Blind id='Overhang_11'>", "<Blind id='Overhang_99'>"}}, 1, 1, "Blind"},
+       {"Opening"}},
+      {"persiana sin gemelo; la siguiente sí", {{"<Blind id='Overhang_11'>", "<Blind id='Overhang_99'>"}}, 1, 1, {"Blind"}},
       {"persiana de un tipo desconocido", {{"'HorizontalBlinds_12'/>", "'Lucernario_12'/>"}, {"'HorizontalBlinds_12'>", "'Lucernario_12'>"}},
-       1, 1, "Blind"},
+       1, 1, {"Blind"}},
       {"en ningún muro importado", {{"constructionIdRef='FachadaExteriorDefecto_7'", "constructionIdRef='CubiertaExteriorDefecto_7'"}}, 1, 2,
-       "Opening"},
+       {"Opening"}},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nombre);
@@ -183,8 +185,9 @@ TEST_F(HuecosConMuro, LoQueSeDejaFueraEsUnAviso) {
     for (const auto& h : huecos)
       for (const char* relacion : {"voladizo", "lamasHorizontales", "lamasVerticales", "toldo"}) dispositivos += h->inversoUnico(relacion) != nullptr;
     EXPECT_EQ(dispositivos, caso.dispositivos);
-    ASSERT_EQ(contexto->avisos().size(), 1u);
-    EXPECT_EQ(contexto->avisos()[0].elemento, caso.aviso);
+    std::vector<std::string> avisos;
+    for (const auto& a : contexto->avisos()) avisos.push_back(a.elemento);
+    EXPECT_EQ(avisos, caso.avisos);
     TearDown();
     SetUp();
   }

@@ -4,6 +4,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/archivos.h"
+#include "comun/imagenes.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/documentosXML.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/quil/escrituraQuil.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
@@ -24,6 +25,8 @@ ArchivosQuil exportarDocumentoQuil(const Proyecto& proyecto, const fs::path& car
   if (!et.imagenes().empty()) {
     if (fs::exists(fs::symlink_status(fuente, ec)) && !fs::is_directory(fs::symlink_status(fuente, ec)))
       throw comun::ErrorComplemento("«" + fuente.string() + "» existe y no es una carpeta");
+    // A file of the user's under a picture's name stays.
+    for (const EtQuil::Archivo& imagen : et.imagenes()) comun::compruebaDeSuClase(fuente / imagen.nombre, comun::claseImagen());
     fuenteCreada = fs::create_directory(fuente, ec);
     if (ec) throw comun::ErrorComplemento("No se puede crear la carpeta «" + fuente.string() + "»: " + ec.message());
     for (const EtQuil::Archivo& imagen : et.imagenes()) {
