@@ -9,10 +9,13 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "comun/formato.h"
@@ -25,7 +28,9 @@
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "tesk/archivoTesk.h"
 #include "tesk/ayudaPruebas.h"
+#include "tesk/filas/analisisEconomico.h"
 
 namespace externos {
 namespace {
@@ -127,6 +132,55 @@ TEST_P(NivelesEnElHost, CadaNivelGuardadoSeCalificaConElPrecioDelInforme) {
     EXPECT_NE(lineas.find("; retorno " + cifra(*informe.retornoInversion, 1) + " años\n"), std::string::npos) << lineas;
   }
   EXPECT_GT(ofrecidos, 0u);
+}
+
+// A price the certifier types in the host for a generated measure stays theirs: the file reopened, it
+// is that measure's investment and the report's cost of it (the unit prices' estimate beside it), and
+// the next write-back and save keep it while the other rows stay the add-on's prices.
+TEST(PrecioDelCertificador, SeQuedaAlReabrirYGuardarDeNuevo) {
+  ASSERT_TRUE(preparado);
+  tesk::pruebas::CarpetaTemporal carpeta;
+  const fs::path ruta = carpeta / "vivienda.tesk";
+  fs::copy_file(tesk::pruebas::rutaMuestra(), ruta);
+  std::optional<pruebas::Muestra> muestra(std::in_place, ruta);
+  muestra->proyecto->creacionConjuntosSegunEscenarios(nullptr);
+  std::set<std::string> niveles;
+  for (const auto& n : muestra->proyecto->plan()->niveles)
+    if (n.estado == plan::Estado::Ofrecido) niveles.insert(n.nombre);
+  muestra->proyecto->exportarAInterfazTesk();
+  muestra->proyecto->proyectoInterfazTesk->tesk->saveTesk(ruta);
+  muestra.reset();
+
+  using F = tesk::filas::FilaCoste;
+  const auto filas = [&] {
+    return tesk::leerArchivoTesk(ruta)[tesk::RegistrosArchivo::kDatosAnalisis][tesk::filas::DatosAnalisis::kCostesMedidas];
+  };
+  auto registros = tesk::leerArchivoTesk(ruta);
+  const comun::Lista& costes =
+      registros[tesk::RegistrosArchivo::kDatosAnalisis][tesk::filas::DatosAnalisis::kCostesMedidas].elementos();
+  const auto tecleada = std::find_if(costes.begin(), costes.end(), [&](const comun::Valor& f) { return niveles.count(f[F::kConjunto].str()); });
+  ASSERT_NE(tecleada, costes.end());
+  const std::size_t posicion = static_cast<std::size_t>(tecleada - costes.begin());
+  tecleada->elementosLista()[F::kInversion] = comun::Valor("5000.0");
+  tesk::escribirArchivoTesk(ruta, registros);
+  const comun::Valor antes = filas();
+
+  muestra.emplace(ruta);
+  // As the report reads it: rated, its sets read from the host.
+  muestra->interfaz().calculoCalificacion();
+  muestra->interfaz().importarDeTeskConjuntos();
+  const std::string nombre = costes[posicion][F::kConjunto].str() + " - " + costes[posicion][F::kMedida].str();
+  const gi::Datos datos = muestra->proyecto->datosInforme();
+  const auto separada = std::find_if(datos.diccConjuntosPorSeparado.begin(), datos.diccConjuntosPorSeparado.end(),
+                                     [&](const gi::ConjuntoPorSeparado& c) { return c.nombre == nombre; });
+  ASSERT_NE(separada, datos.diccConjuntosPorSeparado.end()) << nombre;
+  EXPECT_EQ(separada->medida.presupuestoMedida, 5000.0);
+  EXPECT_FALSE(separada->medida.partidas.empty()) << "the estimate beside it";
+  EXPECT_NE(complemento::precios::importe(separada->medida.partidas), 5000.0);
+  muestra->proyecto->exportarAInterfazTesk();
+  muestra->proyecto->proyectoInterfazTesk->tesk->saveTesk(ruta);
+  EXPECT_EQ(filas(), antes);
+  EXPECT_EQ(filas()[posicion][F::kInversion], comun::Valor("5000.0"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Muestras, NivelesEnElHost, ::testing::Values("vivienda_D3.tesk", "oficina_B4.tesk"),
