@@ -106,6 +106,7 @@ bool imprimirConjuntos(std::ostream& os) {
          << texto(r.atributo("enPrimNoRen_nota")) << " (reducción " << numero(c->porcReduccionEnPrimNoRen()) << " %)\n";
       os << "Ahorro de demanda de calefacción: " << numero(c->porcAhorroDdaBrutaCal(), 2) << " %; ahorro anual "
          << numero(c->ahorroEconomicoAnual(), 2) << " €\n";
+      // The investment first: a measure without one stops the set before its line starts.
       const std::string inversion = numero(c->inversion(), 2);
       os << "Inversión " << inversion << " €; VAN " << opcional(c->van(), 2, " €") << "; TIR "
          << (c->tir().esNumero() ? numero(c->tir().numero() * 100.0, 2) + " %" : std::string("-")) << "; retorno "
