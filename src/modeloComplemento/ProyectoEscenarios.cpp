@@ -215,6 +215,8 @@ void Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgr
         medida->nombre = c.envolvente ? medidaInterfaz->nombre : c.criterio->parametro;
         medida->criterio = c.criterio;
         medida->medidaInterfazTesk = medidaInterfaz;
+        // No investment of the host's yet: the unit-price estimate stands for it.
+        medidaInterfaz->inversion = Valor();
       };
       for (const std::size_t k : nivel->eleccion.opciones) {
         const auto& c = lista[k];
@@ -234,10 +236,6 @@ void Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgr
           anadir(instalaciones, c);
         }
       }
-      // Each measure, whole, goes to the host's economic table at the price its unit-price lines give:
-      // the host rates the set's investment, VAN, TIR and payback from it.
-      for (const auto& m : interfaz->inversos<it::MedidaMejora>("medidas"))
-        m->inversion = Valor(complemento::precios::importe(costes::partidas(*m, p, viviendas)));
     }
     // The plan as the saved state keeps it: the criteria by their keys, and what they were read from.
     std::vector<std::string> claves;
