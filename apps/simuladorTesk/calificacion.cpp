@@ -1,7 +1,10 @@
 #include "calificacion.h"
 
+#include <exception>
 #include <string>
+#include <vector>
 
+#include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
 #include "comun/formato.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
@@ -31,7 +34,7 @@ std::string numero(double x, int decimales = 1) { return comun::formato::paraMos
 
 }  // namespace
 
-void calificarProyectoAbierto(std::ostream& os) {
+bool calificarProyectoAbierto(std::ostream& os) {
   interfazTesk::cargar();
   // The building read as every command reads it: the checked reading, the rating and the add-on's
   // import of what a rating takes, so that a file the others refuse is refused here in their words.
@@ -69,10 +72,10 @@ void calificarProyectoAbierto(std::ostream& os) {
   os << "Energía primaria no renovable: " << numero(r.numero("enPrimNoRen")) << " kWh/m²·año, letra "
      << nota("enPrimNoRen") << "\n";
   os << "Emisiones: " << numero(r.numero("emisiones")) << " kg CO2/m²·año, letra " << nota("emisiones") << "\n";
-  imprimirConjuntos(os);
+  return imprimirConjuntos(os);
 }
 
-void imprimirConjuntos(std::ostream& os) {
+bool imprimirConjuntos(std::ostream& os) {
   const auto p = interfazTesk::Proyecto::crear();
   p->tesk->importarDeAplicacion();
   p->importarDeTeskPrograma();
@@ -81,30 +84,43 @@ void imprimirConjuntos(std::ostream& os) {
   p->calculoCalificacion();
   if (!p->casoValido()) {
     os << "Caso base no válido: " << texto(p->mensajeAvisoDatosEdificio()) << "\n";
-    return;
+    return false;
   }
   p->importarDeTeskConjuntos();
+  // Every set is rated whatever another's fault; those that are not are named again at the end.
+  std::vector<std::string> sinCalificar;
   for (const auto& aviso : p->avisosConjuntos) os << aviso << "\n";
+  for (const Valor& h : p->conjuntosTeskApartados.elementos()) sinCalificar.push_back(texto(h.objetoHost().atributo("nombre")));
   const auto opcional = [](const Valor& v, int decimales, const char* unidad) {
     return v.esNumero() ? numero(v.numero(), decimales) + unidad : std::string("-");
   };
   for (const auto& c : p->inversos<interfazTesk::ConjuntoMedidaMejora>("conjuntos")) {
     os << "\n== Conjunto de medidas «" << texto(c->nombre) << "» ==\n";
-    const Valor nuevo = c->conjuntoTesk.objetoHost().atributo("datosNuevoEdificio");
-    if (!nuevo.objetoHost().atributo("casoValido").verdad()) {
-      os << "Caso no válido: " << texto(nuevo.objetoHost().atributo("mensajeAviso")) << "\n";
-      continue;
+    try {
+      const Valor nuevo = c->conjuntoTesk.objetoHost().atributo("datosNuevoEdificio");
+      if (!nuevo.objetoHost().atributo("casoValido").verdad())
+        throw comun::ErrorComplemento("caso no válido: " + texto(nuevo.objetoHost().atributo("mensajeAviso")));
+      const auto resultados = c->resultados();
+      const auto& r = *resultados;
+      os << "Energía primaria no renovable: " << numero(r.numero("enPrimNoRen")) << " kWh/m²·año, letra "
+         << texto(r.atributo("enPrimNoRen_nota")) << " (reducción " << numero(c->porcReduccionEnPrimNoRen()) << " %)\n";
+      os << "Ahorro de demanda de calefacción: " << numero(c->porcAhorroDdaBrutaCal(), 2) << " %; ahorro anual "
+         << numero(c->ahorroEconomicoAnual(), 2) << " €\n";
+      // The investment first: a measure without one stops the set before its line starts.
+      const std::string inversion = numero(c->inversion(), 2);
+      os << "Inversión " << inversion << " €; VAN " << opcional(c->van(), 2, " €") << "; TIR "
+         << (c->tir().esNumero() ? numero(c->tir().numero() * 100.0, 2) + " %" : std::string("-")) << "; retorno "
+         << opcional(c->payBack(), 1, " años") << "\n";
+    } catch (const std::exception& e) {
+      os << "No calificado: " << e.what() << "\n";
+      sinCalificar.push_back(texto(c->nombre));
     }
-    const auto resultados = c->resultados();
-    const auto& r = *resultados;
-    os << "Energía primaria no renovable: " << numero(r.numero("enPrimNoRen")) << " kWh/m²·año, letra "
-       << texto(r.atributo("enPrimNoRen_nota")) << " (reducción " << numero(c->porcReduccionEnPrimNoRen()) << " %)\n";
-    os << "Ahorro de demanda de calefacción: " << numero(c->porcAhorroDdaBrutaCal(), 2) << " %; ahorro anual "
-       << numero(c->ahorroEconomicoAnual(), 2) << " €\n";
-    os << "Inversión " << numero(c->inversion(), 2) << " €; VAN " << opcional(c->van(), 2, " €") << "; TIR "
-       << (c->tir().esNumero() ? numero(c->tir().numero() * 100.0, 2) + " %" : std::string("-")) << "; retorno "
-       << opcional(c->payBack(), 1, " años") << "\n";
   }
+  if (sinCalificar.empty()) return true;
+  os << "\nConjuntos de medidas sin calificar:";
+  for (std::size_t i = 0; i < sinCalificar.size(); ++i) os << (i ? ", «" : " «") << sinCalificar[i] << "»";
+  os << "\n";
+  return false;
 }
 
 }  // namespace simulador

@@ -9,8 +9,11 @@ namespace simulador {
 // rating, the import of what a rating takes), and writes the building's identification and its rating;
 // a building that is refused or cannot be rated throws comun::ErrorComplemento.
 // Then the project's measure sets, each rated by the host, with its savings and economic indicators.
-void calificarProyectoAbierto(std::ostream& os);
-// The measure sets of the open project: read into a project of the add-on, rated, and written out.
-void imprimirConjuntos(std::ostream& os);
+// Whether every set was rated.
+bool calificarProyectoAbierto(std::ostream& os);
+// The measure sets of the open project: read into a project of the add-on, rated, and written out,
+// each whatever another's fault (a set not read, or whose rating or economic figures fail, with its
+// reason); those not rated named again at the end. Whether every set was rated.
+bool imprimirConjuntos(std::ostream& os);
 
 }  // namespace simulador

@@ -10,7 +10,9 @@
 //                                              opening and thermal bridge copied k times (k ≥ 1)
 //   simuladorTesk calificar <archivo>          opens the file, fills the add-on's bridge from the main
 //                                              window, rates it with the host engine and shows the
-//                                              building's identification and rating
+//                                              building's identification and rating, then every
+//                                              measure set rated with its economic figures; fails
+//                                              at the end when a set cannot be rated (named)
 //   simuladorTesk arrancar <archivo>           opens the file as `abrir` does, then starts the add-on on
 //                                              it, gives an account of the start-up, checks the
 //                                              add-on's project against the 2020 building code and
@@ -173,8 +175,7 @@ std::optional<int> factorEscala(std::string_view texto) {
 int calificar(const std::string& ruta) {
   tesk::application().main->abrirArchivo(ruta);
   std::cout << "Archivo: " << ruta << "\n";
-  simulador::calificarProyectoAbierto(std::cout);
-  return 0;
+  return simulador::calificarProyectoAbierto(std::cout) ? 0 : kErrorEntrada;
 }
 
 // Charts the add-on shows open in a window of their own.

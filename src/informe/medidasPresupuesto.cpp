@@ -168,11 +168,16 @@ Story GeneraInforme::tablaDescripcionDeLasMedidasTipoIntervencion(const std::vec
     total += comun::formato::redondear(m.presupuestoMedida, 2);  // the sum of the rows as shown
   }
   filas.push_back({P(_C("Total") + " " + etiquetaNivel(clave), arialHeaderB2LEFT), "", "", "", P(euros(total), calibriDatosTablas)});
-  filas.push_back({P(_C("Retorno de la inversión (años)"), arialHeaderB2LEFT), "", "", "",
+  filas.push_back({P(_C("Retorno simple de la inversión (años)"), arialHeaderB2LEFT), "", "", "",
                    P(retornoInversion ? formateaNumero(*retornoInversion, 1) : "-", calibriDatosTablas)});
   return {espacio(0.25 * cm),
           tablaDeDatos(1, std::move(filas), enCm({1, 8, 2.8, 3.3, 2.9}), Anchos{},
                            estiloTablaDescripcionDeLasMedidasTipoIntervencion),
+          espacio(0.15 * cm),
+          P(_C("Retorno simple: el coste del nivel entre su ahorro anual, el de su energía a los precios del proyecto "
+               "menos el mantenimiento de sus medidas, sin actualizar, como lo calcula el análisis económico del "
+               "proyecto."),
+            calibriPie),
           espacio(0.25 * cm)};
 }
 

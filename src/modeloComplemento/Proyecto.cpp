@@ -20,11 +20,13 @@
 #include "comun/rutas.h"
 #include "modeloComplemento/CriterioMejora.h"
 #include "modeloComplemento/conjuntos.h"
+#include "modeloComplemento/costesMedidas.h"
 #include "modeloComplemento/elementos.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
@@ -482,6 +484,11 @@ void Proyecto::exportarAInterfazTesk(comun::BarraProgreso* barraProgreso) const 
     if (barraProgreso) barraProgreso->Update(valor);
   };
   avance(0);
+  // The levels this session generated go to the host's economic table at the price their unit-price
+  // lines give now, from which the host rates each level's investment, VAN, TIR and payback.
+  for (const auto& conjunto : conjuntosInterfazGenerados_)
+    for (const auto& m : conjunto->inversos<interfazTesk::MedidaMejora>("medidas"))
+      m->inversion = Valor(complemento::precios::importe(costes::partidas(*m, *proyectoInterfazTesk, viviendas())));
   guardarEstadoEnInterfaz();
   avance(10);
   proyectoInterfazTesk->exportarAAplicacionTesk([&](int porcentaje) { avance(10 + porcentaje * 60 / 100); });

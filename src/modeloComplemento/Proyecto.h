@@ -137,9 +137,10 @@ class Proyecto : public modelosBase::Model {
   // The saved state as the text of the interface project's extra-information record named after the
   // add-on's maker (created when missing).
   void guardarEstadoEnInterfaz() const;
-  // The write-back: the saved state into that record, then the interface project exported whole to
-  // the host (the host's own measure sets as the import kept them, the levels of the last generation
-  // after them) and the host's panels reloaded from it. The bar, when given, moves from 0 to 100,
+  // The write-back: each measure of the levels this session generated given its unit-price total as
+  // investment, the saved state into that record, then the interface project exported whole to the
+  // host (the host's own measure sets as the import kept them, the levels of the last generation after
+  // them) and the host's panels reloaded from it. The bar, when given, moves from 0 to 100,
   // from 10 to 70 with each step of the export.
   void exportarAInterfazTesk(comun::BarraProgreso* barraProgreso = nullptr) const;
 

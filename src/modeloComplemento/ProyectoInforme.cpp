@@ -38,6 +38,7 @@
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "modelosBase/comprobacionCampos.h"
 #include "modelosBase/rechazoCampos.h"
+#include "tesk/AnalisisEconomico/analisisFinanciero.h"
 #include "tesk/Calculos/motorCalificacion.h"
 #include "tesk/MedidasDeMejora/objetoGrupoMejoras.h"
 #include "tesk/filas/cerramiento.h"
@@ -515,13 +516,19 @@ gi::Datos Proyecto::datosInforme() const {
       nivel.listadoMedidas.emplace(static_cast<double>(primeras.size()), registroMedida(m, *ultimo, base, superficieUtil));
       nivel.tieneEnergiaRenovable = nivel.tieneEnergiaRenovable || m.esRenovable;
     }
-    // Simple payback: the level's cost over the yearly energy-cost saving its rating gives, at the
-    // project's prices; none without a saving.
-    double coste = 0.0;
-    for (const Medida& m : medidas) coste += presupuesto(m);
+    // Simple payback, as the host's economic analysis gives it for a set: the level's cost over the
+    // yearly energy-cost saving its rating gives at the project's prices less its measures' yearly
+    // maintenance, undiscounted; none without a net saving.
+    tesk::AnalisisEconomico::ArgumentosPayBack retorno;
+    for (const Medida& m : medidas) {
+      retorno.inversionInicial.push_back(presupuesto(m));
+      if (m.origen)
+        retorno.costesMantenimientoAnual +=
+            calificacionTemporal::numeroSiLoHay(*m.origen, "costeMantenimiento", m.origen->costeMantenimiento).value_or(0.0);
+    }
     if (const auto resultados = it::ConjuntoMedidaMejora::resultadosDe(ultimo->objeto)) {
-      const double ahorro = p.costeEnergeticoAnual() - p.costeEnergetico(*resultados, false);
-      if (ahorro > 0.0) nivel.retornoInversion = coste / ahorro;
+      retorno.ahorroEconomicoAnual = p.costeEnergeticoAnual() - p.costeEnergetico(*resultados, false);
+      if (const Valor anos = tesk::AnalisisEconomico::payBack(retorno); anos.esNumero()) nivel.retornoInversion = anos.numero();
     }
     std::tie(nivel.vectorEnergetico, nivel.vectorEnergeticoAhorros) =
         vectores([&](const std::string& c) { return resultadoBase(base, c); }, [&](const std::string& c) { return ultimo->dato(c); });

@@ -50,12 +50,17 @@ std::vector<MedidaValorada> ConjuntoMedidaMejora::medidasValoradas(double vivien
     }
     if (!vistas.insert(interfaz.get()).second) continue;
     MedidaValorada v{nombres::nombreMostrado(*interfaz, interfaz->nombre), std::nullopt, {}};
-    // An investment not given is estimated from the unit prices.
-    if (const auto inversion = calificacionTemporal::numeroSiLoHay(*interfaz, "inversion", interfaz->inversion)) {
-      v.coste = inversion;
-    } else if (interfaz->conjunto && interfaz->conjunto->proyecto) {
+    if (interfaz->conjunto && interfaz->conjunto->proyecto)
       v.partidas = costes::partidas(*interfaz, interfazTesk::proyectoDe(interfaz->conjunto->proyecto), viviendas);
-      if (const double coste = complemento::precios::importe(v.partidas); coste > 0.0) v.coste = coste;
+    const double estimacion = complemento::precios::importe(v.partidas);
+    // An investment of its own that its lines do not make (one the certifier gave) stands alone; one
+    // they make (the price the generation gave it) or none is shown as the lines.
+    const auto inversion = calificacionTemporal::numeroSiLoHay(*interfaz, "inversion", interfaz->inversion);
+    if (inversion && (v.partidas.empty() || *inversion != estimacion)) {
+      v.coste = inversion;
+      v.partidas.clear();
+    } else if (estimacion > 0.0) {
+      v.coste = estimacion;
     }
     r.push_back(std::move(v));
   }

@@ -30,12 +30,12 @@ class MedidaMejora : public modelosBase::Model {
 };
 
 // A measure of a set as the sets wizard, the simulator and the report list it, with its price: the
-// host's investment when it has one, else the unit-price estimate (costesMedidas) and its lines; none
-// without either.
+// host's investment when it has one its unit-price lines (costesMedidas) do not make, else the lines
+// and their sum; none without either.
 struct MedidaValorada {
   std::string nombre;
   std::optional<double> coste;  // €
-  std::vector<complemento::precios::Partida> partidas;  // none for the host's investment
+  std::vector<complemento::precios::Partida> partidas;  // none for an investment of the host's own
 };
 
 class ConjuntoMedidaMejora : public modelosBase::Model {

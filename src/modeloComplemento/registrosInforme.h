@@ -183,7 +183,9 @@ struct Nivel : ListadosElementos {
   bool tieneEnergiaRenovable = false;
   VectorEnergetico vectorEnergetico;
   VectorEnergetico vectorEnergeticoAhorros;
-  std::optional<double> retornoInversion;  // years: its cost over its yearly energy-cost saving; none without one
+  // years: its cost over its yearly energy-cost saving less its yearly maintenance (the host's simple
+  // payback of a set); none without a net saving
+  std::optional<double> retornoInversion;
 };
 
 struct ConjuntoPorSeparado {

@@ -344,7 +344,7 @@ TEST_F(Secciones, MedidasDelNivelConTotalDeLoMostrado) {
   a.tipo = "Huecos";
   a.tipoIntervencion = "Sustitución";
   const auto s = informe->tablaDescripcionDeLasMedidasTipoIntervencion({a, b}, 45, 12.34);
-  EXPECT_EQ(tipos(s), "0.25 T 0.25");
+  EXPECT_EQ(tipos(s), "0.25 T 0.15 P 0.25");
   const auto t = tabla(s);
   EXPECT_EQ(anchosCm(t), (std::vector<double>{1, 8, 2.8, 3.3, 2.9}));
   // One name for the measure's cost, as the budget calls it; the total names its level.
@@ -352,7 +352,13 @@ TEST_F(Secciones, MedidasDelNivelConTotalDeLoMostrado) {
   EXPECT_EQ(fila(t, 1), (std::vector<std::string>{"1", "Ventanas <&> cocina", "Huecos", "Sustitución", "1.000,00 €"}));
   EXPECT_EQ(fila(t, 2)[4], "2.000,00 €");
   EXPECT_EQ(fila(t, 3), (std::vector<std::string>{"Total Nivel 2", "·", "·", "·", "3.000,00 €"}));
-  EXPECT_EQ(fila(t, 4), (std::vector<std::string>{"Retorno de la inversión (años)", "·", "·", "·", "12,3"}));
+  EXPECT_EQ(fila(t, 4), (std::vector<std::string>{"Retorno simple de la inversión (años)", "·", "·", "·", "12,3"}));
+  // Which payback it is: the host's, net of the maintenance.
+  const auto* nota = dynamic_cast<const Parrafo*>(s[3].get());
+  ASSERT_TRUE(nota);
+  EXPECT_EQ(comoSeLee(nota->texto()), "Retorno simple: el coste del nivel entre su ahorro anual, el de su energía a los precios del "
+                         "proyecto menos el mantenimiento de sus medidas, sin actualizar, como lo calcula el análisis "
+                         "económico del proyecto.");
   const auto vacia = tabla(informe->tablaDescripcionDeLasMedidasTipoIntervencion({}, 30));
   ASSERT_EQ(vacia->numeroFilas(), 3u);
   EXPECT_EQ(fila(vacia, 1)[4], "0,00 €");

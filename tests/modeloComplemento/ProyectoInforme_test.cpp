@@ -118,9 +118,12 @@ TEST_F(DatosInformeProyecto, LaMuestraDaSusMedidasPorSeparadoYSuNivel) {
   EXPECT_DOUBLE_EQ(*medidas.at(2).enPrimNoRen, conjunto.resultados()->numero("enPrimNoRen"));
   EXPECT_EQ(medidas.at(2).nombre, "Ventanas nuevas");
   EXPECT_FALSE(nivel.tieneEnergiaRenovable);
-  // Its simple payback: the two costs over the yearly energy-cost saving the host's rating of the set gives.
+  // Its simple payback is the host's for the set: the two costs over the yearly energy-cost saving the
+  // host's rating of the set gives, less the windows' 40 € of maintenance a year.
   ASSERT_TRUE(nivel.retornoInversion);
-  EXPECT_NEAR(*nivel.retornoInversion, (9800.0 + 6200.0) / conjunto.ahorroEconomicoAnual(), 1e-9);
+  EXPECT_NEAR(*nivel.retornoInversion, (9800.0 + 6200.0) / (conjunto.ahorroEconomicoAnual() - 40.0), 1e-9);
+  ASSERT_TRUE(conjunto.payBack().esNumero());
+  EXPECT_NEAR(*nivel.retornoInversion, conjunto.payBack().numero(), 1e-9);
 
   // Final energy by service and vector, the savings base − after.
   for (const auto& [s, final] : {std::pair{"ACS", &gi::RegistroMedida::enFinalACS}, std::pair{"Cal", &gi::RegistroMedida::enFinalCal},

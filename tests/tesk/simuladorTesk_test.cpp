@@ -27,6 +27,7 @@
 #include "comun/formatoPickle.h"
 #include "tesk/archivoTesk.h"
 #include "tesk/clasesHost.h"
+#include "tesk/filas/analisisEconomico.h"
 #include "tesk/filas/puenteTermico.h"
 #include "tesk/muestra/oficinaB4.h"
 #include "tesk/muestra/viviendaD3.h"
@@ -101,6 +102,59 @@ TEST_F(Programa, CalificaLaMuestraDeExtremoAExtremo) {
                                "Programa: Residencial, tipo Unifamiliar", "(clima de referencia D3_peninsular)", "Demanda (kWh/m²·año): calefacción",
                                "Gas Natural", "Energía primaria no renovable:", "Emisiones:", "letra "})
     EXPECT_NE(s.salida.find(esperado), std::string::npos) << esperado << "\n" << s.salida;
+}
+
+// Sets the host cannot rate, before one it can: one whose cost row gives its insulation no investment
+// (rated, but no economic figures), one whose insulation's new U is no number (not read). Each is named
+// with its reason where it stands and again at the end, the sample's own set after them is still rated
+// with its figures, and the command fails; in both languages.
+TEST_F(Programa, UnConjuntoQueNoSeCalificaSeNombraYLosDemasSeCalifican) {
+  using R = RegistrosArchivo;
+  using comun::Valor;
+  auto registros = leerArchivoTesk(pruebas::rutaMuestra());
+  comun::Lista& conjuntos = registros[R::kConjuntosMedidas].elementosLista();
+  comun::Lista& costes = registros[R::kDatosAnalisis][filas::DatosAnalisis::kCostesMedidas].elementosLista();
+  const Valor muestra = conjuntos.at(0);
+  const comun::Lista filasMuestra = costes;
+  // The sample's set under another name, with its cost rows; the first row, the insulation's, and the
+  // set's entries as `cambiar` leaves them.
+  const auto copia = [&](const char* nombre, const std::function<void(Valor& primeraFila, Valor& mejoras)>& cambiar) {
+    Valor mejoras = atributo(muestra, "mejoras").copiaProfunda();
+    std::vector<Valor> filasCopia;
+    for (const Valor& f : filasMuestra) {
+      filasCopia.push_back(f.copiaProfunda());
+      filasCopia.back().elementosLista()[filas::FilaCoste::kConjunto] = Valor(nombre);
+    }
+    cambiar(filasCopia.front(), mejoras);
+    costes.insert(costes.end(), filasCopia.begin(), filasCopia.end());
+    return grupoMedidasMejora({.nombre = Valor(nombre), .mejoras = mejoras});
+  };
+  conjuntos = {copia("Sin precio", [](Valor& fila, Valor&) { fila.elementosLista()[filas::FilaCoste::kInversion] = Valor(""); }),
+               copia("Rota", [](Valor&, Valor& mejoras) { mejoras[0][0][2].elementosLista()[6] = Valor("abc"); }),  // new U
+               muestra};
+  const auto ruta = carpeta / "conjuntos.tesk";
+  escribirArchivoTesk(ruta, registros);
+
+  for (const char* idioma : {"es", "en"}) {
+    SCOPED_TRACE(idioma);
+    const Salida s = ejecutar("calificar " + entre(ruta), std::string("TESK_DIRECTORIO='") + ORVEL_DIRECTORIO_TESK + "' TESK_IDIOMA=" + idioma + " ");
+    EXPECT_EQ(s.codigo, 1) << s.errores;
+    const auto bloque = [&](const std::string& nombre) {
+      const std::string cabecera = "== Conjunto de medidas «";
+      const std::size_t i = s.salida.find(cabecera + nombre + "» ==\n");
+      return i == std::string::npos ? std::string() : s.salida.substr(i, s.salida.find(cabecera, i + 1) - i);
+    };
+    const std::string sinPrecio = bloque("Sin precio");
+    EXPECT_NE(sinPrecio.find("\nNo calificado: "), std::string::npos) << s.salida;
+    EXPECT_NE(sinPrecio.find("«SATE en fachadas»"), std::string::npos) << sinPrecio;
+    EXPECT_EQ(sinPrecio.find("\nInversión "), std::string::npos) << sinPrecio;
+    // Not read: named by the import's notice, before the sets.
+    EXPECT_EQ(bloque("Rota"), "") << s.salida;
+    EXPECT_NE(s.salida.find("«Rota» "), std::string::npos) << s.salida;
+    EXPECT_LT(s.salida.find("«Rota» "), s.salida.find("== Conjunto de medidas")) << s.salida;
+    EXPECT_NE(bloque("Fachadas y ventanas").find("\nInversión 16.000,00 €; VAN "), std::string::npos) << s.salida;
+    EXPECT_TRUE(s.salida.ends_with("\nConjuntos de medidas sin calificar: «Rota», «Sin precio»\n")) << s.salida;
+  }
 }
 
 TEST_F(Programa, CalculosISO52016YComprobacionComoEdificioNuevo) {
