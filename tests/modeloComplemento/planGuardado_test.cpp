@@ -274,8 +274,11 @@ TEST_F(PlanGuardado, UnCambioDelEdificioEnElArchivoDejaElInformeSinEscribir) {
       {"cubierta", [](Valor& e) {
          for (Valor& o : e[E::kCerramientos].elementosLista())
            if (o[C::kTipo] == Valor("Cubierta")) {
-             o.elementosLista()[C::kSuperficie] = comoHost(o[C::kSuperficie], *numeroHost(o[C::kSuperficie]) * 2.0);
-             o.elementosLista()[C::kU] = comoHost(o[C::kU], *numeroHost(o[C::kU]) / 2.0);
+             // Twice the area over twice the length, so the row still agrees with itself.
+             auto& fila = o.elementosLista();
+             fila[C::kSuperficie] = comoHost(o[C::kSuperficie], *numeroHost(o[C::kSuperficie]) * 2.0);
+             fila[fila.size() + C::kLongitud] = comoHost(o[C::kLongitud], *numeroHost(o[C::kLongitud]) * 2.0);
+             fila[C::kU] = comoHost(o[C::kU], *numeroHost(o[C::kU]) / 2.0);
              return;
            }
          FAIL() << "no roof";
