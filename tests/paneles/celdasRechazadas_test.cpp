@@ -310,7 +310,7 @@ TEST_F(SalidasConCambios, CadaSalidaDelCuadroDeBalconPregunta) {
   esperar();
   const std::string pregunta = _C("La longitud tiene cambios sin guardar. ¿Desea cerrar la ventana y descartarlos?");
   const std::string titulo = _C("Longitud del puente térmico de balcón");
-  for (const std::optional<std::string> texto : {std::optional<std::string>(escrito(2.5)), std::optional<std::string>("abc"),
+  for (const std::optional<std::string>& texto : {std::optional<std::string>(escrito(2.5)), std::optional<std::string>("abc"),
                                                  std::optional<std::string>()})
     for (const bool porCaja : {true, false}) {
       SCOPED_TRACE((texto ? *texto : std::string("nothing typed")) + (porCaja ? ", close box" : ", Cancelar"));
@@ -318,7 +318,9 @@ TEST_F(SalidasConCambios, CadaSalidaDelCuadroDeBalconPregunta) {
       auto* cuadro = abierta<CuadroMedidaLineal>();
       ASSERT_TRUE(cuadro);
       esperar();
-      if (texto) ASSERT_NO_FATAL_FAILURE(persona.escribir(cuadro->nombreCuadro, *texto));
+      if (texto) {
+        ASSERT_NO_FATAL_FAILURE(persona.escribir(cuadro->nombreCuadro, *texto));
+      }
       const auto salir = [&] {
         if (porCaja) {
           ASSERT_TRUE(pulsarCajaDeCierre(titulo));
