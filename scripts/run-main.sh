@@ -10,7 +10,8 @@
 # with its pictures (printing its elements by kind) and its gbXML document; it prints the ISO 52016 monthly and hourly results
 # and the 2020 check as a new building; it generates the scenario sets of both samples (the dwelling and
 # the office) with the default criteria and prints their levels, each measure's price and each set's
-# total, and writes the dwelling's report with its generated levels as the plan; then it opens
+# total, and writes the dwelling's report with its generated levels as the plan, saves that copy with
+# its levels and has the host rate every set of it; then it opens
 # the project again, prints what it holds, starts the add-on on it, gives an account of the start-up,
 # checks the add-on's project against the 2020 building code and generates its scenario sets (level,
 # reached, saving, measures). The add-on's windows need a display:
@@ -51,7 +52,10 @@ documento=$(basename "$(ls "$quil"/*.xml | head -n 1)" .xml)
 escenarios="$build/escenarios"
 mkdir -p "$escenarios"
 cp "$muestra" "$escenarios/"
-"$programa" escenarios "$escenarios/$(basename "$muestra")" --informe
+"$programa" escenarios "$escenarios/$(basename "$muestra")" --informe --guardar
+# The copy saved with its levels, as the main wizard's close answered "yes" saves it: the host rates
+# every set, each generated level with the investment the add-on priced it at.
+"$programa" calificar "$escenarios/$(basename "$muestra")"
 "$programa" escenarios data/muestra/oficina_B4.tesk
 orden=("$programa" arrancar "$muestra")
 if [ -z "${DISPLAY:-}" ]; then

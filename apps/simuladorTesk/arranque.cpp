@@ -16,6 +16,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/LocalidadTesk.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 
 namespace simulador {
 
@@ -167,6 +168,12 @@ std::shared_ptr<externos::Proyecto> generarEscenariosSinVentanas(std::ostream& o
   proyecto->creacionConjuntosSegunEscenarios(nullptr);
   escribirEscenarios(*proyecto, combinaciones, os);
   return proyecto;
+}
+
+void guardarEnElHost(std::ostream& os, const externos::Proyecto& proyecto, const std::filesystem::path& ruta) {
+  proyecto.exportarAInterfazTesk();
+  proyecto.proyectoInterfazTesk->tesk->saveTesk(ruta);
+  os << "Proyecto guardado en " << ruta.string() << "\n";
 }
 
 }  // namespace simulador

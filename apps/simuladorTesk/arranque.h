@@ -1,6 +1,7 @@
 #pragma once
 // The add-on's start-up on the project open in the simulator's main window, with an account of it.
 
+#include <filesystem>
 #include <memory>
 #include <ostream>
 
@@ -26,5 +27,9 @@ std::shared_ptr<externos::Proyecto> proyectoDelArchivo(std::ostream& os);
 // proyectoDelArchivo, then its scenario sets generated and printed as above, with `combinaciones`
 // every combination rated, one a line; the project is returned.
 std::shared_ptr<externos::Proyecto> generarEscenariosSinVentanas(std::ostream& os, bool combinaciones = false);
+// What the main wizard's close answered "yes" keeps: the project written back to the host (its
+// generated levels among the host's measure sets, each measure with its investment) and the host's
+// file saved at `ruta`.
+void guardarEnElHost(std::ostream& os, const externos::Proyecto& proyecto, const std::filesystem::path& ruta);
 
 }  // namespace simulador

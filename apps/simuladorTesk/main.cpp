@@ -21,14 +21,16 @@
 //                                              shows its main wizard until the person closes it; a close
 //                                              answered "yes" saves the project back to the file (needs a
 //                                              display)
-//   simuladorTesk escenarios <archivo> [--informe] [--combinaciones]
+//   simuladorTesk escenarios <archivo> [--informe] [--combinaciones] [--guardar]
 //                                              opens the file, reads it into a new add-on project with
 //                                              the criteria of its saved state (the defaults without
 //                                              one) and generates and prints its scenario sets, each
 //                                              measure's price and each set's total (no window); with
 //                                              --combinaciones also every combination rated; with
 //                                              --informe also writes the report of the project with
-//                                              its generated levels beside the file
+//                                              its generated levels beside the file; with --guardar
+//                                              saves the project back to the file as the main wizard's
+//                                              close answered "yes" does
 //   simuladorTesk capturas <archivo> <carpeta> opens the file, then writes a PNG of each of the add-on's
 //                                              windows into the folder (needs a display)
 //   simuladorTesk condensaciones <archivo>     the interstitial-condensation verdict of each opaque
@@ -127,7 +129,7 @@ int uso() {
                "  simuladorTesk calificar <archivo.tesk>\n"
                "  simuladorTesk arrancar <archivo.tesk>\n"
                "  simuladorTesk asistente <archivo.tesk>\n"
-               "  simuladorTesk escenarios <archivo.tesk> [--informe] [--combinaciones]\n"
+               "  simuladorTesk escenarios <archivo.tesk> [--informe] [--combinaciones] [--guardar]\n"
                "  simuladorTesk capturas <archivo.tesk> <carpeta>\n"
                "  simuladorTesk condensaciones <archivo.tesk>\n"
                "  simuladorTesk caes <archivo.tesk>\n"
@@ -163,6 +165,9 @@ int escribirMuestra(const std::string& ruta, const std::vector<comun::Valor>& re
   std::cout << "Muestra escrita en " << ruta << '\n';
   return 0;
 }
+
+// The options `escenarios` takes after its file.
+bool esOpcionEscenarios(std::string_view a) { return a == "--informe" || a == "--combinaciones" || a == "--guardar"; }
 
 // The scale factor: a whole number from 1, written plainly.
 std::optional<int> factorEscala(std::string_view texto) {
@@ -213,12 +218,13 @@ int capturas(const std::string& ruta, const std::string& carpeta, int& argc, cha
 }
 
 // The files a command reads, which none of its saves may replace (comun::protegeEntrada): the
-// project file of every command but the one that saves it back (`asistente`), those that only write
+// project file of every command but those that save it back (`asistente`, `escenarios --guardar`), those that only write
 // one and `catalogo`, whose database is opened in place as the host opens it; both documents of an
 // import and the tables (.csv) a catalogue is written from, not an earlier database beside them.
 void protegerEntradas(const std::vector<std::string_view>& args) {
   if (args.size() < 2 || args[0] == "asistente" || args[0] == "catalogo" || args[0].starts_with("escribir-muestra"))
     return;
+  if (args[0] == "escenarios" && std::find(args.begin() + 2, args.end(), "--guardar") != args.end()) return;
   if (args[0] == "escribir-catalogo") {
     std::error_code ec;
     for (std::filesystem::directory_iterator it(args[1], ec), fin; !ec && it != fin; it.increment(ec))
@@ -250,14 +256,17 @@ int main(int argc, char** argv) {
                                tesk::muestra::registrosEscalados(tesk::muestra::registrosViviendaD3(), *k));
     } else if (args.size() == 2 && args[0] == "calificar") {
       return calificar(std::string(args[1]));
-    } else if (args.size() >= 2 && args.size() <= 4 && args[0] == "escenarios" &&
-               std::all_of(args.begin() + 2, args.end(), [](std::string_view a) { return a == "--informe" || a == "--combinaciones"; })) {
+    } else if (args.size() >= 2 && args.size() <= 5 && args[0] == "escenarios" &&
+               std::all_of(args.begin() + 2, args.end(), esOpcionEscenarios)) {
       const auto con = [&](std::string_view opcion) { return std::find(args.begin() + 2, args.end(), opcion) != args.end(); };
       tesk::application().main->abrirArchivo(std::filesystem::absolute(args[1]));
       std::cout << "Archivo: " << args[1] << "\n";
       const ObjetosDelComplemento objetos;
       const auto proyecto = simulador::generarEscenariosSinVentanas(std::cout, con("--combinaciones"));
-      return !con("--informe") || simulador::escribirInforme(std::cout, proyecto) ? 0 : kErrorEntrada;
+      // The report first, as the main wizard's "Generar informe" comes before its close.
+      const bool informe = !con("--informe") || simulador::escribirInforme(std::cout, proyecto);
+      if (con("--guardar")) simulador::guardarEnElHost(std::cout, *proyecto, std::filesystem::absolute(args[1]));
+      return informe ? 0 : kErrorEntrada;
     } else if (args.size() == 2 && args[0] == "arrancar") {
       return arrancar(std::string(args[1]), argc, argv);
     } else if (args.size() == 2 && args[0] == "asistente") {

@@ -104,6 +104,30 @@ TEST_F(Programa, CalificaLaMuestraDeExtremoAExtremo) {
     EXPECT_NE(s.salida.find(esperado), std::string::npos) << esperado << "\n" << s.salida;
 }
 
+// The levels a generation saves back to the file are the host's sets: `calificar` rates each with
+// its investment; without --guardar the file is left as it was.
+TEST_F(Programa, LosNivelesGuardadosLosCalificaElHost) {
+  const std::string entorno = std::string("TESK_DIRECTORIO='") + ORVEL_DIRECTORIO_TESK + "' ";
+  const auto ruta = carpeta / "vivienda.tesk";
+  std::filesystem::copy_file(pruebas::rutaMuestra(), ruta);
+  const Salida sinGuardar = ejecutar("escenarios " + entre(ruta), entorno);
+  ASSERT_EQ(sinGuardar.codigo, 0) << sinGuardar.errores;
+  EXPECT_EQ(pruebas::leerBytes(ruta), pruebas::leerBytes(pruebas::rutaMuestra()));
+  const Salida guardado = ejecutar("escenarios " + entre(ruta) + " --guardar", entorno);
+  ASSERT_EQ(guardado.codigo, 0) << guardado.errores;
+  EXPECT_NE(guardado.salida.find("Proyecto guardado en "), std::string::npos) << guardado.salida;
+  const Salida s = ejecutar("calificar " + entre(ruta), entorno);
+  ASSERT_EQ(s.codigo, 0) << s.salida << s.errores;
+  for (const char* nivel : {"Nivel 2", "Nivel 3"}) {
+    const auto cabecera = s.salida.find(std::string("== Conjunto de medidas «") + nivel + "» ==");
+    ASSERT_NE(cabecera, std::string::npos) << nivel << "\n" << s.salida;
+    const auto siguiente = s.salida.find("== Conjunto", cabecera + 1);
+    const std::string bloque = s.salida.substr(cabecera, siguiente - cabecera);
+    EXPECT_NE(bloque.find("\nInversión "), std::string::npos) << bloque;
+    EXPECT_EQ(bloque.find("No calificado"), std::string::npos) << bloque;
+  }
+}
+
 // Sets the host cannot rate, before one it can: one whose cost row gives its insulation no investment
 // (rated, but no economic figures), one whose insulation's new U is no number (not read). Each is named
 // with its reason where it stands and again at the end, the sample's own set after them is still rated
