@@ -392,7 +392,8 @@ std::vector<std::shared_ptr<it::EquipoGeneracion>> generadores(const it::MedidaM
 std::function<void(it::MedidaMejoraInstalaciones&)> bombaDeCalor(const CriterioMejora& c, const BombaDeCriterio& bomba,
                                                                  double superficieProyecto) {
   const Valor nombre = c.parametro;
-  const auto [acs, cal, ref] = bomba.sirve;
+  // Plain names, not a structured binding, since the lambda below captures them.
+  const bool acs = bomba.sirve[0], cal = bomba.sirve[1], ref = bomba.sirve[2];
   const char* fuente = bomba.tipo;
   const double rendACS = positivoO(c.rendNominalACS, kRendimientoNominalCalor);
   const double rendCal = positivoO(c.rendNominalCal, kRendimientoNominalCalor);
