@@ -57,11 +57,23 @@ std::vector<std::uint64_t> huellas(const Lista& items) {
   return r;
 }
 
+// What sets apart the items a writer may put in another's place: any leaf, a list, a tuple, a
+// dictionary, a host object of its module and class.
+std::string forma(const Valor& v) {
+  if (v.esObjetoHost()) return "o" + v.objetoHost().modulo + "." + v.objetoHost().clase;
+  if (v.esLista()) return "l";
+  if (v.esTupla()) return "t";
+  if (v.esDiccionario()) return "d";
+  return "";
+}
+
 // For each item of `b` its partner among those of `a`, by their fingerprints: equal ones first, in
 // order and never crossing, then, between two such pairs, item by item where both sides hold as many
-// (an item changed in place); where they hold different numbers none is paired, so that no item takes
-// another's data.
-std::vector<std::size_t> emparejar(const std::vector<std::uint64_t>& a, const std::vector<std::uint64_t>& b) {
+// (an item changed in place). Where they hold different numbers, with `formas` (of a's items and b's),
+// each of a's is paired with the next of b's of its form (the writer adds or drops items there);
+// without them none is, so that no item takes another's data.
+std::vector<std::size_t> emparejar(const std::vector<std::uint64_t>& a, const std::vector<std::uint64_t>& b,
+                                   const std::pair<std::vector<std::string>, std::vector<std::string>>* formas = nullptr) {
   std::vector<std::size_t> pareja(b.size(), kSinPareja);
   std::unordered_map<std::uint64_t, std::deque<std::size_t>> posiciones;
   for (std::size_t i = 0; i < a.size(); ++i) posiciones[a[i]].push_back(i);
@@ -80,8 +92,18 @@ std::vector<std::size_t> emparejar(const std::vector<std::uint64_t>& a, const st
   for (std::size_t j = 0; j <= b.size(); ++j) {
     if (j < b.size() && pareja[j] == kSinPareja) continue;
     const std::size_t finA = j < b.size() ? pareja[j] : a.size();
-    if (finA - inicioA == j - inicioB)
+    if (finA - inicioA == j - inicioB) {
       for (std::size_t k = inicioB, i = inicioA; k < j; ++k, ++i) pareja[k] = i;
+    } else if (formas) {
+      for (std::size_t i = inicioA, k = inicioB; i < finA && k < j; ++i) {
+        std::size_t m = k;
+        while (m < j && formas->second[m] != formas->first[i]) ++m;
+        if (m < j) {
+          pareja[m] = i;
+          k = m + 1;
+        }
+      }
+    }
     if (j < b.size()) {
       inicioA = pareja[j] + 1;
       inicioB = j + 1;
@@ -105,8 +127,16 @@ std::unique_ptr<Nodo> secuencia(const Lista& x, const Lista& y, bool esLista, co
   nodo->clase = Nodo::Clase::Secuencia;
   nodo->esLista = esLista;
   std::vector<std::uint64_t> huellasY;
-  if (x.size() != y.size()) huellasY = huellas(y);
-  const std::vector<std::size_t> pareja = huellasY.empty() ? porPosicion(y.size()) : emparejar(huellas(x), huellasY);
+  std::vector<std::size_t> pareja;
+  if (x.size() == y.size()) {
+    pareja = porPosicion(y.size());
+  } else {
+    huellasY = huellas(y);
+    std::pair<std::vector<std::string>, std::vector<std::string>> formas;
+    for (const Valor& v : x) formas.first.push_back(forma(v));
+    for (const Valor& v : y) formas.second.push_back(forma(v));
+    pareja = emparejar(huellas(x), huellasY, &formas);
+  }
   std::vector<bool> emparejado(x.size(), false);
   for (std::size_t j = 0; j < y.size(); ++j) {
     const std::size_t i = pareja[j];

@@ -8,7 +8,9 @@
 // Sequences are matched item by item: by position while the items written with departures below them
 // stand unchanged in their places (always in the top level, a record of fixed places), otherwise by the
 // items' equal fingerprints and, between two such pairs holding as many items on both sides, by
-// position (where the numbers differ, those items are the writer's); dictionaries and host objects of
+// position (where the numbers differ, those items are the writer's; between the values read and the
+// writer's first values, each read item goes with the next written one of its form: the writer adds
+// or drops items there); dictionaries and host objects of
 // the same module and class key by key; whatever cannot be matched is the writer's. A key of the values read
 // that the writer drops goes back; an item of a sequence that it drops cannot, and is told when the
 // departures are found.
