@@ -56,17 +56,10 @@ std::size_t registrados() {
 
 bool contiene(const std::string& texto, const std::string& parte) { return texto.find(parte) != std::string::npos; }
 
-// The differences between the sample and its saved copy that the export means to make, with why.
+// The differences between the sample and its saved copy that the export means to make, with why: the
+// rest goes back as the file holds it.
 const std::vector<std::pair<std::string, const char*>>& diferenciasBuscadas() {
   static const std::vector<std::pair<std::string, const char*>> d{
-      {"datosGen[6]", "area, height, storeys, hot water and ventilation go out as the panel's texts"},
-      {"datosGen[7]", ""},
-      {"datosGen[8]", ""},
-      {"datosGen[9]", ""},
-      {"datosGen[16]", ""},
-      {"configuracionInforme[5][", "report and visit dates go out with two-digit day and month"},
-      {"configuracionInforme[6][", ""},
-      {"datosAnalisis[3]", "the economic analysis is written with its fourth, empty item"},
       {"listadoConjuntosMMUsuario[0].grupoMedidasMejora[", "a measure set read is rated and keeps its rating"},
   };
   return d;
@@ -127,7 +120,7 @@ TEST_F(ImportacionProyecto, LaMuestraVaYVuelve) {
     EXPECT_EQ(noBuscadas(tesk::diferenciasRegistros(original, copia)), std::vector<std::string>{});
 
     // The saved file read into another project and saved again: the same file, but the measure set's
-    // rating, made again on the exported building (whose general data now hold the panel's texts).
+    // rating, made again.
     const auto q = Proyecto::crear();
     q->importarDeArchivoTesk(guardada);
     EXPECT_EQ(recuento(*q), recuento(*p));
