@@ -29,14 +29,15 @@ std::optional<double> numeroDeRepr(std::string_view repr) {
   return comun::formato::leerNumeroFinito(repr);
 }
 
-// Both sides of "<path>: a ≠ b" the same number.
+// Both sides of "<path>: a ≠ b" the same number to the host's twelve significant digits (its "%s" of a
+// float, as its panel's texts show one).
 bool mismoNumero(const std::string& diferencia) {
   const auto dos = diferencia.find(": "), distinto = diferencia.find(" ≠ ");
   if (dos == std::string::npos || distinto == std::string::npos || distinto < dos) return false;
   const std::string_view texto(diferencia);
   const auto a = numeroDeRepr(texto.substr(dos + 2, distinto - dos - 2));
   const auto b = numeroDeRepr(texto.substr(distinto + std::string_view(" ≠ ").size()));
-  return a && b && *a == *b;
+  return a && b && comun::formato::textoFlotante(*a) == comun::formato::textoFlotante(*b);
 }
 
 const std::vector<Buscada>& buscadas() {

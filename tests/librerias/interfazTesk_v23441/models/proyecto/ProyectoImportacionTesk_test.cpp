@@ -16,6 +16,7 @@
 #include "comun/comparacionEstricta.h"
 #include "comun/formato.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
@@ -29,6 +30,8 @@
 #include "tesk/ayudaPruebas.h"
 #include "tesk/clasesHost.h"
 #include "tesk/comparacionRegistros.h"
+#include "tesk/filas/envolvente.h"
+#include "tesk/filas/puenteTermico.h"
 #include "tesk/proyectoEnBlanco.h"
 #include "entornoImportacion.h"
 
@@ -180,6 +183,51 @@ TEST_F(ImportacionProyecto, LoQueNingunElementoUsaVuelveEnSuSitio) {
       EXPECT_TRUE(comun::igualesEstrictos(guardado[i], original[i])) << i << ": " << guardado[i].repr();
     EXPECT_EQ(noBuscadas(tesk::diferenciasRegistros(original, guardado)), std::vector<std::string>{});
     de = carpeta / a;
+  }
+}
+
+// Every number of the building read in a form the host writes and the model holds otherwise (a float of
+// four decimals, a number text with more zeros), on both samples: the bridge the project rates holds
+// exactly what was read; saved without a change, each record is the file's but for the sets the import
+// rates; a datum changed in the model is written and its neighbours stay as read, also beside an element
+// taken out.
+TEST_F(ImportacionProyecto, LoQueNoCambiaVuelveComoLoEscribioElHost) {
+  using L = tesk::filas::ListadoEnvolvente;
+  constexpr std::size_t kGenerales = 2, kEnvolvente = 3, kInstalaciones = 4, kAnalisis = 6;
+  for (const auto& muestra : {tesk::pruebas::rutaMuestra(), tesk::pruebas::rutaMuestra().parent_path() / "oficina_B4.tesk"}) {
+    SCOPED_TRACE(muestra.filename().string());
+    std::vector<Valor> leidos = tesk::leerArchivoTesk(muestra);
+    tesk::pruebas::edificioEnFormasDelHost(leidos);
+    const auto ruta = carpeta / "formasDelHost.tesk";
+    tesk::escribirArchivoTesk(ruta, leidos);
+    pruebas::vaciarRegistrosModelo();
+    cargar();
+    p = Proyecto::crear();
+    p->importarDeArchivoTesk(ruta);
+    const Tesk& puente = *p->tesk.get();
+    for (const auto& [registro, estructura] : {std::pair{kGenerales, &puente.datosGen}, {kEnvolvente, &puente.datosEnvolvente},
+                                               {kInstalaciones, &puente.datosInstalaciones}, {kAnalisis, &puente.datosAnalisis}})
+      EXPECT_TRUE(comun::igualesEstrictos(*estructura, leidos[registro])) << registro;
+
+    p->saveArchivoTesk(carpeta / "igual.tesk");
+    EXPECT_EQ(noBuscadas(tesk::diferenciasRegistros(leidos, tesk::leerArchivoTesk(carpeta / "igual.tesk"))),
+              std::vector<std::string>{});
+
+    // The first bridge's linear transmittance changed, the last opening taken out.
+    const auto puentes = p->inversos<PuenteTermico>("puentesTermicos");
+    ASSERT_FALSE(puentes.empty());
+    puentes.front()->transmitanciaTermicaLineal = Valor(0.5);
+    p->inversos<Hueco>("huecos").back()->delete_();
+    p->saveArchivoTesk(carpeta / "cambiado.tesk");
+    std::vector<Valor> esperados = leidos;
+    esperados[kEnvolvente] = leidos[kEnvolvente].copiaProfunda();
+    comun::Lista& envolvente = esperados[kEnvolvente].elementosLista();
+    envolvente[L::kHuecos].elementosLista().pop_back();
+    const std::vector<Valor> cambiado = tesk::leerArchivoTesk(carpeta / "cambiado.tesk");
+    const Valor& psi = cambiado[kEnvolvente][L::kPuentesTermicos][0][tesk::filas::PuenteTermico::kPsi];
+    EXPECT_EQ(comun::formato::numeroHostFinito(psi), 0.5) << psi.repr();
+    envolvente[L::kPuentesTermicos].elementosLista()[0].elementosLista()[tesk::filas::PuenteTermico::kPsi] = psi;
+    EXPECT_EQ(noBuscadas(tesk::diferenciasRegistros(esperados, cambiado)), std::vector<std::string>{});
   }
 }
 

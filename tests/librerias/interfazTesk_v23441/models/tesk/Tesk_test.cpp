@@ -917,14 +917,15 @@ namespace interfazTesk {
 namespace {
 
 // What the export gives back as the host wrote it is never a difference on purpose; the general data the
-// host hands as its panel's texts are one only while they spell exactly the same number, so a datum
-// changed or rounded makes the files differ.
+// host hands as its panel's texts are one only while they spell the same number to the host's twelve
+// significant digits, so a datum changed or rounded makes the files differ.
 TEST(DiferenciasExportacion, UnNumeroCambiadoNoEsUnaDiferenciaBuscada) {
   const struct {
     const char* diferencia;
     bool buscada;
   } casos[] = {
       {"datosGen[6]: 120.5 ≠ u'120.5'", true},
+      {"datosGen[16]: 0.7996000000000001 ≠ u'0.7996'", true},
       {"datosGen[6]: '120,5' ≠ 120.5", true},
       {"datosGen[6]: '120,5' ≠ 130.5", false},
       {"datosGen[6]: 120.125 ≠ u'120.13'", false},
