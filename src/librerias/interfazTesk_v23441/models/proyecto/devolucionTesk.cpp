@@ -65,6 +65,7 @@ Valor atributoSiLoTiene(const Valor& objeto, const char* nombre) {
 // (0 steps below it) when its items have no names.
 std::pair<std::string, std::size_t> itemDe(const Valor& leidas, const std::vector<Paso>& ruta) {
   using L = tesk::filas::ListadoEnvolvente;
+  // By Tesk::estructurasEscritas(); a text, a dictionary's values and a flag lose no item.
   static const char* const kEstructuras[] = {
       comun::_N("Versión del host"),
       comun::_N("Datos administrativos del host"),
@@ -76,11 +77,11 @@ std::pair<std::string, std::size_t> itemDe(const Valor& leidas, const std::vecto
       comun::_N("Librería de vidrios y marcos del host"),
       comun::_N("Composiciones de cerramientos del host"),
       comun::_N("Patrones de sombras del host"),
-      comun::_N("Lista de patrones de sombras del host"),
+      comun::_N("Patrones de sombras del host"),
       comun::_N("Configuración del informe del host"),
-      comun::_N("Información adicional del host"),
-      comun::_N("Edificio existente del host"),
-      comun::_N("Nombres de los sistemas constructivos del host"),
+      comun::_N("Registro del host"),
+      comun::_N("Registro del host"),
+      comun::_N("Composiciones de cerramientos del host"),
   };
   const std::size_t estructura = ruta.at(0).indice;
   const auto nombrado = [&](const char* clase, std::size_t n, const Valor& nombre) {
@@ -97,7 +98,7 @@ std::pair<std::string, std::size_t> itemDe(const Valor& leidas, const std::vecto
   }
   if (estructura == 4 && ruta.size() >= 3) return nombrado(comun::_N("Instalación"), 3, primero(en(leidas, ruta, 3)));
   if (estructura == 5 && ruta.size() >= 2)
-    return nombrado(comun::_N("Conjunto de medidas"), 2, atributoSiLoTiene(en(leidas, ruta, 2), "nombre"));
+    return nombrado(comun::_N("Conjunto de medidas de mejora"), 2, atributoSiLoTiene(en(leidas, ruta, 2), "nombre"));
   if (estructura == 9 && ruta.size() >= 2) return nombrado(comun::_N("Patrón de sombras"), 2, primero(en(leidas, ruta, 2)));
   return {comun::traducido(kEstructuras[estructura]), 1};
 }
