@@ -20,10 +20,13 @@
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
+#include "librerias/interfazTesk_v23441/models/objetosDelModulo.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/devolucionTesk.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "librerias/interfazTesk_v23441/models/tesk/numerosCalificacion.h"
 #include "tesk/MedidasDeMejora/objetoGrupoMejoras.h"
 #include "tesk/aplicacion.h"
 #include "tesk/archivoTesk.h"
@@ -229,6 +232,34 @@ TEST_F(ImportacionProyecto, LoQueNoCambiaVuelveComoLoEscribioElHost) {
     envolvente[L::kPuentesTermicos].elementosLista()[0].elementosLista()[tesk::filas::PuenteTermico::kPsi] = psi;
     EXPECT_EQ(noBuscadas(tesk::diferenciasRegistros(esperados, cambiado)), std::vector<std::string>{});
   }
+}
+
+// The checked reading finds what the export writes in other forms on a project of its own: the bridge
+// it checks keeps every structure as read and what it found, for the project that imports from it; the
+// registries hold what they held, the copy's project and all it made gone, after a refusal too.
+TEST_F(ImportacionProyecto, LaLecturaComprobadaNoTocaElPuente) {
+  std::vector<Valor> leidos = tesk::leerArchivoTesk(tesk::pruebas::rutaMuestra());
+  tesk::pruebas::edificioEnFormasDelHost(leidos);
+  const auto ruta = carpeta / "formasDelHost.tesk";
+  tesk::escribirArchivoTesk(ruta, leidos);
+  const auto puente = Tesk::crear();
+  puente->importarDeArchivo(ruta);
+  const Valor antes = estructurasEscritas(*puente).copiaProfunda();
+  const std::size_t objetos = objetosRegistrados().size();
+  comprobarEdificioHost(*puente);
+  EXPECT_TRUE(comun::igualesEstrictos(estructurasEscritas(*puente), antes));
+  EXPECT_EQ(objetosRegistrados().size(), objetos);
+  ASSERT_TRUE(puente->devolucion);
+  EXPECT_FALSE(puente->devolucion->vacia());
+
+  leidos[3][tesk::filas::ListadoEnvolvente::kPuentesTermicos][0].elementosLista().push_back(Valor("extra"));
+  tesk::escribirArchivoTesk(ruta, leidos);
+  const auto otro = Tesk::crear();
+  otro->importarDeArchivo(ruta);
+  const std::size_t conOtro = objetosRegistrados().size();
+  EXPECT_THROW(comprobarEdificioHost(*otro), comun::ErrorComplemento);
+  EXPECT_EQ(objetosRegistrados().size(), conOtro);
+  EXPECT_FALSE(otro->devolucion);
 }
 
 TEST_F(ImportacionProyecto, ImportarDosVecesReemplaza) {
