@@ -11,7 +11,11 @@
 #include "librerias/interfazTesk_v23441/models/objetosDelModulo.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "tesk/filas/cerramiento.h"
 #include "tesk/filas/envolvente.h"
+#include "tesk/filas/instalaciones.h"
+#include "tesk/filas/puenteTermico.h"
+#include "tesk/filas/sombras.h"
 
 namespace interfazTesk {
 
@@ -53,7 +57,10 @@ std::string delHost(const char* clase, const Valor& nombre) {
   return comun::traducidoCon("{} {} del host", {comun::traducido(clase), comun::valorMostrado(nombre)});
 }
 
-Valor primero(const Valor& fila) { return fila.esSecuencia() && fila.tamano() > 0 ? fila[0] : Valor(); }
+// The cell of a row that holds its name (at `posicion`), none when the row has none.
+Valor celdaNombre(const Valor& fila, long posicion) {
+  return fila.esSecuencia() && posicion < static_cast<long>(fila.tamano()) ? fila[posicion] : Valor();
+}
 
 Valor atributoSiLoTiene(const Valor& objeto, const char* nombre) {
   if (!objeto.esObjetoHost()) return Valor();
@@ -62,45 +69,53 @@ Valor atributoSiLoTiene(const Valor& objeto, const char* nombre) {
 }
 
 // The host item the path reaches first, named, and how many steps it takes; the structure itself
-// (0 steps below it) when its items have no names.
+// (one step) when its items have no names.
 std::pair<std::string, std::size_t> itemDe(const Valor& leidas, const std::vector<Paso>& ruta) {
   using L = tesk::filas::ListadoEnvolvente;
-  // By Tesk::estructurasEscritas(); a text, a dictionary's values and a flag lose no item.
-  static const char* const kEstructuras[] = {
-      comun::_N("Versión del host"),
-      comun::_N("Datos administrativos del host"),
-      comun::_N("Datos generales del host"),
-      comun::_N("Envolvente del host"),
-      comun::_N("Instalaciones del host"),
-      comun::_N("Conjuntos de medidas de mejora del host"),
-      comun::_N("Datos del análisis económico del host"),
-      comun::_N("Librería de vidrios y marcos del host"),
-      comun::_N("Composiciones de cerramientos del host"),
-      comun::_N("Patrones de sombras del host"),
-      comun::_N("Patrones de sombras del host"),
-      comun::_N("Configuración del informe del host"),
-      comun::_N("Registro del host"),
-      comun::_N("Registro del host"),
-      comun::_N("Composiciones de cerramientos del host"),
+  using T = Tesk;
+  // A text, a dictionary's values and a flag lose no item: their structures are named by the record.
+  static const std::pair<Valor T::*, const char*> kNombres[] = {
+      {&T::datosAdmin, comun::_N("Datos administrativos del host")},
+      {&T::datosGen, comun::_N("Datos generales del host")},
+      {&T::datosEnvolvente, comun::_N("Envolvente del host")},
+      {&T::datosInstalaciones, comun::_N("Instalaciones del host")},
+      {&T::listadoConjuntosMMUsuario, comun::_N("Conjuntos de medidas de mejora del host")},
+      {&T::datosAnalisis, comun::_N("Datos del análisis económico del host")},
+      {&T::libreriaVidriosMarcos, comun::_N("Librería de vidrios y marcos del host")},
+      {&T::listadoComposicionesCerramientos, comun::_N("Composiciones de cerramientos del host")},
+      {&T::listadoNombresSistemasConstrutivos, comun::_N("Composiciones de cerramientos del host")},
+      {&T::datosSombras, comun::_N("Patrones de sombras del host")},
+      {&T::nuevoListadoSombras, comun::_N("Patrones de sombras del host")},
+      {&T::configuracionInforme, comun::_N("Configuración del informe del host")},
   };
-  const std::size_t estructura = ruta.at(0).indice;
+  const Valor T::*estructura = Tesk::estructurasEscritas().at(ruta.at(0).indice);
   const auto nombrado = [&](const char* clase, std::size_t n, const Valor& nombre) {
     return std::pair{delHost(clase, nombre), n};
   };
-  if (estructura == 3 && ruta.size() >= 3) {
+  if (estructura == &T::datosEnvolvente && ruta.size() >= 3) {
     const Valor item = en(leidas, ruta, 3);
     switch (ruta[1].indice) {
-      case L::kCerramientos: return nombrado(comun::_N("Cerramiento"), 3, primero(item));
+      case L::kCerramientos:
+        return nombrado(comun::_N("Cerramiento"), 3, celdaNombre(item, tesk::filas::Cerramiento::kNombre));
       case L::kHuecos: return nombrado(comun::_N("Hueco"), 3, atributoSiLoTiene(item, "descripcion"));
-      case L::kPuentesTermicos: return nombrado(comun::_N("Puente térmico"), 3, primero(item));
+      case L::kPuentesTermicos:
+        return nombrado(comun::_N("Puente térmico"), 3, celdaNombre(item, tesk::filas::PuenteTermico::kNombre));
       case L::kZonas: return nombrado(comun::_N("Zona"), 3, atributoSiLoTiene(item, "nombre"));
     }
   }
-  if (estructura == 4 && ruta.size() >= 3) return nombrado(comun::_N("Instalación"), 3, primero(en(leidas, ruta, 3)));
-  if (estructura == 5 && ruta.size() >= 2)
+  // Every installation row, a generator's, a contribution's or an auxiliary one's, is named first.
+  if (estructura == &T::datosInstalaciones && ruta.size() >= 3) {
+    static_assert(tesk::filas::Generador::kNombre == tesk::filas::Contribucion::kNombre &&
+                  tesk::filas::Generador::kNombre == tesk::filas::EquipoTerciario::kNombre);
+    return nombrado(comun::_N("Instalación"), 3, celdaNombre(en(leidas, ruta, 3), tesk::filas::Generador::kNombre));
+  }
+  if (estructura == &T::listadoConjuntosMMUsuario && ruta.size() >= 2)
     return nombrado(comun::_N("Conjunto de medidas de mejora"), 2, atributoSiLoTiene(en(leidas, ruta, 2), "nombre"));
-  if (estructura == 9 && ruta.size() >= 2) return nombrado(comun::_N("Patrón de sombras"), 2, primero(en(leidas, ruta, 2)));
-  return {comun::traducido(kEstructuras[estructura]), 1};
+  if (estructura == &T::datosSombras && ruta.size() >= 2)
+    return nombrado(comun::_N("Patrón de sombras"), 2, celdaNombre(en(leidas, ruta, 2), tesk::filas::PatronSombras::kNombre));
+  for (const auto& [campo, nombre] : kNombres)
+    if (campo == estructura) return {comun::traducido(nombre), 1};
+  return {comun::traducido("Registro del host"), 1};
 }
 
 }  // namespace
@@ -132,11 +147,10 @@ void ponerEstructurasEscritas(Tesk& puente, const Valor& estructuras) {
 }
 
 Valor estructurasLeidas(const Tesk& puente) {
-  Valor e = estructurasEscritas(puente);
-  if (puente.datosGenDelHost.esNada()) return e;
-  comun::Lista l = e.elementos();
-  l[2] = puente.datosGenDelHost;
-  return Valor::tupla(std::move(l));
+  comun::Lista r;
+  for (const auto campo : Tesk::estructurasEscritas())
+    r.push_back(campo == &Tesk::datosGen && !puente.datosGenDelHost.esNada() ? puente.datosGenDelHost : puente.*campo);
+  return Valor::tupla(std::move(r));
 }
 
 void comprobarDevolucion(const Tesk& puente) {
