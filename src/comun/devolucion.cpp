@@ -276,7 +276,8 @@ std::optional<Valor> aplicadoClaves(const Nodo& d, const Valor& n) {
   if (!nueva && !otraForma) return std::nullopt;
   if (!host) return Valor::diccionario(std::move(cambiar()));
   const ObjetoHost& o = n.objetoHost();
-  auto copia = std::make_shared<ObjetoHost>(ObjetoHost{o.modulo, o.clase, otraForma ? d.formaLeida : o.forma, std::move(cambiar())});
+  auto copia =
+      std::make_shared<ObjetoHost>(ObjetoHost{o.modulo, o.clase, otraForma ? d.formaLeida : o.forma, std::move(cambiar())});
   return Valor(std::move(copia));
 }
 

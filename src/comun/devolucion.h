@@ -10,10 +10,9 @@
 // items' equal fingerprints and, between two such pairs holding as many items on both sides, by
 // position (where the numbers differ, those items are the writer's; between the values read and the
 // writer's first values, each read item goes with the next written one of its form: the writer adds
-// or drops items there); dictionaries and host objects of
-// the same module and class key by key; whatever cannot be matched is the writer's. A key of the values read
-// that the writer drops goes back; an item of a sequence that it drops cannot, and is told when the
-// departures are found.
+// or drops items there); dictionaries and host objects of the same module and class key by key;
+// whatever cannot be matched is the writer's. A key of the values read that the writer drops goes
+// back; an item of a sequence that it drops cannot, and is told when the departures are found.
 
 #include <cstdint>
 #include <functional>

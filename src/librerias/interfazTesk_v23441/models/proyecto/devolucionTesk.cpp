@@ -32,7 +32,8 @@ struct Paso {
 
 std::vector<Paso> pasos(const comun::RutaValor& ruta) {
   std::vector<Paso> r;
-  for (const comun::RutaValor* p = &ruta; p->padre; p = p->padre) r.insert(r.begin(), Paso{p->indice, p->clave, p->clase != nullptr});
+  for (const comun::RutaValor* p = &ruta; p->padre; p = p->padre)
+    r.insert(r.begin(), Paso{p->indice, p->clave, p->clase != nullptr});
   return r;
 }
 
@@ -112,7 +113,8 @@ std::pair<std::string, std::size_t> itemDe(const Valor& leidas, const std::vecto
   if (estructura == &T::listadoConjuntosMMUsuario && ruta.size() >= 2)
     return nombrado(comun::_N("Conjunto de medidas de mejora"), 2, atributoSiLoTiene(en(leidas, ruta, 2), "nombre"));
   if (estructura == &T::datosSombras && ruta.size() >= 2)
-    return nombrado(comun::_N("Patrón de sombras"), 2, celdaNombre(en(leidas, ruta, 2), tesk::filas::PatronSombras::kNombre));
+    return nombrado(comun::_N("Patrón de sombras"), 2,
+                    celdaNombre(en(leidas, ruta, 2), tesk::filas::PatronSombras::kNombre));
   for (const auto& [campo, nombre] : kNombres)
     if (campo == estructura) return {comun::traducido(nombre), 1};
   return {comun::traducido("Registro del host"), 1};
