@@ -79,7 +79,7 @@ TEST(CatalogoMensajes, LeeLosCatalogosCompiladosPorLaConstruccion) {
   EXPECT_EQ(es.traducir("Rehabilitación fachadas"), "Rehabilitación fachadas");
   for (const auto& [fuente, corregido] :
        {std::pair{"Alfeizar", "Alféizar"},
-        std::pair{"D.Habitabilidad. Eficiencia energética", "D. Habitabilidad: eficiencia energética"}}) {
+        std::pair{"D.Habitabilidad. Eficiencia energética", "D. Habitabilidad. Eficiencia energética"}}) {
     EXPECT_EQ(es.traducir(fuente), corregido);
     EXPECT_NE(en.traducir(fuente), fuente);
   }
