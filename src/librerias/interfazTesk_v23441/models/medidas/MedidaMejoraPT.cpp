@@ -79,6 +79,7 @@ void MedidaMejoraPT::importarDeTesk(const Valor& datosEconomicosMMTesk) {
   std::array<std::optional<double>, D::kTipos> valores;
   for (std::size_t k = 0; k < D::kTipos; ++k) {
     if (!intercambio::verdaderoEnHost(datos[D::marca(k)])) continue;
+    // A ticked kind needs its ψ.
     entradasMedidas::listaDeAlMenos(entrada, E::kDatos, static_cast<std::size_t>(D::psi(k)) + 1, que);
     valores[k] = valorFlotanteSiLoEs(datos[D::psi(k)],
                                      nombreMostrado(*this) + ", " + etiquetaDeCampo(clase(), kTipos[k].nombre));
