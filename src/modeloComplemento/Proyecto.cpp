@@ -19,6 +19,7 @@
 #include "comun/jsonValor.h"
 #include "comun/rutas.h"
 #include "modeloComplemento/CriterioMejora.h"
+#include "modeloComplemento/candidatosEscenarios.h"
 #include "modeloComplemento/conjuntos.h"
 #include "modeloComplemento/costesMedidas.h"
 #include "modeloComplemento/elementos.h"
@@ -455,10 +456,14 @@ void Proyecto::reconocerNivelesGuardados(const std::optional<std::vector<std::st
 
 void Proyecto::reconocerNombresGenerados() const {
   if (!proyectoInterfazTesk) return;
-  for (const auto& c : proyectoInterfazTesk->inversos<interfazTesk::ConjuntoMedidaMejora>("conjuntos"))
-    if (!nombres::de(*c))
-      for (const auto& n : nombresGuardados_)
-        if (nombres::reconocer(*c, n)) break;
+  for (const auto& c : proyectoInterfazTesk->inversos<interfazTesk::ConjuntoMedidaMejora>("conjuntos")) {
+    if (nombres::de(*c)) continue;
+    for (const auto& n : nombresGuardados_)
+      if (nombres::reconocer(*c, n)) {
+        if (const auto instalaciones = c->get_medidaMejora_instalaciones()) escenarios::restaurarTiposBomba(*instalaciones);
+        break;
+      }
+  }
 }
 
 void Proyecto::descartarNivelesGuardados() {

@@ -126,7 +126,9 @@ class Proyecto : public modelosBase::Model {
   // mark those levels' sets and measures when the host's sets are read (reconocerNombresGenerados).
   void recordarNombresGenerados(std::vector<nombres::NivelNombrado> niveles) { nombresGuardados_ = std::move(niveles); }
   // Marks the interface project's sets that are levels of an earlier session, and their measures,
-  // with the names the generation gave them, so they are shown in the language of whoever shows them.
+  // with the names the generation gave them, so they are shown in the language of whoever shows them,
+  // and gives their heat pumps back the kind the host's record does not keep
+  // (escenarios::restaurarTiposBomba).
   void reconocerNombresGenerados() const;
   // The host's measure sets the import kept that are levels an earlier session generated: those with
   // one of these names, or without a list (a state saved before it was kept), those named as the

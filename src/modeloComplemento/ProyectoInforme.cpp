@@ -410,6 +410,7 @@ bool Proyecto::comprobarNiveles() {
   if (!proyectoInterfazTesk) throw comun::ErrorComplemento("El proyecto del complemento no tiene proyecto de interfaz");
   it::Proyecto& p = *proyectoInterfazTesk;
   p.importarDeTeskConjuntos();
+  reconocerNombresGenerados();  // the levels read back as they were generated
   if (plan_) return nivelesDesfasados();
   const auto guardados = nivelesGenerados();
   if (guardados.empty()) return false;  // no levels: the report takes the host's sets
