@@ -460,13 +460,13 @@ void Proyecto::reconocerNivelesGuardados(const std::optional<std::vector<std::st
 
 void Proyecto::reconocerNombresGenerados() const {
   if (!proyectoInterfazTesk) return;
+  const auto niveles = nivelesGenerados();
   for (const auto& c : proyectoInterfazTesk->inversos<interfazTesk::ConjuntoMedidaMejora>("conjuntos")) {
-    if (nombres::de(*c)) continue;
-    for (const auto& n : nombresGuardados_)
-      if (nombres::reconocer(*c, n)) {
-        if (const auto instalaciones = c->get_medidaMejora_instalaciones()) escenarios::restaurarTiposBomba(*instalaciones);
-        break;
-      }
+    if (!nombres::de(*c))
+      for (const auto& n : nombresGuardados_)
+        if (nombres::reconocer(*c, n)) break;
+    if (const auto instalaciones = c->get_medidaMejora_instalaciones(); instalaciones && niveles.count(c.get()))
+      escenarios::restaurarTiposBomba(*instalaciones);
   }
 }
 

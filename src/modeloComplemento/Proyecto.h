@@ -129,7 +129,7 @@ class Proyecto : public modelosBase::Model {
   void recordarNombresGenerados(std::vector<nombres::NivelNombrado> niveles) { nombresGuardados_ = std::move(niveles); }
   // Marks the interface project's sets that are levels of an earlier session, and their measures,
   // with the names the generation gave them, so they are shown in the language of whoever shows them,
-  // and gives their heat pumps back the kind the host's record does not keep
+  // and gives the levels' heat pumps back the kind the host's record does not keep
   // (escenarios::restaurarTiposBomba).
   void reconocerNombresGenerados() const;
   // The host's measure sets the import kept that are levels an earlier session generated: those with

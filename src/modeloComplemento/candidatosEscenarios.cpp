@@ -520,15 +520,11 @@ std::vector<Candidato> candidatos(const Proyecto& proyecto) {
 }
 
 void restaurarTiposBomba(it::MedidaMejoraInstalaciones& medida) {
-  const auto piezas = nombres::de(medida);
-  if (!piezas) return;
   for (const auto& g : generadores(medida)) {
     if (g->nombreClase() != "BombaDeCalorEstimada") continue;
     auto& bomba = static_cast<it::BombaDeCalorEstimada&>(*g);
     if (!bomba.tipoBombaDeCalor.esNada()) continue;
-    if (const auto pieza = nombres::piezaDelCriterio(*piezas, bomba.nombre))
-      if (const BombaDeCriterio* deCriterio = bombaDeCriterio(Valor((*piezas)[*pieza].texto)))
-        bomba.tipoBombaDeCalor = Valor(deCriterio->tipo);
+    if (const BombaDeCriterio* deCriterio = bombaDeNombre(bomba.nombre)) bomba.tipoBombaDeCalor = Valor(deCriterio->tipo);
   }
 }
 

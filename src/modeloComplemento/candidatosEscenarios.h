@@ -43,7 +43,7 @@ std::vector<Candidato> candidatos(const Proyecto& proyecto);
 
 // The installations measure of a generated level read back from the host, which keeps a heat pump's
 // kind only for cooling-only units: each estimated heat pump without one that bears the name of a
-// heat-pump criterion the measure is named after takes that criterion's kind, as it was made.
+// heat-pump criterion (in any language: bombaDeNombre) takes that criterion's kind, as it was made.
 void restaurarTiposBomba(interfazTesk::MedidaMejoraInstalaciones& medida);
 
 // Nominal efficiencies (percent) of a heat-pump criterion where it forces none.

@@ -440,48 +440,56 @@ TEST_F(PlanGuardado, UnEstadoSinPlanOConUnPlanMalFormadoSeAbre) {
 
 // A file whose saved state has no plan is checked against the search run again: with the criteria and
 // the building it was generated with, its levels are that search's, and the report gives the plan's
-// statuses, its sentences (the not-offered one among them) and its chart as the session's report does;
+// statuses, its sentences (the not-offered one among them) and its chart as the session's report does,
+// also when a level's heat pump is the air-to-water one (whose kind the host's record does not keep);
 // with the heat pump switched off since, its levels are out of date and no report is written.
 TEST_F(PlanGuardado, UnArchivoSinPlanSeCompruebaConLaBusqueda) {
-  proyecto->creacionConjuntosSegunEscenarios(nullptr);
-  calificar();
-  const plan::Plan generado = *proyecto->plan();
-  ASSERT_TRUE(std::any_of(generado.niveles.begin(), generado.niveles.end(), [](const auto& n) {
-    return std::find(n.medidas.begin(), n.medidas.end(), "Climatización bombas de calor") != n.medidas.end();
-  })) << "a level holds the heat pump";
-  ASSERT_TRUE(std::any_of(generado.niveles.begin(), generado.niveles.end(),
-                          [](const auto& n) { return n.estado == plan::Estado::NoOfrecido; }))
-      << "a level not offered, which the plan's sentences name";
-  const auto frases = generadorInforme::frasesPlan(proyecto->datosInforme());
-  const auto ruta = guardar("plan_sin_plan_");
+  struct Caso {
+    const char* que;
+    const char* bomba;  // the heat pump a level holds
+    bool soloEsa;       // every other criterion switched off
+  } casos[] = {{"por defecto", "Climatización bombas de calor", false}, {"sólo aerotermia", "Aerotermia", true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    deNuevo();
+    if (c.soloEsa)
+      for (const auto& k : proyecto->criteriosMejora()) k->sePuedeMejorar = Valor(k->clave == Valor(c.bomba));
+    proyecto->creacionConjuntosSegunEscenarios(nullptr);
+    calificar();
+    const plan::Plan generado = *proyecto->plan();
+    ASSERT_TRUE(std::any_of(generado.niveles.begin(), generado.niveles.end(), [&](const auto& n) {
+      return n.estado == plan::Estado::Ofrecido && std::find(n.medidas.begin(), n.medidas.end(), c.bomba) != n.medidas.end();
+    })) << "an offered level holds the heat pump";
+    ASSERT_TRUE(std::any_of(generado.niveles.begin(), generado.niveles.end(),
+                            [](const auto& n) { return n.estado != plan::Estado::Ofrecido; }))
+        << "a level not offered or not reached, which the plan's sentences name";
+    const auto frases = generadorInforme::frasesPlan(proyecto->datosInforme());
+    const auto ruta = guardar("plan_sin_plan_");
 
-  // The state as the add-on first wrote it: no plan, nor the names of the sets it made and what they
-  // are made of (its levels are the sets named "Nivel N").
-  abrirGuardado(ruta, [](json& e) {
-    for (const char* clave : {"plan", "conjuntosGenerados", "nombresGenerados"}) e.erase(clave);
-  });
-  ASSERT_FALSE(proyecto->plan());
-  generadorInforme::OpcionesInforme opciones;
-  opciones.carpeta = ::testing::TempDir();
-  opciones.nombre = "sin_plan_" + std::to_string(::getpid());
-  opciones.abrir = [](const std::filesystem::path&) {};
-  const auto informe = escribirInformeProyecto(*proyecto, opciones);
-  EXPECT_FALSE(informe.nivelesDesfasados);
-  ASSERT_TRUE(proyecto->plan());
-  EXPECT_EQ(proyecto->plan()->niveles, generado.niveles);
-  EXPECT_EQ(proyecto->plan()->puntos, generado.puntos);
-  EXPECT_EQ(informe.datos.planNiveles, std::optional(generado.niveles));
-  EXPECT_EQ(informe.datos.graficaConjuntos, std::optional(generado.puntos));
-  EXPECT_EQ(generadorInforme::frasesPlan(informe.datos), frases);
-  std::filesystem::remove(informe.filename);
+    // The state as the add-on first wrote it: no plan, nor the names of the sets it made and what they
+    // are made of (its levels are the sets named "Nivel N").
+    abrirGuardado(ruta, [](json& e) {
+      for (const char* clave : {"plan", "conjuntosGenerados", "nombresGenerados"}) e.erase(clave);
+    });
+    ASSERT_FALSE(proyecto->plan());
+    const auto informe = escribirInformeProyecto(*proyecto, sinAbrir("sin_plan_"));
+    EXPECT_FALSE(informe.nivelesDesfasados);
+    ASSERT_TRUE(proyecto->plan());
+    EXPECT_EQ(proyecto->plan()->niveles, generado.niveles);
+    EXPECT_EQ(proyecto->plan()->puntos, generado.puntos);
+    EXPECT_EQ(informe.datos.planNiveles, std::optional(generado.niveles));
+    EXPECT_EQ(informe.datos.graficaConjuntos, std::optional(generado.puntos));
+    EXPECT_EQ(generadorInforme::frasesPlan(informe.datos), frases);
+    std::filesystem::remove(informe.filename);
 
-  abrirGuardado(ruta, [](json& e) {
-    e.erase("plan");
-    e["criterios"]["Climatización bombas de calor"]["sePuedeMejorar"] = "0";
-  });
-  EXPECT_TRUE(escribirInformeProyecto(*proyecto).nivelesDesfasados);
-  EXPECT_FALSE(proyecto->plan());
-  std::filesystem::remove(ruta);
+    abrirGuardado(ruta, [&](json& e) {
+      e.erase("plan");
+      e["criterios"][c.bomba]["sePuedeMejorar"] = "0";
+    });
+    EXPECT_TRUE(escribirInformeProyecto(*proyecto).nivelesDesfasados);
+    EXPECT_FALSE(proyecto->plan());
+    std::filesystem::remove(ruta);
+  }
 }
 
 // A file saved by an earlier build keeps a plan whose fingerprints an earlier rule made (no rule
