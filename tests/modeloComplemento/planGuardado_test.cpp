@@ -83,6 +83,16 @@ protected:
     proyecto->proyectoInterfazTesk->saveArchivoTesk(ruta);
     return ruta;
   }
+  // A copy of the saved file with its records changed by `cambiar`, opened as the start-up does.
+  template <class Cambio>
+  void abrirCambiado(const std::filesystem::path& ruta, Cambio&& cambiar) {
+    auto registros = tesk::leerArchivoTesk(ruta);
+    cambiar(registros);
+    const auto cambiado = ruta.parent_path() / ("cambiado_" + ruta.filename().string());
+    tesk::escribirArchivoTesk(cambiado, registros);
+    abrirGuardado(cambiado);
+    std::filesystem::remove(cambiado);
+  }
   // Report options that write it in the test folder and open no viewer.
   static generadorInforme::OpcionesInforme sinAbrir(const std::string& nombre) {
     generadorInforme::OpcionesInforme opciones;
@@ -356,14 +366,11 @@ TEST_F(PlanGuardado, UnCambioDelEdificioEnElArchivoDejaElInformeSinEscribir) {
   const auto ruta = guardar("plan_casa_");
   for (const auto& c : casos) {
     SCOPED_TRACE(c.que);
-    auto registros = tesk::leerArchivoTesk(ruta);
-    Valor envolvente = registros[R::kDatosEnvolvente].copiaProfunda();
-    c.cambiar(envolvente);
-    registros[R::kDatosEnvolvente] = envolvente;
-    const auto cambiado = ruta.parent_path() / ("cambiado_" + ruta.filename().string());
-    tesk::escribirArchivoTesk(cambiado, registros);
-    abrirGuardado(cambiado);
-    std::filesystem::remove(cambiado);
+    abrirCambiado(ruta, [&](auto& registros) {
+      Valor envolvente = registros[R::kDatosEnvolvente].copiaProfunda();
+      c.cambiar(envolvente);
+      registros[R::kDatosEnvolvente] = envolvente;
+    });
     ASSERT_TRUE(proyecto->plan());
     const auto informe = escribirInformeProyecto(*proyecto);
     EXPECT_TRUE(informe.casoValido);
@@ -569,16 +576,13 @@ TEST_F(PlanGuardado, LosConjuntosDeLosNivelesCambiadosLosDejanDesfasados) {
   const auto ruta = guardar("plan_conjuntos_");
   for (const auto& c : casos) {
     SCOPED_TRACE(c.que);
-    auto registros = tesk::leerArchivoTesk(ruta);
-    Valor conjuntos = registros[R::kConjuntosMedidas].copiaProfunda();
-    Valor analisis = registros[R::kDatosAnalisis].copiaProfunda();
-    c.cambiar(conjuntos.elementosLista(), analisis.elementosLista()[tesk::filas::DatosAnalisis::kCostesMedidas].elementosLista());
-    registros[R::kConjuntosMedidas] = conjuntos;
-    registros[R::kDatosAnalisis] = analisis;
-    const auto cambiado = ruta.parent_path() / ("cambiado_" + ruta.filename().string());
-    tesk::escribirArchivoTesk(cambiado, registros);
-    abrirGuardado(cambiado);
-    std::filesystem::remove(cambiado);
+    abrirCambiado(ruta, [&](auto& registros) {
+      Valor conjuntos = registros[R::kConjuntosMedidas].copiaProfunda();
+      Valor analisis = registros[R::kDatosAnalisis].copiaProfunda();
+      c.cambiar(conjuntos.elementosLista(), analisis.elementosLista()[tesk::filas::DatosAnalisis::kCostesMedidas].elementosLista());
+      registros[R::kConjuntosMedidas] = conjuntos;
+      registros[R::kDatosAnalisis] = analisis;
+    });
     ASSERT_TRUE(proyecto->plan());
     const auto informe = escribirInformeProyecto(*proyecto);
     EXPECT_TRUE(informe.nivelesDesfasados);
