@@ -39,10 +39,6 @@ void limitarRendimientos(CriterioMejora& c, const BombaDeCriterio& bomba, const 
   }
 }
 
-}  // namespace
-
-namespace {
-
 constexpr std::pair<const char*, BombaDeCriterio> kBombas[] = {
     {"Climatización bombas de calor", {{false, true, true}, "Aire-Aire"}},
     {"Bomba de calor sólo para ACS", {{true, false, false}, "Aire-Agua"}},

@@ -420,7 +420,7 @@ bool Proyecto::nivelesDesfasados() const {
   // Each offered level is the one set of its name, holding the measures the generation gave it: one
   // deleted, renamed (two levels' names swapped) or changed in the host since is not that level.
   std::multimap<std::string, std::string> presentes;  // the levels' sets by name: their fingerprints
-  for (const auto& c : conjuntosInterfazGenerados_) presentes.emplace(claveDe(c->nombre), plan::huellaConjunto(c->mejorasTesk()));
+  for (const auto& c : conjuntosInterfazGenerados_) presentes.emplace(claveDe(c->nombre), plan::huellaConjunto(*c));
   for (const Valor& h : nivelesGuardados_)
     presentes.emplace(claveDe(tesk::atributo(h, "nombre")), plan::huellaConjunto(tesk::atributo(h, "mejoras")));
   for (const auto& n : plan_->niveles) {

@@ -166,9 +166,9 @@ class Proyecto : public modelosBase::Model {
   // measure rated alone; as the plan's levels, keyed by the band of non-renewable primary energy cut,
   // 30/45/60 %: with a plan each offered level's set in the plan's band, else the generated levels in
   // the band their rating gives, else the best set of each band), the building before the works and
-  // its identification from the project's own elements and records. Throws comun::ErrorComplemento when the project is not imported or rated,
-  // a temporary set cannot be rated, or a value the report shows is no number ("<object>, <label>:
-  // <reason>").
+  // its identification from the project's own elements and records. Throws comun::ErrorComplemento
+  // when the project is not imported or rated, a temporary set cannot be rated, or a value the report
+  // shows is no number ("<object>, <label>: <reason>").
   generadorInforme::Datos datosInforme() const;
   // The interface sets of the offered levels still in the interface project: the last generation's,
   // or those read from the host's sets that are levels of an earlier session.

@@ -274,7 +274,7 @@ void Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgr
     for (auto& nivel : plan_->niveles)
       for (const auto& c : hechos.interfaz)
         if (nivel.estado == plan::Estado::Ofrecido && c->nombre.str() == nivel.nombre)
-          nivel.huellaConjunto = plan::huellaConjunto(c->mejorasTesk());
+          nivel.huellaConjunto = plan::huellaConjunto(*c);
     if (barraProgreso) barraProgreso->Update(100);
   } catch (...) {
     hechos.deshacer(*conjuntosDeMejora);

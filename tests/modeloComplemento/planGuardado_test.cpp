@@ -589,7 +589,9 @@ TEST_F(PlanGuardado, LosConjuntosDeLosNivelesCambiadosLosDejanDesfasados) {
     EXPECT_TRUE(informe.filename.empty());
   }
   abrirGuardado(ruta);
-  EXPECT_FALSE(escribirInformeProyecto(*proyecto, sinAbrir("plan_conjuntos_")).nivelesDesfasados);
+  const auto informe = escribirInformeProyecto(*proyecto, sinAbrir("plan_conjuntos_"));
+  EXPECT_FALSE(informe.nivelesDesfasados);
+  std::filesystem::remove(informe.filename);
 
   // In the session: a level's set renamed.
   deNuevo();
