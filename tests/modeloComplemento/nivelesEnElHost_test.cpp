@@ -17,11 +17,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
-
-#include <functional>
 #include <vector>
 
 #include <nlohmann/json.hpp>
