@@ -101,6 +101,7 @@ protected:
     persona.teclas(texto);
   }
 
+  miWx::pruebas::SalidaVigilada salida;
   ProyectoHojas datos;
   Persona persona;
   externos::MiFrame* abridor = nullptr;
