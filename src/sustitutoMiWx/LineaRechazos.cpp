@@ -70,7 +70,8 @@ void LineaRechazos::actualizar() {
   if (wxSizer* sizer = ventana_->GetSizer(); sizer && sizer->GetItem(this)) {
     int usado = 0;
     for (wxSizerItem* fila : sizer->GetChildren())
-      if (fila->GetWindow() != this && fila->IsShown()) usado = std::max(usado, fila->GetRect().GetBottom() + 1);
+      if (fila->GetWindow() != this && fila->IsShown())
+        usado = std::max(usado, fila->GetRect().GetBottom() + 1 + (fila->GetFlag() & wxBOTTOM ? fila->GetBorder() : 0));
     const int libre = ventana_->GetClientSize().y - crecido_ - usado;
     const int falta = IsShown() ? std::max(0, sizer->GetItem(this)->CalcMin().y - libre) : 0;
     if (falta != crecido_) {

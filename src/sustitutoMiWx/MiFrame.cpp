@@ -71,11 +71,12 @@ MiFrame::MiFrame(wxWindow* parent, const wxString& title, const wxSize& size, lo
     focoAnterior_ = foco_;
     foco_ = control;
   });
+  // Escape pressed in the frame (a window it opened sends its keys up too), but in a list's own field.
   Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
     auto* origen = dynamic_cast<wxWindow*>(e.GetEventObject());
     const wxWindow* foco = FindFocus();
     if (e.GetKeyCode() != WXK_ESCAPE || !IsEnabled() || !origen || wxGetTopLevelParent(origen) != this ||
-        (foco && foco->GetParent() && dynamic_cast<wxListCtrl*>(foco->GetParent())))
+        (foco && dynamic_cast<wxListCtrl*>(foco->GetParent())))
       return e.Skip();
     Close();
   });
