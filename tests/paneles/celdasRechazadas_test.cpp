@@ -1,10 +1,12 @@
 // What is typed goes where it was typed, driven with the pointer and the keys: after a refused entry
 // in a cell of an exceptions list, a click on another cell moves there — the keys then go to that
 // cell, its value is stored in its own field, and the refused cell keeps its text, marked, its reason
-// said in words under the window's page — over the grids of each kind; a field of the criteria table
-// and the balcony length say their refusal the same way. And no way out of a window (the close box,
-// "Anterior", "Cancelar") drops an edit still open in a cell, a refused text a cell keeps, or a length
-// typed, without a question: "No" keeps the window and the edit, "Sí" closes with nothing written.
+// said in words under the window's buttons — over the grids of each kind; a field of the criteria
+// table and the balcony length say their refusal the same way. The reasons showing move nothing under
+// the pointer. And no way out of a window (the close box, "Anterior", "Cancelar", Escape) drops an edit
+// still open in a cell, a refused text a cell keeps, or a length typed, without a question: "No" keeps
+// the window, the edit and the keys, "Sí" closes with nothing written; Escape leaves the criteria
+// window after any exceptions window.
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
