@@ -18,6 +18,7 @@
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "librerias/interfazTesk_v23441/models/tesk/numerosCalificacion.h"
 #include "tesk/directorios.h"
 
 namespace simulador {
@@ -100,6 +101,8 @@ void escribirPdf(std::ostream& os, const caes::Ficha& f) {
 
 void escribirCaes(std::ostream& os) {
   caes::cargar();
+  // The building read as every command reads it: the checked reading first.
+  interfazTesk::comprobarEdificioAbierto();
   const auto p = interfazTesk::Proyecto::crear();
   p->tesk->importarDeAplicacion();
   // The whole base case: the sheets compare its envelope and installations with the improved ones.

@@ -42,7 +42,6 @@ bool calificarProyectoAbierto(std::ostream& os) {
   const auto proyecto = interfazTesk::Proyecto::crear();
   proyecto->importarDeAplicacionTeskCasoBaseSoloDatosNecesariosParaElCalculo();
   const std::shared_ptr<interfazTesk::Tesk> puente = proyecto->tesk.get();
-  puente->comprobarCalificado();
 
   const auto edificio = tesk::DatosAdmin::deLista(puente->datosAdmin).edificio;
   const Valor& gen = puente->datosGen;

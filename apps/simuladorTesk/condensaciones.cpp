@@ -11,6 +11,7 @@
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "librerias/interfazTesk_v23441/models/tesk/numerosCalificacion.h"
 
 namespace simulador {
 
@@ -24,14 +25,14 @@ std::string texto(const Valor& v) {
   return v.str();
 }
 
-// A new interface project with the general data and the opaque envelope of the open project.
+// The opaque envelope of a new interface project with the open project's building, read as every
+// command reads it: the checked reading, then what a calculation takes.
 std::vector<std::shared_ptr<interfazTesk::Cerramiento>> cerramientosDelProyectoAbierto() {
   interfazTesk::cargar();
+  interfazTesk::comprobarEdificioAbierto();
   const auto proyecto = interfazTesk::Proyecto::crear();
   proyecto->tesk->importarDeAplicacion();
-  proyecto->importarDeTeskPrograma();
-  proyecto->importarDeTeskDatosGenerales();
-  proyecto->importarDeTeskCerramientos();
+  proyecto->importarDeTeskCasoBaseDatosMinimosParaCalculo();
   return proyecto->inversos<interfazTesk::Cerramiento>("cerramientos");
 }
 
