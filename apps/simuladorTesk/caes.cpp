@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "calificacion.h"
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
@@ -17,8 +18,6 @@
 #include "librerias/interfazTesk_v23441/caes/textoJson.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
-#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
-#include "librerias/interfazTesk_v23441/models/tesk/numerosCalificacion.h"
 #include "tesk/directorios.h"
 
 namespace simulador {
@@ -101,12 +100,8 @@ void escribirPdf(std::ostream& os, const caes::Ficha& f) {
 
 void escribirCaes(std::ostream& os) {
   caes::cargar();
-  // The building read as every command reads it: the checked reading first.
-  interfazTesk::comprobarEdificioAbierto();
-  const auto p = interfazTesk::Proyecto::crear();
-  p->tesk->importarDeAplicacion();
   // The whole base case: the sheets compare its envelope and installations with the improved ones.
-  p->importarDeTeskCasoBaseDatosMinimosParaCalculo();
+  const auto p = edificioAbierto();
   p->importarDeTeskDatosAdmin();
   p->importarDeTeskPreciosEnergia();
   p->calculoCalificacion();

@@ -2,13 +2,13 @@
 
 #include <chrono>
 
+#include "calificacion.h"
 #include "comprobacionCTE2020.h"
 #include "comun/formato.h"
 #include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/enlaceModeloNorma.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
-#include "librerias/interfazTesk_v23441/models/tesk/numerosCalificacion.h"
 
 namespace simulador {
 
@@ -32,11 +32,7 @@ void escribirResultados(std::ostream& os, const tesk::DatosResultados& r, double
 void escribirISO52016(std::ostream& os) {
   interfazTesk::cargar();
   interfazTesk::iso52016::cargarEnlaceModeloNorma();
-  // The building read as every command reads it: the checked reading, then what a calculation takes.
-  interfazTesk::comprobarEdificioAbierto();
-  const auto p = interfazTesk::Proyecto::crear();
-  p->tesk->importarDeAplicacion();
-  p->importarDeTeskCasoBaseDatosMinimosParaCalculo();
+  const auto p = edificioAbierto();
   p->calculoCalificacion();
   using Reloj = std::chrono::steady_clock;
   const auto segundos = [](Reloj::time_point desde) { return std::chrono::duration<double>(Reloj::now() - desde).count(); };
