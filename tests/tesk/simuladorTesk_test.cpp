@@ -658,11 +658,13 @@ TEST_F(Programa, UnaOrdenQueEscribeSoloSustituyeUnArchivoDeSuTipo) {
     SCOPED_TRACE(orden + " → " + destino.string());
     std::filesystem::create_directories(destino.parent_path());
     if (c.orden.starts_with("informe")) std::filesystem::copy_file(muestra, propia / "vivienda_D3.tesk");
-    pruebas::escribirBytes(destino, "notas del usuario\n");
+    // The user's notes start as a file of the kind does: its kind is told by the whole of what starts it.
+    const std::string notas = c.propio.substr(0, 1) + "notas del usuario\n";
+    pruebas::escribirBytes(destino, notas);
     const Salida ajeno = ejecutar(orden, entorno);
     EXPECT_EQ(ajeno.codigo, 1) << ajeno.salida;
     EXPECT_NE(ajeno.errores.find("«" + destino.string() + "» ya existe y no es "), std::string::npos) << ajeno.errores;
-    EXPECT_EQ(pruebas::leerBytes(destino), "notas del usuario\n");
+    EXPECT_EQ(pruebas::leerBytes(destino), notas);
     pruebas::escribirBytes(destino, c.propio);
     const Salida propio = ejecutar(orden, entorno);
     EXPECT_EQ(propio.codigo, 0) << propio.errores;
