@@ -937,6 +937,17 @@ TEST_F(UnVeredicto, UnaCeldaDelDepositoQueNoEsUnNumero) {
              "«Caldera mixta de gas», tank [8]: Storage tank: cell [2] («60.0É») is not a number"});
 }
 
+// A tank whose high temperature is below its low one: the save would write the boiler without it.
+TEST_F(UnVeredicto, UnDepositoQueElGuardadoNoPodriaEscribir) {
+  comprobar({[](auto& r) { caldera(r)[8].elementosLista()[2] = comun::Valor("1.500"); },
+             "Instalaciones del host: Instalaciones de Proyecto, lista 4 (generadores de ACS y calefacción), fila 0: Caldera "
+             "«Caldera mixta de gas», depósito [8]: Depósito de acumulación: La temperatura alta (ºC) debe ser superior a la "
+             "temperatura baja (ºC)",
+             "Installations of the host: Installations of Project, list 4 (hot water and heating generators), row 0: Boiler "
+             "«Caldera mixta de gas», tank [8]: Storage tank: The high temperature (ºC) must be above the low temperature (ºC)"},
+            true);
+}
+
 TEST_F(UnVeredicto, UnRendimientoQueNoEsUnNumero) {
   comprobar({[](auto& r) { caldera(r)[2].elementosLista()[0] = comun::Valor("abc"); },
              "Generador «Caldera mixta de gas» del host, Rendimiento de ACS conocido: «abc» no es un número",
