@@ -95,7 +95,8 @@ struct Entrada {
   fs::path ruta;
 };
 
-std::mutex& mutexEntradas() {
+// Guards the files protected and the files read.
+std::mutex& mutexArchivos() {
   static std::mutex m;
   return m;
 }
@@ -108,7 +109,7 @@ std::vector<Entrada>& entradasProtegidas() {
 // The protected input that `st` is, if any: one still at its path, so that an input deleted since, whose
 // inode the system gave to a new file, protects nothing.
 std::optional<fs::path> entradaQueEs(const struct stat& st) {
-  const std::lock_guard<std::mutex> bloqueo(mutexEntradas());
+  const std::lock_guard<std::mutex> bloqueo(mutexArchivos());
   for (const Entrada& e : entradasProtegidas()) {
     struct stat ahora {};
     if (mismoArchivo(e.st, st) && ::stat(e.ruta.c_str(), &ahora) == 0 && mismoArchivo(ahora, st)) return e.ruta;
@@ -129,11 +130,6 @@ struct Lectura {
   struct stat st;
   std::uint64_t huella;
 };
-
-std::mutex& mutexLecturas() {
-  static std::mutex m;
-  return m;
-}
 
 std::map<fs::path, Lectura>& lecturas() {
   static std::map<fs::path, Lectura> l;
@@ -163,7 +159,7 @@ std::optional<std::uint64_t> huellaDeArchivo(const fs::path& real) {
 bool cambiadoDesdeSuLectura(const fs::path& real, const struct stat& st) {
   std::optional<Lectura> leida;
   {
-    const std::lock_guard<std::mutex> bloqueo(mutexLecturas());
+    const std::lock_guard<std::mutex> bloqueo(mutexArchivos());
     const auto l = lecturas().find(claveLectura(real));
     if (l == lecturas().end()) return false;
     leida = l->second;
@@ -175,12 +171,12 @@ bool cambiadoDesdeSuLectura(const fs::path& real, const struct stat& st) {
 void recuerdaEscrito(const fs::path& real, std::uint64_t huella) {
   struct stat st {};
   if (::stat(real.c_str(), &st) != 0) return;
-  const std::lock_guard<std::mutex> bloqueo(mutexLecturas());
+  const std::lock_guard<std::mutex> bloqueo(mutexArchivos());
   if (const auto l = lecturas().find(claveLectura(real)); l != lecturas().end()) l->second = {st, huella};
 }
 
 bool hayLectura(const fs::path& real) {
-  const std::lock_guard<std::mutex> bloqueo(mutexLecturas());
+  const std::lock_guard<std::mutex> bloqueo(mutexArchivos());
   return lecturas().count(claveLectura(real)) > 0;
 }
 
@@ -495,14 +491,14 @@ std::string porQueNoEsCarpeta(const fs::path& carpeta) {
 
 void recuerdaLectura(const fs::path& ruta, const struct stat& leido, std::string_view contenido) {
   const fs::path real = resuelveEnlaces(ruta);
-  const std::lock_guard<std::mutex> bloqueo(mutexLecturas());
+  const std::lock_guard<std::mutex> bloqueo(mutexArchivos());
   lecturas()[claveLectura(real)] = {leido, huellaBytes(kHuellaVacia, contenido)};
 }
 
 void protegeEntrada(const fs::path& entrada) {
   struct stat st {};
   if (::stat(entrada.c_str(), &st) != 0) return;
-  const std::lock_guard<std::mutex> bloqueo(mutexEntradas());
+  const std::lock_guard<std::mutex> bloqueo(mutexArchivos());
   entradasProtegidas().push_back({st, entrada});
 }
 

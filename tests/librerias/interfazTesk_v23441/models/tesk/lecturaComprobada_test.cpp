@@ -20,7 +20,7 @@
 #include "tesk/muestra/oficinaB4.h"
 #include "tesk/muestra/viviendaD3.h"
 #include "tesk/ventanaPrincipal.h"
-#include "../registrosModelo.h"
+#include "puenteConHost.h"
 
 namespace interfazTesk {
 namespace {
@@ -28,28 +28,10 @@ namespace {
 using comun::Lista;
 using comun::Valor;
 
-// What the checked reading refuses of the bridge; empty when it takes it.
-std::string rechazoDelEdificio(const Tesk& t) {
-  try {
-    comprobarEdificioHost(t);
-  } catch (const comun::ErrorComplemento& e) {
-    return e.what();
-  }
-  return "";
-}
+std::string rechazoDelEdificio(const Tesk& t) { return pruebas::rechazo(comprobarEdificioHost, t); }
 
-class LecturaComprobada : public ::testing::Test {
+class LecturaComprobada : public pruebas::PuenteConHostSimulado {
 protected:
-  void SetUp() override {
-    cargar();
-    tesk::application().reiniciar();
-    t = Tesk::crear();
-  }
-  void TearDown() override {
-    tesk::application().reiniciar();
-    t.reset();
-    interfazTesk::pruebas::vaciarRegistrosModelo();
-  }
   // The bridge filled from a sample opened in the host (each sample opened once), each structure its own
   // copy to change.
   void abrir(bool oficina) {
@@ -72,7 +54,6 @@ protected:
   void abrirOficina() { abrir(true); }
 
   tesk::pruebas::CarpetaTemporal carpeta;
-  std::shared_ptr<Tesk> t;
 
 private:
   struct Muestra {
