@@ -13,7 +13,6 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/CerramientoConocido.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "librerias/interfazTesk_v23441/models/funcionesModelos.h"
-#include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
 #include "librerias/interfazTesk_v23441/models/huecos/ControlSolar.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/huecos/transmitanciaVidrioHueco.h"
@@ -21,6 +20,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/EquipoElectricoGranTerciario.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/EquipoRendimientoConstante.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
+#include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
@@ -179,14 +179,14 @@ void comprobarVidrioPorTipo(const Quien& quien, const Valor& u, const Valor& por
 }
 
 // The length, height and multiplier of an element or an opening of `clase`, where the host gives them
-// (an empty text gives none, and the area stands): a text that spells no number would be passed over
-// by the add-on's reading and lost at its save.
+// (none or an empty text gives none, and the area stands): a text that spells no number would be passed
+// over by the add-on's reading and lost at its save.
 template <class Quien>
 void comprobarDimensiones(const Quien& quien, const modelosBase::Clase& clase, const Valor& longitud, const Valor& altura,
                           const Valor& multiplicador) {
-  comprobarLeido(quien, clase, "longitud", longitud, Vacio::ninguno);
-  comprobarLeido(quien, clase, "altura", altura, Vacio::ninguno);
-  comprobarLeido(quien, clase, "multiplicador", multiplicador, Vacio::ninguno);
+  for (const auto& [campo, v] : {std::pair<const char*, const Valor&>{"longitud", longitud}, {"altura", altura},
+                                 {"multiplicador", multiplicador}})
+    if (!v.esNada()) comprobarLeido(quien, clase, campo, v, Vacio::ninguno);
 }
 
 using Listado = tesk::filas::ListadoEnvolvente;
