@@ -1,5 +1,6 @@
 #include "librerias/interfazTesk_v23441/models/tesk/lecturaHost.h"
 
+#include "comun/Diccionario.h"
 #include "comun/recorte.h"
 #include "comun/traduccion.h"
 
