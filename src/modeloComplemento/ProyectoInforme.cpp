@@ -520,8 +520,8 @@ gi::Datos Proyecto::datosInforme() const {
     // Simple payback: the host's economic analysis of the set, at the investments the host holds (a
     // level this session generated at the price the write-back gives it) and the yearly energy-cost
     // saving of its rating; none where the host gives none (a measure without its maintenance cost).
-    const bool deEstaSesion = std::any_of(conjuntosInterfazGenerados_.begin(), conjuntosInterfazGenerados_.end(),
-                                          [&](const auto& c) { return c == elegido.second; });
+    const bool deEstaSesion = std::find(conjuntosInterfazGenerados_.begin(), conjuntosInterfazGenerados_.end(),
+                                        elegido.second) != conjuntosInterfazGenerados_.end();
     it::ConjuntoMedidaMejora::InversionesMedidas inversiones;
     for (const Medida& m : medidas)
       inversiones.emplace_back(m.origen, deEstaSesion && m.origen->inversion.esNada()
