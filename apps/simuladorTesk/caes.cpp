@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "calificacion.h"
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
@@ -17,7 +18,6 @@
 #include "librerias/interfazTesk_v23441/caes/textoJson.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
-#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "tesk/directorios.h"
 
 namespace simulador {
@@ -100,10 +100,8 @@ void escribirPdf(std::ostream& os, const caes::Ficha& f) {
 
 void escribirCaes(std::ostream& os) {
   caes::cargar();
-  const auto p = interfazTesk::Proyecto::crear();
-  p->tesk->importarDeAplicacion();
   // The whole base case: the sheets compare its envelope and installations with the improved ones.
-  p->importarDeTeskCasoBaseDatosMinimosParaCalculo();
+  const auto p = edificioAbierto();
   p->importarDeTeskDatosAdmin();
   p->importarDeTeskPreciosEnergia();
   p->calculoCalificacion();

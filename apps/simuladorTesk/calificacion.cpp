@@ -34,6 +34,15 @@ std::string numero(double x, int decimales = 1) { return comun::formato::paraMos
 
 }  // namespace
 
+std::shared_ptr<interfazTesk::Proyecto> edificioAbierto() {
+  interfazTesk::cargar();
+  interfazTesk::comprobarEdificioAbierto();
+  const auto proyecto = interfazTesk::Proyecto::crear();
+  proyecto->tesk->importarDeAplicacion();
+  proyecto->importarDeTeskCasoBaseDatosMinimosParaCalculo();
+  return proyecto;
+}
+
 bool calificarProyectoAbierto(std::ostream& os) {
   interfazTesk::cargar();
   // The building read as every command reads it: the checked reading, the rating and the add-on's
@@ -42,7 +51,6 @@ bool calificarProyectoAbierto(std::ostream& os) {
   const auto proyecto = interfazTesk::Proyecto::crear();
   proyecto->importarDeAplicacionTeskCasoBaseSoloDatosNecesariosParaElCalculo();
   const std::shared_ptr<interfazTesk::Tesk> puente = proyecto->tesk.get();
-  puente->comprobarCalificado();
 
   const auto edificio = tesk::DatosAdmin::deLista(puente->datosAdmin).edificio;
   const Valor& gen = puente->datosGen;

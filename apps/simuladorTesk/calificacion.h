@@ -1,9 +1,19 @@
 #pragma once
 // The rating of the project open in the simulator's main window, through the add-on's bridge.
 
+#include <memory>
 #include <ostream>
 
+namespace interfazTesk {
+class Proyecto;
+}
+
 namespace simulador {
+
+// The main window's building read into a new interface project as every command reads it: the checked
+// reading (interfazTesk::comprobarEdificioAbierto), then what a calculation takes. A building that is
+// refused throws comun::ErrorComplemento, the same line whatever the command.
+std::shared_ptr<interfazTesk::Proyecto> edificioAbierto();
 
 // Reads the main window's project into the add-on as every command does (the checked reading, the
 // rating, the import of what a rating takes), and writes the building's identification and its rating;

@@ -3,14 +3,13 @@
 #include <memory>
 #include <vector>
 
+#include "calificacion.h"
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
 #include "graficos/renderizadorPLplot.h"
 #include "librerias/interfazTesk_v23441/models/condensaciones/visorGraficas.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
-#include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
-#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 
 namespace simulador {
 
@@ -24,15 +23,9 @@ std::string texto(const Valor& v) {
   return v.str();
 }
 
-// A new interface project with the general data and the opaque envelope of the open project.
+// The opaque envelope of the open project's building, read as every command reads it.
 std::vector<std::shared_ptr<interfazTesk::Cerramiento>> cerramientosDelProyectoAbierto() {
-  interfazTesk::cargar();
-  const auto proyecto = interfazTesk::Proyecto::crear();
-  proyecto->tesk->importarDeAplicacion();
-  proyecto->importarDeTeskPrograma();
-  proyecto->importarDeTeskDatosGenerales();
-  proyecto->importarDeTeskCerramientos();
-  return proyecto->inversos<interfazTesk::Cerramiento>("cerramientos");
+  return edificioAbierto()->inversos<interfazTesk::Cerramiento>("cerramientos");
 }
 
 std::string textoVeredicto(const Valor& v) {

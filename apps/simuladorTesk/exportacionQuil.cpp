@@ -8,7 +8,6 @@
 #include "librerias/interfazTesk_v23441/models/exportacion/quil/exportacionQuil.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
-#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "librerias/interfazTesk_v23441/models/tesk/numerosCalificacion.h"
 
 namespace simulador {
@@ -18,8 +17,6 @@ void escribirDocumentoQuil(const std::filesystem::path& carpeta, std::ostream& o
   interfazTesk::comprobarEdificioAbierto();
   const auto proyecto = interfazTesk::Proyecto::crear();
   proyecto->importarDeAplicacionTesk();
-  // A document of the host's values, or none: a building the rating refuses is not written.
-  proyecto->tesk->comprobarCalificado();
   const auto escritos =
       interfazTesk::quil::exportarDocumentoQuil(*proyecto, carpeta, interfazTesk::quil::nombreArchivoQuil(*proyecto, carpeta));
   os << "\n== Documento Quil XML ==\n" << escritos.documento.string() << "\n";

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "calificacion.h"
 #include "comprobacionCTE2020.h"
 #include "comun/formato.h"
 #include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/enlaceModeloNorma.h"
@@ -31,13 +32,7 @@ void escribirResultados(std::ostream& os, const tesk::DatosResultados& r, double
 void escribirISO52016(std::ostream& os) {
   interfazTesk::cargar();
   interfazTesk::iso52016::cargarEnlaceModeloNorma();
-  const auto p = interfazTesk::Proyecto::crear();
-  p->tesk->importarDeAplicacion();
-  p->importarDeTeskPrograma();
-  p->importarDeTeskDatosGenerales();
-  p->importarDeTeskCerramientos();
-  p->importarDeTeskHuecos();
-  p->importarDeTeskPuentesTermicos();
+  const auto p = edificioAbierto();
   p->calculoCalificacion();
   using Reloj = std::chrono::steady_clock;
   const auto segundos = [](Reloj::time_point desde) { return std::chrono::duration<double>(Reloj::now() - desde).count(); };

@@ -190,6 +190,8 @@ void registrarVisorEnVentana() {
 
 int arrancar(const std::string& ruta, int& argc, char** argv) {
   abrir(ruta, false);
+  // A building every command refuses is refused before any window opens.
+  simulador::edificioAbierto();
   const tesk::AplicacionGrafica aplicacion(argc, argv);
   registrarVisorEnVentana();
   const auto proyecto = simulador::arrancarComplemento(std::cout);

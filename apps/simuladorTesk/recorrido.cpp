@@ -9,7 +9,6 @@
 #include "comun/formato.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
-#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "librerias/interfazTesk_v23441/models/tesk/numerosCalificacion.h"
 #include "librerias/interfazTesk_v23441/models/tesk/diferenciasExportacion.h"
 #include "tesk/aplicacion.h"
@@ -56,8 +55,6 @@ void importarYGuardar(const std::filesystem::path& salida, std::ostream& os) {
   interfazTesk::comprobarEdificioAbierto();
   const auto p = interfazTesk::Proyecto::crear();
   p->importarDeAplicacionTesk();
-  // Nothing is saved of a building the rating refuses.
-  p->tesk->comprobarCalificado();
 
   os << "\n== Recorrido completo: host → modelo → host ==\n";
   escribirElementosPorFamilia(*p, os);

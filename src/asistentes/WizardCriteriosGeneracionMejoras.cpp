@@ -45,13 +45,15 @@ std::optional<std::string> WizardCriteriosGeneracionMejoras::preguntaDescartar()
   return _C("Los criterios tienen cambios sin guardar. ¿Desea cerrar la ventana y descartarlos?");
 }
 
-void WizardCriteriosGeneracionMejoras::descartarYCerrar() {
-  if (!puedeDescartar()) return;
+void WizardCriteriosGeneracionMejoras::descartarYCerrar(const wxWindow* boton) {
+  if (!puedeDescartar(boton)) return;
   excepciones_.restaurar();
   funcionCerrarPantalla();
 }
 
-void WizardCriteriosGeneracionMejoras::OnButtonAnterior(wxCommandEvent&) { descartarYCerrar(); }
+void WizardCriteriosGeneracionMejoras::OnButtonAnterior(wxCommandEvent& event) {
+  descartarYCerrar(dynamic_cast<wxWindow*>(event.GetEventObject()));
+}
 void WizardCriteriosGeneracionMejoras::OnCloseWindow(wxCloseEvent&) { descartarYCerrar(); }
 
 void WizardCriteriosGeneracionMejoras::OnButtonGuardarCriterios(wxCommandEvent&) {

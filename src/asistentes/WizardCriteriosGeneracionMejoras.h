@@ -30,7 +30,8 @@ public:
   paneles::PanelWizardCriterios& pagina() const;
 
 private:
-  void descartarYCerrar();
+  // `boton`: the button clicked to leave, if any.
+  void descartarYCerrar(const wxWindow* boton = nullptr);
 
   paneles::ExcepcionesGuardadas excepciones_;
 };

@@ -79,7 +79,7 @@ void WizardEscenarios::OnButtonVerConjuntos(wxCommandEvent& event) { panel().OnB
 void WizardEscenarios::OnCloseWindow(wxCloseEvent&) {
   // What the panel shows is saved too: a refused entry keeps the window open.
   if (!panel().tomarDatos()) return;
-  if (!preguntarSiNo()(_C("¿Desea salir del complemento?"), _C("Aviso"))) return;
+  if (!preguntar(_C("¿Desea salir del complemento?"), _C("Aviso"))) return;
   // Written back before the window goes: a write-back that fails leaves it open, and nothing is saved.
   if (paneles::devolverProyectoAlHost(proyecto)) funcionCerrarPantalla();
 }

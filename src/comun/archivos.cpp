@@ -9,8 +9,10 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <csignal>
 #include <cstdio>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -93,7 +95,8 @@ struct Entrada {
   fs::path ruta;
 };
 
-std::mutex& mutexEntradas() {
+// Guards the files protected and the files read.
+std::mutex& mutexArchivos() {
   static std::mutex m;
   return m;
 }
@@ -106,7 +109,7 @@ std::vector<Entrada>& entradasProtegidas() {
 // The protected input that `st` is, if any: one still at its path, so that an input deleted since, whose
 // inode the system gave to a new file, protects nothing.
 std::optional<fs::path> entradaQueEs(const struct stat& st) {
-  const std::lock_guard<std::mutex> bloqueo(mutexEntradas());
+  const std::lock_guard<std::mutex> bloqueo(mutexArchivos());
   for (const Entrada& e : entradasProtegidas()) {
     struct stat ahora {};
     if (mismoArchivo(e.st, st) && ::stat(e.ruta.c_str(), &ahora) == 0 && mismoArchivo(ahora, st)) return e.ruta;
@@ -114,9 +117,73 @@ std::optional<fs::path> entradaQueEs(const struct stat& st) {
   return std::nullopt;
 }
 
+// A 64-bit fingerprint of bytes (FNV-1a), the same whatever pieces they come in.
+constexpr std::uint64_t kHuellaVacia = 0xcbf29ce484222325ull;
+std::uint64_t huellaBytes(std::uint64_t h, std::string_view bytes) {
+  for (const char c : bytes) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+  return h;
+}
+
+// A file read: the state found when it was opened and the fingerprint of what was read, by its path
+// (absolute, links resolved).
+struct Lectura {
+  struct stat st;
+  std::uint64_t huella;
+};
+
+std::map<fs::path, Lectura>& lecturas() {
+  static std::map<fs::path, Lectura> l;
+  return l;
+}
+
+fs::path claveLectura(const fs::path& real) { return fs::absolute(real).lexically_normal(); }
+
+bool mismoEstado(const struct stat& a, const struct stat& b) {
+  return mismoArchivo(a, b) && a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
+         a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// The fingerprint of the bytes of the regular file `real`; none when it cannot be read.
+std::optional<std::uint64_t> huellaDeArchivo(const fs::path& real) {
+  std::FILE* f = std::fopen(real.c_str(), "rb");
+  if (!f) return std::nullopt;
+  std::uint64_t h = kHuellaVacia;
+  char bloque[1 << 16];
+  for (std::size_t n; (n = std::fread(bloque, 1, sizeof bloque, f)) > 0;) h = huellaBytes(h, std::string_view(bloque, n));
+  const bool error = std::ferror(f) != 0;
+  std::fclose(f);
+  return error ? std::nullopt : std::optional(h);
+}
+
+// Whether the regular file `real`, now in state `st`, is no longer what the process read of it.
+bool cambiadoDesdeSuLectura(const fs::path& real, const struct stat& st) {
+  std::optional<Lectura> leida;
+  {
+    const std::lock_guard<std::mutex> bloqueo(mutexArchivos());
+    const auto l = lecturas().find(claveLectura(real));
+    if (l == lecturas().end()) return false;
+    leida = l->second;
+  }
+  return !mismoEstado(leida->st, st) && huellaDeArchivo(real) != leida->huella;
+}
+
+// `real` was just replaced by a save whose bytes have fingerprint `huella`: what the process knows of it.
+void recuerdaEscrito(const fs::path& real, std::uint64_t huella) {
+  struct stat st {};
+  if (::stat(real.c_str(), &st) != 0) return;
+  const std::lock_guard<std::mutex> bloqueo(mutexArchivos());
+  if (const auto l = lecturas().find(claveLectura(real)); l != lecturas().end()) l->second = {st, huella};
+}
+
+bool hayLectura(const fs::path& real) {
+  const std::lock_guard<std::mutex> bloqueo(mutexArchivos());
+  return lecturas().count(claveLectura(real)) > 0;
+}
+
 // `real` (the resolved `destino`) may be replaced: missing or a regular file, whose name fits its folder,
-// that is no input of the command and that its owner has not made read-only. Renaming over anything
-// else would put a plain file in its place (a device, a pipe) or fail late.
+// that is no input of the command, that its owner has not made read-only and that has not changed since
+// the process read it. Renaming over anything else would put a plain file in its place (a device, a
+// pipe), fail late, or lose what another program wrote.
 void compruebaSustituible(const fs::path& destino, const fs::path& real) {
   const std::string nombre = real.filename().string();
   const std::size_t maximo = bytesNombreMaximo(carpetaDe(real));
@@ -136,6 +203,9 @@ void compruebaSustituible(const fs::path& destino, const fs::path& real) {
       throw ErrorEscrituraArchivo(destino, traducido("es de solo lectura y no se reemplaza") + " (" +
                                                traducido("permisos") + " " + modo + ")");
     }
+    if (cambiadoDesdeSuLectura(real, st))
+      throw ErrorEscrituraArchivo(destino,
+                                  traducido("ha cambiado en el disco desde que se leyó, y se conserva como está ahora"));
     return;
   }
   const std::string donde = real == destino ? "" : traducido("su destino") + " «" + rutaParaMostrar(real) + "» ";
@@ -299,10 +369,13 @@ public:
     if (!ruta_.empty()) ::unlink(ruta_.c_str());
   }
   Temporal(Temporal&& otro) noexcept
-      : ruta_(std::exchange(otro.ruta_, {})), fd_(std::exchange(otro.fd_, -1)) {}
+      : huella(otro.huella), ruta_(std::exchange(otro.ruta_, {})), fd_(std::exchange(otro.fd_, -1)) {}
   Temporal& operator=(Temporal&&) = delete;
 
   int fd() const { return fd_; }
+
+  // The fingerprint of what it holds, of a target the process has read (recuerdaLectura).
+  std::optional<std::uint64_t> huella;
 
   // Renames it over its target (`real`, named `destino` in a failure). Its lock is let go after.
   void sustituye(const fs::path& real, const fs::path& destino) {
@@ -340,7 +413,9 @@ Temporal escribeTemporal(const fs::path& destino, const Volcado& volcado) {
     ::fchmod(fd, 0666 & ~mascara);
   }
   const SinSenalDeTamano sinSenal;
+  if (hayLectura(destino)) temporal.huella = kHuellaVacia;
   volcado([&](std::string_view datos) {
+    if (temporal.huella) temporal.huella = huellaBytes(*temporal.huella, datos);
     while (!datos.empty()) {
       const ssize_t n = ::write(fd, datos.data(), datos.size());
       if (n < 0 && errno == EINTR) continue;
@@ -357,7 +432,10 @@ Temporal escribeTemporal(const fs::path& destino, const Volcado& volcado) {
 // temporaries not yet renamed.
 void sustituye(std::vector<Temporal>& temporales, const std::vector<fs::path>& reales, const std::vector<fs::path>& destinos) {
   for (std::size_t i = 0; i < reales.size(); ++i) compruebaSustituible(destinos[i], reales[i]);
-  for (std::size_t i = 0; i < temporales.size(); ++i) temporales[i].sustituye(reales[i], destinos[i]);
+  for (std::size_t i = 0; i < temporales.size(); ++i) {
+    temporales[i].sustituye(reales[i], destinos[i]);
+    if (temporales[i].huella) recuerdaEscrito(reales[i], *temporales[i].huella);
+  }
 }
 
 Volcado volcadoDe(std::string_view datos) {
@@ -411,10 +489,16 @@ std::string porQueNoEsCarpeta(const fs::path& carpeta) {
   return traducido("es un archivo especial, no una carpeta");
 }
 
+void recuerdaLectura(const fs::path& ruta, const struct stat& leido, std::string_view contenido) {
+  const fs::path real = resuelveEnlaces(ruta);
+  const std::lock_guard<std::mutex> bloqueo(mutexArchivos());
+  lecturas()[claveLectura(real)] = {leido, huellaBytes(kHuellaVacia, contenido)};
+}
+
 void protegeEntrada(const fs::path& entrada) {
   struct stat st {};
   if (::stat(entrada.c_str(), &st) != 0) return;
-  const std::lock_guard<std::mutex> bloqueo(mutexEntradas());
+  const std::lock_guard<std::mutex> bloqueo(mutexArchivos());
   entradasProtegidas().push_back({st, entrada});
 }
 

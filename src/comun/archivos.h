@@ -1,6 +1,8 @@
 #pragma once
 // Files the add-on writes for the user: whole-file replacement and private folders.
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -96,6 +98,13 @@ std::string porQueNoEsCarpeta(const std::filesystem::path& carpeta);
 // it or another hard link of it (the same device and inode), so that a command whose output is named
 // like its input refuses instead of writing over what it read. A path that names no file is ignored.
 void protegeEntrada(const std::filesystem::path& entrada);
+
+// A file the running process has read, `leido` its state when it was opened and `contenido` what was
+// read: no save replaces it once it has changed on disk since (another program wrote it, or put a file
+// in its place), so that the newer file is kept; a save that replaces it itself takes the place of
+// that reading. A file whose identity and size and time of change are the same is taken for the same;
+// one whose bytes are the same is too.
+void recuerdaLectura(const std::filesystem::path& ruta, const struct stat& leido, std::string_view contenido);
 
 // Whether `nombre` names a file inside its folder: not empty, no separator or NUL, not "." or "..",
 // valid UTF-8.

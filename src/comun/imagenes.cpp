@@ -13,6 +13,7 @@
 #include <png.h>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/traduccion.h"
 
 namespace comun {
 
@@ -75,7 +76,7 @@ std::string decodificarBase64(std::string_view texto) {
     }
   }
   if (n == 0) return r;
-  if (n + relleno != 4) throw ErrorComplemento("El texto Base64 está incompleto");
+  if (n + relleno != 4) throw ErrorComplemento(traducido("El texto Base64 está incompleto"));
   r += static_cast<char>((grupo[0] << 2) | (grupo[1] >> 4));
   if (n == 3) r += static_cast<char>(((grupo[1] & 0xF) << 4) | (grupo[2] >> 2));
   return r;
@@ -85,13 +86,13 @@ namespace {
 
 void compruebaLimites(long long ancho, long long alto, const LimitesImagen& limites) {
   if (ancho <= 0 || alto <= 0 || ancho > limites.maxLado || alto > limites.maxLado || ancho * alto > limites.maxPixeles)
-    throw ErrorComplemento("La imagen mide " + std::to_string(ancho) + "×" + std::to_string(alto) +
-                           " píxeles, más de lo admitido");
+    throw ErrorComplemento(
+        traducidoCon("La imagen mide {}×{} píxeles, más de lo admitido", {std::to_string(ancho), std::to_string(alto)}));
 }
 
-[[noreturn]] void noSeLee(std::string_view motivo) {
-  throw ErrorComplemento("La imagen no se puede leer: " + std::string(motivo));
-}
+constexpr const char* kNoSeLee = _N("La imagen no se puede leer: ");
+
+[[noreturn]] void noSeLee(std::string_view motivo) { throw ErrorComplemento(traducido(kNoSeLee) + std::string(motivo)); }
 
 // libjpeg reports a failure through `error_exit`, which must not return: it jumps back to the step
 // that armed `salto`. A warning (corrupt or cut data that libjpeg would make up) is a failure too.
@@ -147,10 +148,11 @@ public:
   Jpeg(const Jpeg&) = delete;
   Jpeg& operator=(const Jpeg&) = delete;
 
-  // Runs one step of libjpeg calls; a failure throws ErrorComplemento with `que` and libjpeg's reason.
+  // Runs one step of libjpeg calls; a failure throws ErrorComplemento with `que` (a Spanish source text,
+  // looked up) and libjpeg's reason.
   template <class Paso>
   void paso(const char* que, Paso&& paso) {
-    if (!protegido(errores_.salto, paso)) throw ErrorComplemento(std::string(que) + errores_.mensaje);
+    if (!protegido(errores_.salto, paso)) throw ErrorComplemento(traducido(que) + errores_.mensaje);
   }
 
   Estructura s{};
@@ -177,7 +179,6 @@ void aRgbDesdeCmyk(Imagen& imagen, bool invertida) {
 }
 
 Imagen leerJpeg(std::string_view datos, const LimitesImagen& limites) {
-  constexpr const char* kNoSeLee = "La imagen no se puede leer: ";
   Jpeg<jpeg_decompress_struct> jpeg;
   auto& d = jpeg.s;
   jpeg_progress_mgr progreso{};
@@ -219,7 +220,7 @@ std::string escribeJpeg(const Imagen& imagen) {
   Jpeg<jpeg_compress_struct> jpeg;
   auto& c = jpeg.s;
   const std::size_t fila = static_cast<std::size_t>(imagen.ancho) * static_cast<std::size_t>(imagen.canales);
-  jpeg.paso("No se puede codificar la imagen jpeg: ", [&] {
+  jpeg.paso(_N("No se puede codificar la imagen jpeg: "), [&] {
     jpeg_create_compress(&c);
     jpeg_mem_dest(&c, &salida, &largo);
     c.image_width = static_cast<JDIMENSION>(imagen.ancho);
@@ -276,9 +277,9 @@ std::string escribePng(const Imagen& imagen) {
 
 Imagen leerImagen(std::string_view datos, const LimitesImagen& limites) {
   const std::string formato = formatoPorContenido(datos);
-  if (formato.empty()) throw ErrorComplemento("La imagen no es PNG ni JPEG");
+  if (formato.empty()) throw ErrorComplemento(traducido("La imagen no es PNG ni JPEG"));
   if (datos.size() > limites.maxBytes)
-    throw ErrorComplemento("La imagen ocupa más de " + std::to_string(limites.maxBytes) + " bytes");
+    throw ErrorComplemento(traducidoCon("La imagen ocupa más de {} bytes", {std::to_string(limites.maxBytes)}));
   return formato == "png" ? leerPng(datos, limites) : leerJpeg(datos, limites);
 }
 

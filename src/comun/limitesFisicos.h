@@ -5,6 +5,8 @@
 // (modelosBase/comprobacionCampos), the host's rating inputs and the host simulator's measure records
 // included.
 
+#include "comun/traduccion.h"
+
 namespace comun::limites {
 
 // m²: the largest buildings hold about 2·10⁶ m² of floor (New Century Global Center, Chengdu, 1.76·10⁶
@@ -40,6 +42,10 @@ inline constexpr double kEnergiaAnual = 1e12;
 // hundredth of a watt (a tenth for a glazing or a frame) is none of them.
 inline constexpr double kTransmitanciaVidrioMinima = 0.1;
 inline constexpr double kTransmitanciaOpacoMinima = 0.01;
+// Why an opaque element's U is at least that, where it has one (every element but a party wall).
+inline constexpr const char* kRazonTransmitanciaOpacoMinima =
+    _N("en un cerramiento que no es una medianera; el mejor que se ha construido, de aerogel o de casa pasiva, tiene "
+       "unos 0,05");
 // m³/h·m² at 100 Pa: UNE-EN 12207's leakiest class (1) lets 50 through, the host's figure for an
 // unclassified window is 100; ten times that is no window.
 inline constexpr double kPermeabilidad = 1000.0;

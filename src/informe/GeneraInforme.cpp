@@ -67,8 +67,8 @@ TextosNivel textosNivel(double clave) {
                                     "energía primaria no renovable superior al <b>{}</b> es el siguiente:",
                                     {banda}),
           comun::traducidoCon("Uso de las energías renovables, después de la aplicación del conjunto de medidas del Nivel {}:", {n}),
-          comun::traducidoCon("Ahorro de consumo de energía final, por vector energético, total y por servicios, después de "
-                              "la aplicación del conjunto de medidas del Nivel {}:",
+          comun::traducidoCon("Reducción estimada del Consumo de Energía Final, por vector energético, total y por "
+                              "servicios, después de la aplicación del conjunto de medidas del Nivel {}:",
                               {n}),
           comun::traducidoCon("El conjunto de medidas del Nivel {} permite lograr las siguientes mejoras en la envolvente:", {n})};
 }

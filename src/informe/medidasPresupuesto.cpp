@@ -120,7 +120,7 @@ Story GeneraInforme::tablaPresupuestoEstimadoDeLasMedidas(const std::vector<Conj
           conSiguiente(tablaDeDatos(1, std::move(filas), enCm({0.6, 6.2, 5.0, 2.5, 3.3}), Anchos{},
                                     tablaPresupuestoEstimadoDeLasMediasYEficienciaEnergetica)),
           espacio(0.15 * cm),
-          P(_C("Coste de la medida: la inversión que el proyecto le da o, sin ella, su estimación por precios "
+          P(_C("Presupuesto de la medida: la inversión que el proyecto le da o, sin ella, su estimación por precios "
                "unitarios. Rango de coste: de la menor a la mayor de esas dos cifras (una sola cuando solo hay una o "
                "coinciden)."),
             calibriPie),

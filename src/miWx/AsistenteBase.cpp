@@ -1,11 +1,9 @@
 #include "miWx/AsistenteBase.h"
 
 #include <wx/dialog.h>
-#include <wx/listctrl.h>
 
 #include "comun/ErrorComplemento.h"
 #include "complemento/traduccionTextos.h"
-#include "sustitutoMiWx/preguntarSiNo.h"
 #include "miWx/BarraMandos.h"
 #include "miWx/FranjaTitulo.h"
 
@@ -55,20 +53,12 @@ void AsistenteBase::_init_ctrls(const OpcionesAsistenteBase& opciones) {
   else
     hbox2->Add(panelCuerpo, 1, wxEXPAND);
   vbox->Add(hbox2, 1, wxEXPAND);
-  vbox->Add(lineaRechazos, 0, wxLEFT | wxRIGHT | wxTOP, 10);
   hbox3 = new wxBoxSizer(wxHORIZONTAL);
   hbox3->Add(panelBotones, 1, wxEXPAND);
   vbox->Add(hbox3, 0, wxEXPAND);
+  vbox->Add(lineaRechazos, 0, wxLEFT | wxRIGHT | wxBOTTOM, 10);
   SetSizer(vbox);
   Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) { OnCloseWindow(e); });
-  // Escape closes the window as its close box does, unless a field of it takes the key itself (a
-  // list cell being edited drops its edit).
-  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
-    wxWindow* foco = FindFocus();
-    if (e.GetKeyCode() != WXK_ESCAPE || !IsEnabled() || (foco && foco->GetParent() && dynamic_cast<wxListCtrl*>(foco->GetParent())))
-      return e.Skip();
-    Close();
-  });
 }
 
 bool AsistenteBase::Show(bool show) {
@@ -80,17 +70,17 @@ bool AsistenteBase::Show(bool show) {
   return cambia;
 }
 
-bool AsistenteBase::puedeDescartar() const {
+bool AsistenteBase::puedeDescartar(const wxWindow* boton) {
   const auto pregunta = preguntaDescartar();
-  return !pregunta || externos::preguntarSiNo()(*pregunta, complemento::_C("Aviso"));
+  return !pregunta || preguntar(*pregunta, complemento::_C("Aviso"), boton);
 }
 
 void AsistenteBase::OnCloseWindow(wxCloseEvent&) {
   if (puedeDescartar()) funcionCerrarPantalla();
 }
 void AsistenteBase::OnButtonSiguiente(wxCommandEvent&) { funcionCerrarPantalla(); }
-void AsistenteBase::OnButtonAnterior(wxCommandEvent&) {
-  if (puedeDescartar()) funcionCerrarPantalla();
+void AsistenteBase::OnButtonAnterior(wxCommandEvent& event) {
+  if (puedeDescartar(dynamic_cast<wxWindow*>(event.GetEventObject()))) funcionCerrarPantalla();
 }
 
 void AsistenteBase::funcionCerrarPantalla() { cerrarDevolviendoModalidad(*this, parent); }

@@ -1,6 +1,7 @@
 #pragma once
 // The add-on's wizard window: header on top, body page in the middle (all spare height), button bar
-// at the bottom, the page's refusals said in words above the bar. The creator names the three panels by their factories; the frame makes each with
+// below it, and under the bar the page's refusals said in words (the window grows by their room, so
+// nothing moves). The creator names the three panels by their factories; the frame makes each with
 // itself as parent. The opener shows the frame and makes it modal; every way of closing it runs
 // funcionCerrarPantalla, which gives the modality back to the window it came from. Shown, it takes
 // the keyboard, its page first (Tab goes through the page before the bar). Its close box, "Anterior"
@@ -49,8 +50,9 @@ public:
   // The question asked before the window drops edits it has not kept, saying what will happen; none
   // when it holds none (the default).
   virtual std::optional<std::string> preguntaDescartar() const { return std::nullopt; }
-  // Whether the window may drop what it holds: nothing unkept, or the person said yes to the question.
-  bool puedeDescartar() const;
+  // Whether the window may drop what it holds: nothing unkept, or the person said yes to the question
+  // (on No the keyboard goes back where the person was; `boton`: the button clicked to leave).
+  bool puedeDescartar(const wxWindow* boton = nullptr);
 
   // Releases the modality, destroys the frame and makes the window it came from modal again. The
   // modality goes to the top-level window of `parent` (none: nobody), so a wizard opened from a

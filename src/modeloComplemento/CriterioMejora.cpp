@@ -39,16 +39,26 @@ void limitarRendimientos(CriterioMejora& c, const BombaDeCriterio& bomba, const 
   }
 }
 
+constexpr std::pair<const char*, BombaDeCriterio> kBombas[] = {
+    {"Climatización bombas de calor", {{false, true, true}, "Aire-Aire"}},
+    {"Bomba de calor sólo para ACS", {{true, false, false}, "Aire-Agua"}},
+    {"Aerotermia", {{true, true, false}, "Aire-Agua"}},
+};
+
 }  // namespace
 
 const BombaDeCriterio* bombaDeCriterio(const Valor& clave) {
-  static const std::pair<const char*, BombaDeCriterio> kBombas[] = {
-      {"Climatización bombas de calor", {{false, true, true}, "Aire-Aire"}},
-      {"Bomba de calor sólo para ACS", {{true, false, false}, "Aire-Agua"}},
-      {"Aerotermia", {{true, true, false}, "Aire-Agua"}},
-  };
   for (const auto& [nombre, bomba] : kBombas)
     if (clave == Valor(nombre)) return &bomba;
+  return nullptr;
+}
+
+const BombaDeCriterio* bombaDeNombre(const Valor& nombre) {
+  if (!nombre.esCadena()) return nullptr;
+  const std::string buscado = nombre.str();
+  for (const auto& [clave, bomba] : kBombas)
+    for (const auto& forma : complemento::enTodosLosIdiomas(clave))
+      if (forma == buscado) return &bomba;
   return nullptr;
 }
 

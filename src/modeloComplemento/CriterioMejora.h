@@ -62,6 +62,9 @@ struct BombaDeCriterio {
 // The heat pump of the criterion keyed `clave` (CriterioMejora::clave), or null for a criterion of
 // another kind.
 const BombaDeCriterio* bombaDeCriterio(const comun::Valor& clave);
+// The heat pump of the heat-pump criterion whose name, in any language, is `nombre` (the generation
+// names each heat pump after its criterion), or null.
+const BombaDeCriterio* bombaDeNombre(const comun::Valor& nombre);
 
 // The highest priority a criterion takes: an order among the eleven criteria, with room for gaps.
 inline constexpr double kPrioridadMaxima = 1000.0;

@@ -4,8 +4,8 @@
 #include <array>
 #include <cctype>
 #include <cstdio>
+#include <map>
 #include <optional>
-#include <set>
 #include <unordered_map>
 
 #include "complemento/constantesEntorno.h"
@@ -19,6 +19,7 @@
 #include "comun/jsonValor.h"
 #include "comun/rutas.h"
 #include "modeloComplemento/CriterioMejora.h"
+#include "modeloComplemento/candidatosEscenarios.h"
 #include "modeloComplemento/conjuntos.h"
 #include "modeloComplemento/costesMedidas.h"
 #include "modeloComplemento/elementos.h"
@@ -418,13 +419,17 @@ std::optional<std::string> Proyecto::huellaDatos() const {
 
 bool Proyecto::nivelesDesfasados() const {
   if (!plan_) return false;
-  // An offered level whose set the project no longer holds (deleted or renamed in the host since) is
-  // one the report could not show.
-  std::set<std::string> presentes;
-  for (const auto& c : conjuntosInterfazGenerados_) presentes.insert(claveDe(c->nombre));
-  for (const Valor& h : nivelesGuardados_) presentes.insert(claveDe(tesk::atributo(h, "nombre")));
-  for (const auto& n : plan_->niveles)
-    if (n.estado == plan::Estado::Ofrecido && !presentes.count(n.nombre)) return true;
+  // Each offered level is the one set of its name, holding the measures the generation gave it: one
+  // deleted, renamed (two levels' names swapped) or changed in the host since is not that level.
+  std::multimap<std::string, std::string> presentes;  // the levels' sets by name: their fingerprints
+  for (const auto& c : conjuntosInterfazGenerados_) presentes.emplace(claveDe(c->nombre), plan::huellaConjunto(*c));
+  for (const Valor& h : nivelesGuardados_)
+    presentes.emplace(claveDe(tesk::atributo(h, "nombre")), plan::huellaConjunto(tesk::atributo(h, "mejoras")));
+  for (const auto& n : plan_->niveles) {
+    if (n.estado != plan::Estado::Ofrecido) continue;
+    const auto conjunto = presentes.find(n.nombre);
+    if (conjunto == presentes.end() || presentes.count(n.nombre) != 1 || conjunto->second != n.huellaConjunto) return true;
+  }
   const auto actual = huellaDatos();
   return actual && *actual != plan_->huella;
 }
@@ -457,10 +462,14 @@ void Proyecto::reconocerNivelesGuardados(const std::optional<std::vector<std::st
 
 void Proyecto::reconocerNombresGenerados() const {
   if (!proyectoInterfazTesk) return;
-  for (const auto& c : proyectoInterfazTesk->inversos<interfazTesk::ConjuntoMedidaMejora>("conjuntos"))
+  const auto niveles = nivelesGenerados();
+  for (const auto& c : proyectoInterfazTesk->inversos<interfazTesk::ConjuntoMedidaMejora>("conjuntos")) {
     if (!nombres::de(*c))
       for (const auto& n : nombresGuardados_)
         if (nombres::reconocer(*c, n)) break;
+    if (const auto instalaciones = c->get_medidaMejora_instalaciones(); instalaciones && niveles.count(c.get()))
+      escenarios::restaurarTiposBomba(*instalaciones);
+  }
 }
 
 void Proyecto::descartarNivelesGuardados() {

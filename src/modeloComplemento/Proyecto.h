@@ -110,23 +110,27 @@ class Proyecto : public modelosBase::Model {
   // (none while the building is not rated). Its cost follows the size of the building.
   std::optional<std::string> huellaDatos() const;
   // The plan's levels were made from other criteria or building data than the project's now, or an
-  // offered level's set is no longer in the project.
+  // offered level's set is no longer the one set of its name holding the measures it was made with
+  // (deleted, renamed or changed in the host since).
   bool nivelesDesfasados() const;
   // The plan a generation would make of the project as it stands, without making its sets (no offered
   // level named): the search run again.
   plan::Plan planSinGenerar() const;
   // Whether the levels the report would show are out of date. With a plan, nivelesDesfasados. Levels
-  // kept without one (a state saved before the plan was kept, or without it) are checked against
-  // planSinGenerar: when the kept levels are the sets of the offered levels it gives, band by band (the
-  // same saving and the same price), none of a level it does not offer, its plan becomes the
-  // project's, named after them, so the report gives its statuses and chart; otherwise they are out of
-  // date, as they are when that search fails. Reads the host's sets into the interface project.
+  // kept without one (a state saved before the plan was kept, without it, or with a plan of an earlier
+  // fingerprint rule) are checked against planSinGenerar: when the kept levels are the sets of the
+  // offered levels it gives (plan::adoptar), its plan becomes the project's, named after them, so the
+  // report gives its statuses and chart; otherwise they are out of date, as they are when that search
+  // fails. Reads the host's sets into the interface project, their generated levels as they were made
+  // (reconocerNombresGenerados).
   bool comprobarNiveles();
   // The generated names a saved state holds: kept to be saved again while their levels stay, and to
   // mark those levels' sets and measures when the host's sets are read (reconocerNombresGenerados).
   void recordarNombresGenerados(std::vector<nombres::NivelNombrado> niveles) { nombresGuardados_ = std::move(niveles); }
   // Marks the interface project's sets that are levels of an earlier session, and their measures,
-  // with the names the generation gave them, so they are shown in the language of whoever shows them.
+  // with the names the generation gave them, so they are shown in the language of whoever shows them,
+  // and gives the levels' heat pumps back the kind the host's record does not keep
+  // (escenarios::restaurarTiposBomba).
   void reconocerNombresGenerados() const;
   // The host's measure sets the import kept that are levels an earlier session generated: those with
   // one of these names, or without a list (a state saved before it was kept), those named as the
@@ -160,11 +164,11 @@ class Proyecto : public modelosBase::Model {
 
   // The improvement-plan report's data, from the rated interface project and its measure sets (each
   // measure rated alone; as the plan's levels, keyed by the band of non-renewable primary energy cut,
-  // 30/45/60 %, its rating gives: the generated levels when the project holds them, else the best
-  // set of each band), the building before the works and its identification from the project's own
-  // elements and records. Throws comun::ErrorComplemento when the project is not imported or rated,
-  // a temporary set cannot be rated, or a value the report shows is no number ("<object>, <label>:
-  // <reason>").
+  // 30/45/60 %: with a plan each offered level's set in the plan's band, else the generated levels in
+  // the band their rating gives, else the best set of each band), the building before the works and
+  // its identification from the project's own elements and records. Throws comun::ErrorComplemento
+  // when the project is not imported or rated, a temporary set cannot be rated, or a value the report
+  // shows is no number ("<object>, <label>: <reason>").
   generadorInforme::Datos datosInforme() const;
   // The interface sets of the offered levels still in the interface project: the last generation's,
   // or those read from the host's sets that are levels of an earlier session.

@@ -271,6 +271,10 @@ void Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgr
     }
     // The plan as the saved state keeps it: the criteria by their keys, and what they were read from.
     plan_ = buscado.plan(nombresOfrecidos, huellaDatos().value_or(""));
+    for (auto& nivel : plan_->niveles)
+      for (const auto& c : hechos.interfaz)
+        if (nivel.estado == plan::Estado::Ofrecido && c->nombre.str() == nivel.nombre)
+          nivel.huellaConjunto = plan::huellaConjunto(*c);
     if (barraProgreso) barraProgreso->Update(100);
   } catch (...) {
     hechos.deshacer(*conjuntosDeMejora);

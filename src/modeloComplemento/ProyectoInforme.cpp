@@ -38,7 +38,6 @@
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "modelosBase/comprobacionCampos.h"
 #include "modelosBase/rechazoCampos.h"
-#include "tesk/AnalisisEconomico/analisisFinanciero.h"
 #include "tesk/Calculos/motorCalificacion.h"
 #include "tesk/MedidasDeMejora/objetoGrupoMejoras.h"
 #include "tesk/filas/cerramiento.h"
@@ -410,6 +409,7 @@ bool Proyecto::comprobarNiveles() {
   if (!proyectoInterfazTesk) throw comun::ErrorComplemento("El proyecto del complemento no tiene proyecto de interfaz");
   it::Proyecto& p = *proyectoInterfazTesk;
   p.importarDeTeskConjuntos();
+  reconocerNombresGenerados();  // the levels read back as they were generated
   if (plan_) return nivelesDesfasados();
   const auto guardados = nivelesGenerados();
   if (guardados.empty()) return false;  // no levels: the report takes the host's sets
@@ -419,10 +419,10 @@ bool Proyecto::comprobarNiveles() {
   } catch (const comun::ErrorComplemento&) {
     return true;  // no search: the levels cannot be the ones it would give (generating again says why)
   }
-  // Each kept level rated and priced as the report rates and prices it, in the band its saving gives.
+  // Each kept level rated and priced as the report rates and prices it.
   const Valor original = tesk::MedidasDeMejora::objetoDatosEdificio(*p.datosEdificio());
   const double base = resultadoBase(*p.resultados(), "enPrimNoRen"), viviendas = this->viviendas();
-  std::array<const it::ConjuntoMedidaMejora*, escenarios::kNiveles.size()> porBanda{};
+  std::vector<plan::NivelGuardado> niveles;
   for (const auto* conjunto : guardados) {
     const auto medidas = medidasDe(*conjunto, p, viviendas);
     if (medidas.empty()) return true;
@@ -432,23 +432,12 @@ bool Proyecto::comprobarNiveles() {
       todas.push_back(&m);
       coste += m.costePrecios.value_or(0.0);
     }
-    const double corte = reduccion(base, calificar(original, texto(conjunto->nombre), todas).dato("enPrimNoRen"));
-    const auto banda = escenarios::banda(corte);
-    if (!banda || porBanda[*banda]) return true;
-    const plan::NivelPlan& nivel = ahora->niveles[*banda];
-    // The same rating and the same unit prices, the same rounding aside.
-    constexpr double kAhorro = 1e-9, kCentimo = 0.005;
-    if (nivel.estado != plan::Estado::Ofrecido || std::abs(nivel.ahorro - corte) > kAhorro * std::max(1.0, std::abs(corte)) ||
-        std::abs(nivel.coste - coste) > kCentimo)
-      return true;
-    porBanda[*banda] = conjunto;
+    niveles.push_back({texto(conjunto->nombre), reduccion(base, calificar(original, texto(conjunto->nombre), todas).dato("enPrimNoRen")),
+                       coste, plan::huellaConjunto(*conjunto)});
   }
-  for (std::size_t n = 0; n < porBanda.size(); ++n) {
-    plan::NivelPlan& nivel = ahora->niveles[n];
-    if (nivel.estado == plan::Estado::Ofrecido && !porBanda[n]) return true;
-    if (porBanda[n]) nivel.nombre = porBanda[n]->nombre.str();
-  }
-  plan_ = std::move(ahora);
+  auto adoptado = plan::adoptar(std::move(*ahora), niveles);
+  if (!adoptado) return true;
+  plan_ = std::move(adoptado);
   return false;
 }
 
@@ -481,6 +470,14 @@ gi::Datos Proyecto::datosInforme() const {
   // as measures, never shown as a level.
   const auto generados = nivelesGenerados();
   const bool soloGenerados = plan_ || !generados.empty();
+  // With a plan, each offered level is the set of its name, in the plan's band, whatever its rating
+  // gives now: the report states that one plan (its levels current when nivelesDesfasados says so).
+  std::map<const it::ConjuntoMedidaMejora*, int> bandaDelPlan;
+  if (plan_)
+    for (std::size_t n = 0; n < plan_->niveles.size(); ++n)
+      for (const auto* g : generados)
+        if (plan_->niveles[n].estado == plan::Estado::Ofrecido && texto(g->nombre) == plan_->niveles[n].nombre)
+          bandaDelPlan[g] = static_cast<int>(escenarios::kNiveles[n]);
   // In the order the host's file holds them (its own sets, then the levels), in the session as after
   // a reopen.
   for (const auto& conjunto : p.conjuntosEnOrdenDelHost()) {
@@ -497,6 +494,10 @@ gi::Datos Proyecto::datosInforme() const {
     for (const Medida& m : medidas) todas.push_back(&m);
     const double corte = reduccion(resultadoBase(base, "enPrimNoRen"), calificar(original, texto(conjunto->nombre), todas).dato("enPrimNoRen"));
     if (soloGenerados && !generados.count(conjunto.get())) continue;
+    if (plan_) {
+      if (const auto b = bandaDelPlan.find(conjunto.get()); b != bandaDelPlan.end()) mejores[b->second] = {corte, conjunto};
+      continue;
+    }
     const auto banda = escenarios::banda(corte);
     const int clave = banda ? static_cast<int>(escenarios::kNiveles[*banda]) : 0;
     if (banda && (!mejores.count(clave) || corte > mejores[clave].first)) mejores[clave] = {corte, conjunto};
@@ -516,20 +517,20 @@ gi::Datos Proyecto::datosInforme() const {
       nivel.listadoMedidas.emplace(static_cast<double>(primeras.size()), registroMedida(m, *ultimo, base, superficieUtil));
       nivel.tieneEnergiaRenovable = nivel.tieneEnergiaRenovable || m.esRenovable;
     }
-    // Simple payback, as the host's economic analysis gives it for a set: the level's cost over the
-    // yearly energy-cost saving its rating gives at the project's prices less its measures' yearly
-    // maintenance, undiscounted; none without a net saving.
-    tesk::AnalisisEconomico::ArgumentosPayBack retorno;
-    for (const Medida& m : medidas) {
-      retorno.inversionInicial.push_back(presupuesto(m));
-      if (m.origen)
-        retorno.costesMantenimientoAnual +=
-            calificacionTemporal::numeroSiLoHay(*m.origen, "costeMantenimiento", m.origen->costeMantenimiento).value_or(0.0);
-    }
-    if (const auto resultados = it::ConjuntoMedidaMejora::resultadosDe(ultimo->objeto)) {
-      retorno.ahorroEconomicoAnual = p.costeEnergeticoAnual() - p.costeEnergetico(*resultados, false);
-      if (const Valor anos = tesk::AnalisisEconomico::payBack(retorno); anos.esNumero()) nivel.retornoInversion = anos.numero();
-    }
+    // Simple payback: the host's economic analysis of the set, at the investments the host holds (a
+    // level this session generated at the price the write-back gives it) and the yearly energy-cost
+    // saving of its rating; none where the host gives none (a measure without its maintenance cost).
+    const bool deEstaSesion = std::find(conjuntosInterfazGenerados_.begin(), conjuntosInterfazGenerados_.end(),
+                                        elegido.second) != conjuntosInterfazGenerados_.end();
+    it::ConjuntoMedidaMejora::InversionesMedidas inversiones;
+    for (const Medida& m : medidas)
+      inversiones.emplace_back(m.origen, deEstaSesion && m.origen->inversion.esNada()
+                                             ? Valor(complemento::precios::importe(m.partidas))
+                                             : m.origen->inversion);
+    if (const auto resultados = it::ConjuntoMedidaMejora::resultadosDe(ultimo->objeto))
+      if (const Valor anos = it::ConjuntoMedidaMejora::payBackDe(inversiones, p.costeEnergeticoAnual() - p.costeEnergetico(*resultados, false));
+          anos.esNumero())
+        nivel.retornoInversion = anos.numero();
     std::tie(nivel.vectorEnergetico, nivel.vectorEnergeticoAhorros) =
         vectores([&](const std::string& c) { return resultadoBase(base, c); }, [&](const std::string& c) { return ultimo->dato(c); });
     const Valor cerramientos = atributo(ultimo->objeto, "cerramientosMejorados"),

@@ -519,4 +519,13 @@ std::vector<Candidato> candidatos(const Proyecto& proyecto) {
   return r;
 }
 
+void restaurarTiposBomba(it::MedidaMejoraInstalaciones& medida) {
+  for (const auto& g : generadores(medida)) {
+    if (g->nombreClase() != "BombaDeCalorEstimada") continue;
+    auto& bomba = static_cast<it::BombaDeCalorEstimada&>(*g);
+    if (!bomba.tipoBombaDeCalor.esNada()) continue;
+    if (const BombaDeCriterio* deCriterio = bombaDeNombre(bomba.nombre)) bomba.tipoBombaDeCalor = Valor(deCriterio->tipo);
+  }
+}
+
 }  // namespace externos::escenarios

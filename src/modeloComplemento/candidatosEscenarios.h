@@ -41,6 +41,11 @@ nombres::NombreGenerado nombreDe(const CriterioMejora& criterio);
 // The candidates of the project (rated base building needed: the photovoltaic yield reads its zone).
 std::vector<Candidato> candidatos(const Proyecto& proyecto);
 
+// The installations measure of a generated level read back from the host, which keeps a heat pump's
+// kind only for cooling-only units: each estimated heat pump without one that bears the name of a
+// heat-pump criterion (in any language: bombaDeNombre) takes that criterion's kind, as it was made.
+void restaurarTiposBomba(interfazTesk::MedidaMejoraInstalaciones& medida);
+
 // Nominal efficiencies (percent) of a heat-pump criterion where it forces none.
 inline constexpr double kRendimientoNominalCalor = 360.0;
 inline constexpr double kRendimientoNominalFrio = 320.0;

@@ -14,6 +14,7 @@
 #include "modeloComplemento/calificacionTemporal.h"
 #include "modeloComplemento/candidatosEscenarios.h"
 #include "modeloComplemento/elementos.h"
+#include "modeloComplemento/nombresGenerados.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.h"
@@ -135,8 +136,14 @@ std::vector<std::shared_ptr<it::Instalacion>> instalacionesAnadidas(const it::Me
   for (const auto& g : grupos)
     for (const auto& nueva : g.listadoEquipos_CM)
       if (!recortada(*nueva)) r.push_back(nueva);
-  // In the order they were put in: that of the criteria the measure is named after.
-  std::sort(r.begin(), r.end(), [](const auto& a, const auto& b) { return a->id() < b->id(); });
+  // In the order of the criteria the measure is named after (each bears its criterion's name), so a
+  // level read back from the host lists them as the session did; else in the order put in.
+  const auto piezas = nombres::de(m);
+  const auto orden = [&](const std::shared_ptr<it::Instalacion>& i) {
+    const auto pieza = piezas ? nombres::piezaDelCriterio(*piezas, i->nombre) : std::nullopt;
+    return std::pair(pieza.value_or(piezas ? piezas->size() : 0), i->id());
+  };
+  std::sort(r.begin(), r.end(), [&](const auto& a, const auto& b) { return orden(a) < orden(b); });
   return r;
 }
 

@@ -56,6 +56,16 @@ std::string nombreMostrado(const modelosBase::Model& objeto, const comun::Valor&
   return nombre.esTexto() ? nombre.texto() : nombre.str();
 }
 
+std::optional<std::size_t> piezaDelCriterio(const NombreGenerado& nombre, const comun::Valor& nombreInstalacion) {
+  if (!nombreInstalacion.esCadena()) return std::nullopt;
+  const std::string buscado = texto(nombreInstalacion);
+  for (std::size_t i = 0; i < nombre.size(); ++i)
+    if (nombre[i].traducir)
+      for (const auto& forma : complemento::enTodosLosIdiomas(nombre[i].texto))
+        if (forma == buscado) return i;
+  return std::nullopt;
+}
+
 nlohmann::ordered_json aJson(const NombreGenerado& nombre) {
   auto r = nlohmann::ordered_json::array();
   for (const auto& p : nombre) r.push_back(nlohmann::ordered_json::array({p.texto, p.traducir}));

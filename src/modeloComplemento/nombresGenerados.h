@@ -41,6 +41,12 @@ std::optional<NombreGenerado> de(const modelosBase::Model& objeto);
 // The name to show: the pieces in the add-on's language, or `nombre` as written.
 std::string nombreMostrado(const modelosBase::Model& objeto, const comun::Valor& nombre);
 
+// The position, among the pieces of a generated installations measure's name, of the criterion that
+// put in an installation named `nombreInstalacion`: the generation names each after its criterion,
+// in the language of the generation, so a source text whose form in some language is that name. None
+// for an installation of another origin.
+std::optional<std::size_t> piezaDelCriterio(const NombreGenerado& nombre, const comun::Valor& nombreInstalacion);
+
 // The pieces as saved ([["Aerotermia", true], [" (1)", false]]), and back: none for anything of another
 // shape.
 nlohmann::ordered_json aJson(const NombreGenerado& nombre);

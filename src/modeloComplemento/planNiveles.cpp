@@ -1,9 +1,14 @@
 #include "modeloComplemento/planNiveles.h"
 
+#include <algorithm>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/huellaValor.h"
+#include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
+#include "tesk/clasesHost.h"
 
 namespace externos::plan {
 
@@ -62,7 +67,10 @@ json aJson(const NivelPlan& nivel) {
   j["ahorro"] = nivel.ahorro;
   j["coste"] = nivel.coste;
   if (nivel.cubiertoPor) j["cubiertoPor"] = *nivel.cubiertoPor;
-  if (nivel.estado == Estado::Ofrecido) j["nombre"] = nivel.nombre;
+  if (nivel.estado == Estado::Ofrecido) {
+    j["nombre"] = nivel.nombre;
+    j["huellaConjunto"] = nivel.huellaConjunto;
+  }
   j["medidas"] = nivel.medidas;
   return j;
 }
@@ -81,9 +89,12 @@ NivelPlan nivelDeJson(const json& j, const std::string& ruta) {
     const json& c = entrada(j, "cubiertoPor", ruta);
     if (!c.is_number_integer() || c.get<int>() < 1 || c.get<int>() > 3) fallo(ruta + ".cubiertoPor", "se esperaba un nivel del 1 al 3");
     r.cubiertoPor = c.get<int>();
-  } else if (const auto n = j.find("nombre"); n != j.end()) {
-    if (!n->is_string()) fallo(ruta + ".nombre", "se esperaba un texto");
-    r.nombre = n->get<std::string>();
+  } else {
+    for (const auto& [clave, campo] : {std::pair{"nombre", &r.nombre}, std::pair{"huellaConjunto", &r.huellaConjunto}})
+      if (const auto n = j.find(clave); n != j.end()) {
+        if (!n->is_string()) fallo(ruta + "." + clave, "se esperaba un texto");
+        *campo = n->get<std::string>();
+      }
   }
   if (const auto m = j.find("medidas"); m != j.end()) {
     if (!m->is_array()) fallo(ruta + ".medidas", "se esperaba una lista");
@@ -132,7 +143,7 @@ escenarios::PuntosConjuntos puntosDeJson(const json& j, const std::string& ruta)
 }
 
 json aJson(const Plan& plan) {
-  return json{{"niveles", nivelesAJson(plan.niveles)}, {"puntos", aJson(plan.puntos)}, {"huella", plan.huella}};
+  return json{{"niveles", nivelesAJson(plan.niveles)}, {"puntos", aJson(plan.puntos)}, {"huella", plan.huella}, {"regla", plan.regla}};
 }
 
 Plan deJson(const json& j, const std::string& ruta) {
@@ -142,7 +153,45 @@ Plan deJson(const json& j, const std::string& ruta) {
   const json& h = entrada(j, "huella", ruta);
   if (!h.is_string()) fallo(ruta + ".huella", "se esperaba un texto");
   r.huella = h.get<std::string>();
+  r.regla = 1;
+  if (const auto regla = j.find("regla"); regla != j.end()) {
+    if (!regla->is_number_integer()) fallo(ruta + ".regla", "se esperaba un número entero");
+    r.regla = regla->get<int>();
+  }
   return r;
+}
+
+std::string huellaConjunto(const comun::Valor& mejoras) {
+  comun::Huella h;
+  h.valor(mejoras);
+  return h.hex();
+}
+
+std::string huellaConjunto(const interfazTesk::ConjuntoMedidaMejora& conjunto) {
+  return huellaConjunto(conjunto.conjuntoTesk.esObjetoHost() ? tesk::atributo(conjunto.conjuntoTesk, "mejoras") : conjunto.mejorasTesk());
+}
+
+std::optional<Plan> adoptar(Plan busqueda, const std::vector<NivelGuardado>& guardados) {
+  std::array<const NivelGuardado*, std::tuple_size_v<Niveles>> porBanda{};
+  for (const auto& g : guardados) {
+    const auto banda = escenarios::banda(g.ahorro);
+    if (!banda || porBanda[*banda]) return std::nullopt;
+    const NivelPlan& nivel = busqueda.niveles[*banda];
+    // The same rating and the same unit prices, the same rounding aside.
+    constexpr double kAhorro = 1e-9, kCentimo = 0.005;
+    if (nivel.estado != Estado::Ofrecido || std::abs(nivel.ahorro - g.ahorro) > kAhorro * std::max(1.0, std::abs(g.ahorro)) ||
+        std::abs(nivel.coste - g.coste) > kCentimo)
+      return std::nullopt;
+    porBanda[*banda] = &g;
+  }
+  for (std::size_t n = 0; n < porBanda.size(); ++n) {
+    NivelPlan& nivel = busqueda.niveles[n];
+    if (nivel.estado != Estado::Ofrecido) continue;
+    if (!porBanda[n]) return std::nullopt;
+    nivel.nombre = porBanda[n]->nombre;
+    nivel.huellaConjunto = porBanda[n]->huellaConjunto;
+  }
+  return busqueda;
 }
 
 }  // namespace externos::plan

@@ -13,8 +13,13 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "comun/Valor.h"
 #include "modeloComplemento/busquedaConjuntos.h"
 #include "modeloComplemento/puntosConjuntos.h"
+
+namespace interfazTesk {
+class ConjuntoMedidaMejora;
+}
 
 namespace externos::plan {
 
@@ -27,20 +32,46 @@ struct NivelPlan {
   double coste = 0.0;
   // Not offered: the number (1–3) of the cheapest higher level that costs no more.
   std::optional<int> cubiertoPor;
-  // Offered: the set's name as the host holds it.
+  // Offered: the set's name as the host holds it, and the fingerprint of its measures as the host's
+  // set holds them (huellaConjunto), so a set renamed, removed or changed since is no longer it.
   std::string nombre;
+  std::string huellaConjunto;
   // Reached: the criteria of its set, by their keys, in priority order.
   std::vector<std::string> medidas;
   bool operator==(const NivelPlan&) const = default;
 };
 using Niveles = std::array<NivelPlan, 3>;
 
+// The rule the fingerprints of a plan are made by. A plan kept under another (an earlier build's)
+// cannot be compared with the project: its levels are checked as those of a state without one.
+inline constexpr int kReglaHuella = 2;
+
 struct Plan {
   Niveles niveles;
   escenarios::PuntosConjuntos puntos;
   std::string huella;  // of the criteria and building data the search read
+  int regla = kReglaHuella;  // of the fingerprints; a state without it kept them by rule 1
   bool operator==(const Plan&) const = default;
 };
+
+// The fingerprint of a measure set's measures as a host set holds them (its `mejoras`); of an
+// interface set, those of the host set it mirrors, else those it would write.
+std::string huellaConjunto(const comun::Valor& mejoras);
+std::string huellaConjunto(const interfazTesk::ConjuntoMedidaMejora& conjunto);
+
+// A level kept without a plan, rated and priced as the report rates and prices it: its set's name,
+// its saving (%), its price (€) and the fingerprint of its measures.
+struct NivelGuardado {
+  std::string nombre;
+  double ahorro = 0.0;
+  double coste = 0.0;
+  std::string huellaConjunto;
+};
+// The plan of a search run again on the project (`busqueda`), its offered levels named after the kept
+// ones, when these are exactly its offered levels: each kept level in the band its saving gives, one a
+// band, that band's level offered with the same saving (the rating's last digits aside) and the same
+// price (to the cent), and every offered level kept. None otherwise: the kept levels are out of date.
+std::optional<Plan> adoptar(Plan busqueda, const std::vector<NivelGuardado>& guardados);
 
 // The levels of a search: `claves` are its options' criterion keys, by position; `nombres` the
 // offered levels' set names, by band.

@@ -53,6 +53,13 @@ std::string etiquetaDeCampo(const Clase& clase, std::string_view campo) {
   return d ? etiquetaMostrada(*d) : std::string(campo);
 }
 
+std::string motivoFueraDeOpciones(const comun::Valor& valor, const std::vector<comun::Valor>& opciones) {
+  std::string lista;
+  for (const comun::Valor& o : opciones)
+    if (!(o.esCadena() && o.tamano() == 0) && !o.esNada()) lista += (lista.empty() ? "" : ", ") + comun::valorMostrado(o);
+  return comun::traducidoCon("{} no es ninguna de sus opciones: {}", {comun::valorMostrado(valor), lista});
+}
+
 std::string lineaRechazo(const std::string& quien, const std::string& etiqueta, const std::string& motivo) {
   return (quien.empty() ? etiqueta : quien + ", " + etiqueta) + ": " + motivo;
 }

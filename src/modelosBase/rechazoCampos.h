@@ -6,7 +6,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "comun/Valor.h"
 #include "modelosBase/comprobacionCampos.h"
 
 namespace modelosBase {
@@ -22,6 +24,10 @@ std::string motivoNumeroCampo(Model& objeto, const Clase* clase, std::string_vie
 
 // The words of a refusal, translated: "no es un número finito", "debe ser menor o igual que 10"…
 std::string motivoRechazo(const Rechazo& rechazo);
+
+// Why a text is not one of `opciones`, shown as they are (« » around each, so a blank shows): "«Nortx»
+// no es ninguna de sus opciones: «Norte», «Sur»…", in the window's language. An empty option is left out.
+std::string motivoFueraDeOpciones(const comun::Valor& valor, const std::vector<comun::Valor>& opciones);
 
 // A Spanish source label as the window shows it: translated, its line breaks read as spaces.
 std::string etiquetaMostrada(std::string_view etiqueta);

@@ -97,8 +97,8 @@ std::optional<std::string> AsistenteReglas::preguntaDescartar() const {
   return _C("Las excepciones tienen cambios sin guardar. ¿Desea cerrar la ventana y descartarlos?");
 }
 
-void AsistenteReglas::descartarYCerrar() {
-  if (!puedeDescartar()) return;
+void AsistenteReglas::descartarYCerrar(const wxWindow* boton) {
+  if (!puedeDescartar(boton)) return;
   // The open edit first: it would otherwise be taken when its field loses the focus.
   if (lista()) lista()->descartarEdiciones();
   if (typeid(*panelCuerpo) == typeid(VistaEleccionMuros)) {
@@ -120,7 +120,9 @@ void AsistenteReglas::descartarYCerrar() {
   funcionCerrarPantalla();
 }
 
-void AsistenteReglas::OnButtonAnterior(wxCommandEvent&) { descartarYCerrar(); }
+void AsistenteReglas::OnButtonAnterior(wxCommandEvent& event) {
+  descartarYCerrar(dynamic_cast<wxWindow*>(event.GetEventObject()));
+}
 
 void AsistenteReglas::OnButtonGuardarCriterios(wxCommandEvent&) {
   // The open edit is taken; a refused entry, open or kept by its cell, keeps the window, the entries

@@ -53,7 +53,8 @@ private:
   externos::MiEditableListCtrl* lista() const;
   // The view's undo records, each the first value of what it changed.
   std::vector<const std::map<std::int64_t, comun::Valor>*> registros() const;
-  void descartarYCerrar();
+  // `boton`: the button clicked to leave, if any.
+  void descartarYCerrar(const wxWindow* boton = nullptr);
 };
 
 }  // namespace paneles

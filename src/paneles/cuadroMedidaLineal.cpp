@@ -8,7 +8,6 @@
 #include "complemento/traduccionTextos.h"
 #include "sustitutoMiWx/LineaRechazos.h"
 #include "sustitutoMiWx/mostrarMensajeError.h"
-#include "sustitutoMiWx/preguntarSiNo.h"
 #include "modeloComplemento/Proyecto.h"
 #include "modeloComplemento/elementos.h"
 #include "miWx/imagenesAsistente.h"
@@ -60,10 +59,9 @@ CuadroMedidaLineal::CuadroMedidaLineal(HojaMiradores* parent_, std::shared_ptr<e
   });
 }
 
-bool CuadroMedidaLineal::puedeDescartar() const {
+bool CuadroMedidaLineal::puedeDescartar(const wxWindow* boton) {
   return nombreCuadro->GetValue() == textoInicial_ ||
-         externos::preguntarSiNo()(_C("La longitud tiene cambios sin guardar. ¿Desea cerrar la ventana y descartarlos?"),
-                                   _C("Aviso"));
+         preguntar(_C("La longitud tiene cambios sin guardar. ¿Desea cerrar la ventana y descartarlos?"), _C("Aviso"), boton);
 }
 
 void CuadroMedidaLineal::_init_ctrls(wxWindow*) {
@@ -90,7 +88,6 @@ void CuadroMedidaLineal::_init_ctrls(wxWindow*) {
       {.comprobacion = [puente = puenteTermico](const std::string& texto) { return rechazoLongitud(*puente, texto); }});
   hbox1->Add(nombreCuadro, 1, wxEXPAND);
   vbox->Add(hbox1, 0, wxLEFT | wxRIGHT | wxEXPAND, 10);
-  vbox->Add(new externos::LineaRechazos(this, 680), 0, wxLEFT | wxRIGHT | wxTOP, 10);
   vbox->Add(-1, 50);
 
   auto* hbox2 = new wxBoxSizer(wxHORIZONTAL);
@@ -105,6 +102,8 @@ void CuadroMedidaLineal::_init_ctrls(wxWindow*) {
   buttonCancelar->Bind(wxEVT_BUTTON, &CuadroMedidaLineal::OnCancelar, this);
   hbox2->Add(buttonCancelar, 0, wxLEFT, 10);
   vbox->Add(hbox2, 0, wxRIGHT | wxTOP | wxBOTTOM | wxALIGN_RIGHT, 10);
+  // Under the buttons: the dialog grows by the line's room, the field and the buttons stay put.
+  vbox->Add(new externos::LineaRechazos(this, 680), 0, wxLEFT | wxRIGHT | wxBOTTOM, 10);
   SetSizer(vbox);
 }
 
@@ -132,7 +131,7 @@ void CuadroMedidaLineal::OnAceptar(wxCommandEvent&) {
 }
 
 void CuadroMedidaLineal::OnCancelar(wxCommandEvent&) {
-  if (puedeDescartar()) OnCloseWindow(nullptr);
+  if (puedeDescartar(buttonCancelar)) OnCloseWindow(nullptr);
 }
 
 void CuadroMedidaLineal::OnCloseWindow(wxCloseEvent*) {

@@ -1,10 +1,10 @@
 #pragma once
 // The balcony-length dialog: how many metres of a floor-edge bridge lie on a balcony. An accepted
 // length marks the bridge a balcony and is written to it, which passes it on; the page that opened
-// the dialog then rebuilds its list. Any other way out (the close box, "Cancelar") leaves the bridge as
-// it was and the page showing it so, asking first when the field shows another length than it opened
-// with. Every way out gives the opener its modality back. The field marks while typing what accepting
-// would refuse, with the same line as its tooltip and in words under it.
+// the dialog then rebuilds its list. Any other way out (the close box, "Cancelar", Escape) leaves the
+// bridge as it was and the page showing it so, asking first when the field shows another length than
+// it opened with. Every way out gives the opener its modality back. The field marks while typing what
+// accepting would refuse, with the same line as its tooltip and in words under the buttons.
 
 #include <wx/bitmap.h>
 #include <wx/sizer.h>
@@ -33,8 +33,9 @@ public:
   void OnCancelar(wxCommandEvent& event);
   // The one way out: modality released, the dialog destroyed, the opener made modal again.
   void OnCloseWindow(wxCloseEvent* event);
-  // Whether the dialog may drop its field: unchanged, or the person said yes to the question.
-  bool puedeDescartar() const;
+  // Whether the dialog may drop its field: unchanged, or the person said yes to the question (on No
+  // the keyboard goes back where the person was; `boton`: the button clicked to leave).
+  bool puedeDescartar(const wxWindow* boton = nullptr);
 
   HojaMiradores* parent;
   std::shared_ptr<externos::PuenteTermico> puenteTermico;

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <iostream>
 #include <memory>
 #include <typeinfo>
 #include <vector>
@@ -364,7 +363,6 @@ void PanelWizardCriterios::_init_coll_gridBagSizer6_Items(wxGridBagSizer* parent
 void PanelWizardCriterios::OnCheckBox(wxCommandEvent& event) {
   auto* casilla = dynamic_cast<wxCheckBox*>(event.GetEventObject());
   if (!casilla) return;
-  std::cout << (casilla->IsChecked() ? "True" : "False") << std::endl;
   std::string nombre = casilla->GetName().utf8_string();
   const std::string sufijo = "-sePuedeMejorar";
   for (auto p = nombre.find(sufijo); p != std::string::npos; p = nombre.find(sufijo)) nombre.erase(p, sufijo.size());

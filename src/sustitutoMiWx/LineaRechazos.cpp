@@ -2,6 +2,9 @@
 
 #include <wx/sizer.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "sustitutoMiWx/MiEditableListCtrl.h"
 #include "sustitutoMiWx/MiTextCtrl.h"
 
@@ -11,7 +14,8 @@ const wxColour LineaRechazos::colorTexto{170, 0, 0};
 
 namespace {
 
-// A list speaks for its cells' fields; a field hidden (a list's closing one) says nothing.
+// A list speaks for its cells' fields; a field hidden (a list's closing one) says nothing, and a
+// window opened from this one has a line of its own.
 void recoger(const wxWindow& ventana, std::vector<std::string>& motivos) {
   if (const auto* lista = dynamic_cast<const MiEditableListCtrl*>(&ventana)) {
     for (auto& m : lista->motivosRechazo()) motivos.push_back(std::move(m));
@@ -19,7 +23,8 @@ void recoger(const wxWindow& ventana, std::vector<std::string>& motivos) {
   }
   if (const auto* campo = dynamic_cast<const MiTextCtrl*>(&ventana); campo && campo->IsShown())
     if (std::string motivo = campo->motivoRechazo(); !motivo.empty()) motivos.push_back(std::move(motivo));
-  for (const wxWindow* hija : ventana.GetChildren()) recoger(*hija, motivos);
+  for (const wxWindow* hija : ventana.GetChildren())
+    if (!hija->IsTopLevel()) recoger(*hija, motivos);
 }
 
 }  // namespace
@@ -29,16 +34,22 @@ LineaRechazos::LineaRechazos(wxWindow* parent, int ancho)
       ventana_(wxGetTopLevelParent(parent)) {
   SetForegroundColour(colorTexto);
   Hide();
-  // Once the change that sent the notice is over: a closing list field is hidden by then.
   ventana_->Bind(EVT_RECHAZOS_CAMBIADOS, [this](wxCommandEvent& e) {
     e.Skip();
-    if (std::exchange(pendiente_, true)) return;
-    CallAfter([this] {
-      pendiente_ = false;
-      actualizar();
-    });
+    auto* origen = dynamic_cast<wxWindow*>(e.GetEventObject());
+    if (origen && wxGetTopLevelParent(origen) == ventana_) pedirActualizacion();
   });
-  actualizar();
+  // Its row in the sizer is known once the window is built.
+  pedirActualizacion();
+}
+
+// Once the change that sent the notice is over: a closing list field is hidden by then.
+void LineaRechazos::pedirActualizacion() {
+  if (std::exchange(pendiente_, true)) return;
+  CallAfter([this] {
+    pendiente_ = false;
+    actualizar();
+  });
 }
 
 std::vector<std::string> LineaRechazos::motivos() const {
@@ -54,10 +65,19 @@ void LineaRechazos::actualizar() {
   if (etiqueta == textoOriginal() && IsShown() == !texto.empty()) return;
   SetLabel(etiqueta);
   Show(!texto.empty());
-  // The window grows when its page and the line no longer fit in it.
-  if (wxSizer* sizer = ventana_->GetSizer()) {
-    const wxSize minimo = ventana_->ClientToWindowSize(sizer->GetMinSize());
-    if (minimo.y > ventana_->GetSize().y) ventana_->SetSize(wxSize(ventana_->GetSize().x, minimo.y));
+  // The window grows by the room its row needs (borders included) past what its other rows leave
+  // free at the bottom, and back.
+  if (wxSizer* sizer = ventana_->GetSizer(); sizer && sizer->GetItem(this)) {
+    int usado = 0;
+    for (wxSizerItem* fila : sizer->GetChildren())
+      if (fila->GetWindow() != this && fila->IsShown())
+        usado = std::max(usado, fila->GetRect().GetBottom() + 1 + (fila->GetFlag() & wxBOTTOM ? fila->GetBorder() : 0));
+    const int libre = ventana_->GetClientSize().y - crecido_ - usado;
+    const int falta = IsShown() ? std::max(0, sizer->GetItem(this)->CalcMin().y - libre) : 0;
+    if (falta != crecido_) {
+      ventana_->SetSize(ventana_->GetSize() + wxSize(0, falta - crecido_));
+      crecido_ = falta;
+    }
   }
   ventana_->Layout();
   Refresh();

@@ -1,8 +1,11 @@
 #pragma once
 // The refusals of a window said in words: every refused entry of its fields (MiTextCtrl) and of its
 // editable lists (the open edit's and the cells keeping a refused text), a line each, in the error
-// colour, under the window's page. Hidden while there is none; the window is laid out again (and
-// grown to fit) when it shows, changes or hides. It follows EVT_RECHAZOS_CAMBIADOS in its window.
+// colour. It is the last row of its window's sizer, under everything the person clicks: hidden while
+// there is none; when it shows, changes or hides, the window grows or shrinks by the room it needs
+// past what the other rows leave free, so no other control moves or changes size. It follows
+// EVT_RECHAZOS_CAMBIADOS of its window's own fields; a window opened from it (a child top-level
+// window) says its refusals in a line of its own.
 
 #include <string>
 #include <vector>
@@ -13,7 +16,8 @@ namespace externos {
 
 class LineaRechazos : public MiStaticText {
 public:
-  // The line of the top-level window of `parent`, `ancho` pixels wide (wrapped to it).
+  // The line of the top-level window of `parent`, `ancho` pixels wide (wrapped to it). It first says
+  // the refusals once the window is built (the next turn of the event loop).
   LineaRechazos(wxWindow* parent, int ancho);
 
   // The refusal lines of the window now, in its order of windows, fields first within a window.
@@ -23,10 +27,12 @@ public:
   static const wxColour colorTexto;
 
 private:
+  void pedirActualizacion();
   void actualizar();
 
   wxWindow* ventana_;
   bool pendiente_ = false;
+  int crecido_ = 0;  // the height the window grew by for the line
 };
 
 }  // namespace externos

@@ -90,7 +90,8 @@ std::string detalleFlujo(const comun::pickle::ErrorFlujo& e) {
 }
 
 // Only a regular file is read: a device or a pipe may never end, and opening a pipe would wait for a
-// writer (hence O_NONBLOCK, and the kind checked on the open descriptor itself).
+// writer (hence O_NONBLOCK, and the kind checked on the open descriptor itself). What is read is
+// remembered (comun::recuerdaLectura).
 std::string leerBytes(const fs::path& ruta) {
   const int fd = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0)
@@ -117,6 +118,8 @@ std::string leerBytes(const fs::path& ruta) {
     }
     datos.append(bloque, static_cast<std::size_t>(n));
   }
+  // A save of the project back to this file keeps a newer one another program wrote meanwhile.
+  comun::recuerdaLectura(ruta, estado, datos);
   return datos;
 }
 

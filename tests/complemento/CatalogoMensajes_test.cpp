@@ -73,14 +73,20 @@ TEST(CatalogoMensajes, LeeLosCatalogosCompiladosPorLaConstruccion) {
   const auto en = CatalogoMensajes::leer(raiz / "en" / "LC_MESSAGES" / "Plugins.Orvel_Brivant.mo");
   EXPECT_EQ(en.traducir("Rehabilitación fachadas"), "Façade renovation");
   EXPECT_EQ(en.traducir("normativa vigente", "Ninguna (anterior a la NBE-CT-79)"), "None (before NBE-CT-79)");
-  // The Spanish catalogue holds the corrections of the source texts as shown, and nothing else: the
-  // rest shows as written.
+  // The Spanish catalogue holds the corrections of the source texts as shown (typos, labels written as
+  // member names), and nothing else: the rest, the report's own words among them, shows as written.
   const auto es = CatalogoMensajes::leer(raiz / "es" / "LC_MESSAGES" / "Plugins.Orvel_Brivant.mo");
-  EXPECT_EQ(es.traducir("Rehabilitación fachadas"), "Rehabilitación fachadas");
-  for (const auto& [fuente, corregido] :
+  for (const auto& [fuente, mostrado] :
        {std::pair{"Alfeizar", "Alféizar"},
-        std::pair{"D.Habitabilidad. Eficiencia energética", "D. Habitabilidad: eficiencia energética"}}) {
-    EXPECT_EQ(es.traducir(fuente), corregido);
+        std::pair{"D.Habitabilidad. Eficiencia energética", "D. Habitabilidad. Eficiencia energética"},
+        std::pair{" uso de energías renovables", "uso de energías renovables"},
+        std::pair{"ddaCal", "Demanda de calefacción"},
+        std::pair{"Rehabilitación fachadas", "Rehabilitación fachadas"},
+        std::pair{"<i>Potencial\n \nde mejora</i>", "<i>Potencial\n \nde mejora</i>"},
+        std::pair{"<i>Reducción\n Estimada</i>", "<i>Reducción\n Estimada</i>"},
+        std::pair{"Coste aproximado", "Coste aproximado"},
+        std::pair{"Presupuesto de\n la medida", "Presupuesto de\n la medida"}}) {
+    EXPECT_EQ(es.traducir(fuente), mostrado);
     EXPECT_NE(en.traducir(fuente), fuente);
   }
   EXPECT_LT(es.tamano(), en.tamano());

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -195,6 +196,70 @@ TEST_F(ArchivosAtomicos, UnArchivoDeSoloLecturaOLaEntradaDeLaOrdenNoSeSustituyen
   // Another file, and a file that is not there yet, are saved as ever.
   escribeArchivoAtomico(carpeta / "falta.tesk", "nuevo");
   EXPECT_EQ(leer(carpeta / "falta.tesk"), "nuevo");
+}
+
+// A file the process read and another program changed since (another file renamed into its place,
+// more bytes written into it, or a new file written while the save wrote) is not replaced: the save is
+// refused, saying so, and the newer file stays. The same file, touched or not, or the process's own
+// save of it, or a file gone since, is saved, again and again.
+TEST_F(ArchivosAtomicos, UnArchivoQueCambioDesdeQueSeLeyoNoSeSustituye) {
+  const fs::path casa = carpeta / "casa.tesk";
+  const auto leerYRecordar = [&](const std::string& contenido) {
+    escribir(casa, contenido);
+    struct stat st {};
+    ASSERT_EQ(::stat(casa.c_str(), &st), 0);
+    recuerdaLectura(casa, st, contenido);
+  };
+  const std::string cambiado = "No se puede guardar «" + casa.string() +
+                               "»: ha cambiado en el disco desde que se leyó, y se conserva como está ahora";
+  const struct {
+    const char* que;
+    std::function<void()> antes;     // between the reading and the save
+    std::function<void()> mientras;  // while the save writes
+    bool sustituye;
+  } casos[] = {
+      {"sin cambios", [] {}, [] {}, true},
+      {"tocado", [&] { ASSERT_EQ(::utimensat(AT_FDCWD, casa.c_str(), nullptr, 0), 0); }, [] {}, true},
+      {"borrado", [&] { fs::remove(casa); }, [] {}, true},
+      {"otro en su sitio",
+       [&] {
+         escribir(carpeta / "otro", "el de otro");
+         fs::rename(carpeta / "otro", casa);
+       },
+       [] {}, false},
+      {"alargado", [&] { std::ofstream(casa, std::ios::binary | std::ios::app) << " y más"; }, [] {}, false},
+      {"cambiado mientras se guarda", [] {}, [&] { std::ofstream(casa, std::ios::binary) << "el de otro, más largo"; }, false},
+  };
+  for (const auto& [como, guardar] : kGuardados)
+    for (const auto& c : casos) {
+      SCOPED_TRACE(std::string(como) + ": " + c.que);
+      leerYRecordar("leído");
+      c.antes();
+      const std::string antes = fs::exists(casa) ? leer(casa) : "";
+      try {
+        if (std::string(como) == "uno")
+          escribeArchivoAtomico(casa, [&](const auto& escribe) {
+            escribe("nue");
+            c.mientras();
+            escribe("vo");
+          });
+        else {
+          c.mientras();
+          guardar(casa, "nuevo");
+        }
+        EXPECT_TRUE(c.sustituye) << "sustituido";
+      } catch (const ErrorEscrituraArchivo& e) {
+        EXPECT_FALSE(c.sustituye) << e.what();
+        EXPECT_EQ(std::string(e.what()), cambiado);
+      }
+      EXPECT_EQ(leer(casa), c.sustituye ? "nuevo" : (antes == "leído" ? "el de otro, más largo" : antes));
+      EXPECT_EQ(nombres(), (std::set<std::string>{"casa.tesk"}));
+      // What the process saved is what it knows of the file now: saved again, it is replaced.
+      if (c.sustituye) {
+        guardar(casa, "otra vez");
+        EXPECT_EQ(leer(casa), "otra vez");
+      }
+    }
 }
 
 TEST_F(ArchivosAtomicos, UnEnlaceSimbolicoSeEscribeASuDestino) {

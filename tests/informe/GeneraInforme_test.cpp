@@ -99,7 +99,7 @@ TEST_F(Informe, ElInformeCompletoSeLeeDeVuelta) {
   // Texts in reading order.
   const std::string texto = pruebasMaquetacion::ejecutar("pdftotext", "", pdf);
   size_t desde = 0;
-  for (const char* t : {"II.1 Potencial de mejora de las prestaciones del edificio", "D. Habitabilidad: eficiencia energética",
+  for (const char* t : {"II.1 Potencial de mejora de las prestaciones del edificio", "D. Habitabilidad. Eficiencia energética",
                         "FECHA: 5 de marzo de 2024", "Certificación de eficiencia energética del edificio",
                         "Calificaciones energéticas del edificio antes de la actuación", "G 212,37", "G 47,81", "G 141,02",
                         "C 8,46", "Se acreditan dichas calificaciones mediante el certificado adjunto",
@@ -234,7 +234,7 @@ TEST_F(Informe, LaMuestraDaSuInformeConSuNivel) {
   // The measures rated alone and priced name the level whose set they belong to.
   for (const char* t : {"Edificio antes de la", "Nivel 1: SATE en fachadas", "9.800,00 €", "Nivel 1: Ventanas nuevas",
                         "6.200,00 €", "NIVEL 1: Descripción de las medidas", "Total Nivel 1", "16.000,00 €", "NIVEL 1: Efectos previstos",
-                        "NIVEL 1: Ahorro de energía final", "NIVEL 1: Análisis técnico",
+                        "NIVEL 1: reducción del Consumo de Energía Final", "NIVEL 1: análisis técnico",
                         "Fachada Norte PB", "Ventanas salón", "Puentes térmicos",
                         "Sin cambios respecto al edificio actual."}) {
     const size_t en = texto.find(t, desde);

@@ -59,11 +59,11 @@ const char* const kPalabrasDelInforme[] = {
     "Actuaciones", "Renovación", "Nombre", "propuesta", "conjuntos", "niveles", "Nivel",
     "NIVEL", "Reducción", "Descripción", "conjunto", "propone", "reducción", "Tipo",
     "Coste", "Adición", "Aislamiento", "Térmico", "Sustitución", "Envolvente", "térmica",
-    "Instalaciones", "térmicas", "Efectos", "previstos", "ahorros", "indicadores",
-    "Resultado", "Previsto", "Lográndose", "previstas", "Uso", "energías", "renovables", "aplicación", "Ahorro",
+    "Instalaciones", "térmicas", "Efectos", "previstos", "reducciones", "estimadas", "indicadores",
+    "Resultado", "Previsto", "Lográndose", "previstas", "Uso", "energías", "renovables", "aplicación", "Estimada",
     "alternativos", "propiedad", "elige", "estimado", "cambios", "actual",
     "eléctrica", "generada", "autoconsumida", "cubierto", "Agua", "Caliente", "Sanitaria", "Calefacción",
-    "Refrigeración", "Electricidad", "Vectores", "vector", "servicios", "Análisis", "Cerramientos", "Transmitancia",
+    "Refrigeración", "Electricidad", "Vectores", "vector", "servicios", "análisis", "Cerramientos", "Transmitancia",
     "prevista", "Cerramiento", "asociado", "Huecos", "Puentes", "térmicos", "Longitud",
     "Mejora", "permite", "lograr", "envolvente"};
 

@@ -124,7 +124,7 @@ TEST_F(Secciones, ValoracionDeLasMedidasPorSeparado) {
   ASSERT_EQ(t->numeroFilas(), 4u + datos.diccConjuntosPorSeparado.size());
   EXPECT_EQ(fila(t, 0), (std::vector<std::string>{"·", "·", "Emisiones CO2", "·", "Consumo Energía Primaria No Renovable",
                                                   "·", "Demanda calefacción", "·", "Demanda refrigeración", "·"}));
-  EXPECT_EQ(fila(t, 1)[3], "Ahorro");  // the name of the saving throughout
+  EXPECT_EQ(fila(t, 1)[3], "Potencial de mejora");
   EXPECT_EQ(fila(t, 3)[1], "Edificio antes de la actuación");
   EXPECT_EQ(fila(t, 3)[0], "·");
   EXPECT_EQ(fila(t, 3)[3], "");  // an empty paragraph
@@ -347,8 +347,8 @@ TEST_F(Secciones, MedidasDelNivelConTotalDeLoMostrado) {
   EXPECT_EQ(tipos(s), "0.25 T 0.15 P 0.25");
   const auto t = tabla(s);
   EXPECT_EQ(anchosCm(t), (std::vector<double>{1, 8, 2.8, 3.3, 2.9}));
-  // One name for the measure's cost, as the budget calls it; the total names its level.
-  EXPECT_EQ(fila(t, 0), (std::vector<std::string>{"·", "·", "Tipo de intervención", "·", "Coste de la medida"}));
+  // The total names its level.
+  EXPECT_EQ(fila(t, 0), (std::vector<std::string>{"·", "·", "Tipo de intervención", "·", "Coste aproximado"}));
   EXPECT_EQ(fila(t, 1), (std::vector<std::string>{"1", "Ventanas <&> cocina", "Huecos", "Sustitución", "1.000,00 €"}));
   EXPECT_EQ(fila(t, 2)[4], "2.000,00 €");
   EXPECT_EQ(fila(t, 3), (std::vector<std::string>{"Total Nivel 2", "·", "·", "·", "3.000,00 €"}));
@@ -453,7 +453,7 @@ TEST_F(Secciones, AnalisisTecnicoAntesYDespues) {
   const auto s = informe->cerramientosAnalisisTecnico(
       {.texto = "NIVEL 1: ", .datos = nivel, .datosEdificioOriginal = base, .titulo = "frase"});
   EXPECT_EQ(tipos(s), "P 0.50 P 0.75 P T");
-  EXPECT_EQ(dynamic_cast<const Parrafo&>(*s[0]).texto(), "NIVEL 1: Análisis técnico");
+  EXPECT_EQ(dynamic_cast<const Parrafo&>(*s[0]).texto(), "NIVEL 1: análisis técnico");
   const auto t = tabla(s);
   EXPECT_EQ(t->estilo(), aspectoDocumento::tablaCerramientosAnalisisTecnico);
   ASSERT_EQ(t->numeroFilas(), 6u);
@@ -723,7 +723,7 @@ TEST_F(Secciones, ElInformeCompletoTieneCadaSeccionEnSuOrden) {
                         "ii. Valoración y evaluación del potencial de mejora", "Edificio antes de la",
                         "Ventanas <&>", "-5,2 %", "Solar térmica", "Control y",  // its name wraps in the narrow column
                         "Se estima el siguiente rango de costes", "1.000,00 €", "Control y regulación",
-                        "Rango de coste: de la menor a la mayor",
+                        "Rango de coste: de la menor",
                         "II.2 Plan de Actuaciones", "superior al 60 %"})
     enOrden(t);
   // The levels in ascending key order, each with its sections in order.
@@ -736,16 +736,16 @@ TEST_F(Secciones, ElInformeCompletoTieneCadaSeccionEnSuOrden) {
     enOrden("Resultado Previsto");
     enOrden("Lográndose las siguientes calificaciones energéticas previstas:");
     if (n == "NIVEL 2:") {
-      enOrden(n + " Uso de energías renovables");
+      enOrden(n + " uso de energías renovables");
       enOrden("Paneles fotovoltaicos");
       enOrden("TOTAL");
     }
-    enOrden(n + " Ahorro de energía final");
+    enOrden(n + " reducción del Consumo de Energía Final");
     enOrden("Agua Caliente");
     enOrden("Refrigeración");
     enOrden("Calefacción");
     enOrden("TOTAL");
-    enOrden(n + " Análisis técnico");
+    enOrden(n + " análisis técnico");
     enOrden("Cerramientos");
     enOrden("Huecos");
     enOrden("Puentes térmicos");

@@ -245,13 +245,13 @@ TEST(AsistenteBase, PorDefectoYFilas) {
     wxWindow* panel;
     int proporcion;
   } filas[] = {{a->hbox1, a->panelCabecera, 0}, {a->hbox2, a->panelCuerpo, 1}, {a->hbox3, a->panelBotones, 0}};
-  // The refusals' line between the page and the bar, hidden while there is none.
+  // The refusals' line last, under the bar, hidden while there is none.
   ASSERT_EQ(a->vbox->GetItemCount(), 4u);
-  EXPECT_EQ(a->vbox->GetItem(2)->GetWindow(), a->lineaRechazos);
-  EXPECT_EQ(a->vbox->GetItem(2)->GetProportion(), 0);
+  EXPECT_EQ(a->vbox->GetItem(3)->GetWindow(), a->lineaRechazos);
+  EXPECT_EQ(a->vbox->GetItem(3)->GetProportion(), 0);
   EXPECT_FALSE(a->lineaRechazos->IsShown());
   for (std::size_t i = 0; i < 3; ++i) {
-    wxSizerItem* fila = a->vbox->GetItem(i < 2 ? i : 3);
+    wxSizerItem* fila = a->vbox->GetItem(i);
     EXPECT_EQ(fila->GetSizer(), filas[i].fila);
     EXPECT_EQ(fila->GetProportion(), filas[i].proporcion);
     EXPECT_EQ(fila->GetFlag(), wxEXPAND);

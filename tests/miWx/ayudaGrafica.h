@@ -10,6 +10,7 @@
 #include <wx/utils.h>
 
 #include <chrono>
+#include <cstdio>
 #include <string>
 
 namespace miWx::pruebas {
@@ -95,6 +96,22 @@ inline void procesarEventos() {
     if (!hubo) wxMilliSleep(1);
   }
 }
+
+// Standard output watched over a case: the windows print nothing there. What was printed is passed on
+// to standard error at the end, and fails the case unless it failed already (gtest writes a failure
+// there too). One at a time.
+class SalidaVigilada {
+public:
+  SalidaVigilada() { ::testing::internal::CaptureStdout(); }
+  ~SalidaVigilada() {
+    const std::string impreso = ::testing::internal::GetCapturedStdout();
+    if (impreso.empty()) return;
+    std::fputs(impreso.c_str(), stderr);
+    if (!::testing::Test::HasFailure()) ADD_FAILURE() << "printed on standard output:\n" << impreso;
+  }
+  SalidaVigilada(const SalidaVigilada&) = delete;
+  SalidaVigilada& operator=(const SalidaVigilada&) = delete;
+};
 
 // A shown frame for a test's windows; destroyed with everything it holds when the test ends.
 class MarcoPrueba {

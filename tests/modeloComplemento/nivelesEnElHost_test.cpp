@@ -2,8 +2,11 @@
 // generated, the project written back and its file saved as the main wizard's close "Sí" does, then
 // the host's rating of every set of the file (`simuladorTesk calificar`): every set rated, each
 // generated level at the investment the report prices it at — its measures' unit-price lines —, with
-// the report's payback. In the language of the run (TESK_IDIOMA: the build registers every case once
-// in Spanish and once in English).
+// the report's payback. Every kind of measure the generation makes comes back from the file as it was
+// made: the session's report, the host's rating of the saved sets and the report of the file reopened
+// (and saved again) agree to the bit. A payback the host cannot give is none in the report too. In
+// the language of the run (TESK_IDIOMA: the build registers every case once in Spanish and once in
+// English).
 
 #include <gtest/gtest.h>
 
@@ -14,15 +17,23 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "arranqueProyecto/arranqueProyecto.h"
 #include "comun/formato.h"
 #include "complemento/entornoPruebas.h"
 #include "complemento/precios.h"
+#include "informe/datosInforme.h"
+#include "modeloComplemento/CriterioMejora.h"
 #include "modeloComplemento/Proyecto.h"
 #include "modeloComplemento/conjuntos.h"
+#include "modeloComplemento/elementos.h"
 #include "modeloComplemento/muestraComplemento.h"
 #include "modeloComplemento/registrosInforme.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
@@ -30,6 +41,7 @@
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "tesk/archivoTesk.h"
 #include "tesk/ayudaPruebas.h"
+#include "tesk/datosEdificio.h"
 #include "tesk/filas/analisisEconomico.h"
 
 namespace externos {
@@ -181,6 +193,180 @@ TEST(PrecioDelCertificador, SeQuedaAlReabrirYGuardarDeNuevo) {
   muestra->proyecto->proyectoInterfazTesk->tesk->saveTesk(ruta);
   EXPECT_EQ(filas(), antes);
   EXPECT_EQ(filas()[posicion][F::kInversion], comun::Valor("5000.0"));
+}
+
+// A case of the round trip: the sample, the criteria left on (none given: the defaults) and what is
+// set before the generation; the criteria its offered levels must hold, so the case tries them.
+struct Ronda {
+  const char* nombre;
+  const char* muestra;
+  std::vector<const char*> criterios;
+  std::function<void(Proyecto&)> preparar;
+  std::vector<const char*> enLosNiveles;
+};
+
+// Photovoltaics on that share of the roof area the criterion admits: a small field that lifts a level
+// into the top band only with the measure the case tries.
+std::function<void(Proyecto&)> fotovoltaica(double parte) {
+  return [parte](Proyecto& p) {
+    const double maximo = limiteFotovoltaica(*p.proyectoInterfazTesk).superficie;
+    pruebas::criterio("Fotovoltaica")->superficieCubiertas = comun::Valor(std::round(maximo * parte * 100.0) / 100.0);
+  };
+}
+
+const Ronda kRondas[] = {
+    {"fachadasYAerotermia", "vivienda_D3.tesk", {"Rehabilitación fachadas", "Aerotermia"}, {},
+     {"Rehabilitación fachadas", "Aerotermia"}},
+    {"cubiertasYClimatizacion", "vivienda_D3.tesk", {"Aislamiento cubiertas", "Climatización bombas de calor"}, {},
+     {"Aislamiento cubiertas", "Climatización bombas de calor"}},
+    {"ventanasYBombaACS", "vivienda_D3.tesk", {"Sustitución ventanas", "Climatización bombas de calor", "Bomba de calor sólo para ACS"}, {},
+     {"Sustitución ventanas", "Bomba de calor sólo para ACS"}},
+    {"dobladoYFotovoltaica", "vivienda_D3.tesk", {"Doblado de ventanas", "Climatización bombas de calor", "Fotovoltaica"},
+     fotovoltaica(0.05), {"Doblado de ventanas", "Fotovoltaica"}},
+    {"patios", "vivienda_D3.tesk", {"Aislamiento patios", "Climatización bombas de calor", "Fotovoltaica"},
+     [](Proyecto& p) {
+       Fachada::objects().filter<Fachada>({{"proyecto", comun::Valor(p.shared_from_this())}}).front()->esPatio = comun::Valor(true);
+       p.actualizacionCriterios();
+       fotovoltaica(0.04)(p);
+     },
+     {"Aislamiento patios"}},
+    // Several dwellings: each per-dwelling price counts them all, in the session, the host and the file.
+    {"tresViviendas", "vivienda_D3.tesk", {}, [](Proyecto& p) { p.numViviendas = comun::Valor(std::int64_t{3}); },
+     {"Climatización bombas de calor"}},
+    {"solarTermica", "oficina_B4.tesk", {"Climatización bombas de calor", "Bomba de calor sólo para ACS", "Solar térmica"}, {},
+     {"Solar térmica", "Bomba de calor sólo para ACS"}},
+    {"oficinaAerotermia", "oficina_B4.tesk", {"Rehabilitación fachadas", "Aerotermia"}, {}, {"Aerotermia", "Rehabilitación fachadas"}},
+    {"oficina", "oficina_B4.tesk", {}, {}, {"Sustitución ventanas", "Climatización bombas de calor"}},
+};
+
+void PrintTo(const Ronda& ronda, std::ostream* os) { *os << ronda.nombre; }
+
+class RondaDeLosNiveles : public ::testing::TestWithParam<Ronda> {};
+
+// The report's data of the project as the report's road reads them (rated, its levels checked), in
+// their JSON form: every figure and text of every level and measure.
+nlohmann::ordered_json datosDelInforme(Proyecto& proyecto) {
+  proyecto.proyectoInterfazTesk->calculoCalificacion();
+  EXPECT_FALSE(proyecto.comprobarNiveles()) << "the levels current";
+  return gi::aJson(proyecto.datosInforme());
+}
+
+// Where two JSON forms differ, for the failure's message.
+std::string diferencias(const nlohmann::ordered_json& a, const nlohmann::ordered_json& b) {
+  return nlohmann::json::diff(nlohmann::json::parse(a.dump()), nlohmann::json::parse(b.dump())).dump().substr(0, 2000);
+}
+
+// The file opened as the start-up does, its saved state restored.
+void abrir(std::optional<pruebas::Muestra>& muestra, const fs::path& ruta) {
+  muestra.reset();
+  muestra.emplace(ruta);
+  EXPECT_EQ(complemento::getDiccInformacionExtra(*muestra->proyecto).avisos, std::vector<std::string>{});
+}
+
+TEST_P(RondaDeLosNiveles, CadaNivelVuelveDelArchivoComoSeHizo) {
+  ASSERT_TRUE(preparado);
+  const Ronda& ronda = GetParam();
+  tesk::pruebas::CarpetaTemporal carpeta;
+  const fs::path ruta = carpeta / ronda.muestra;
+  fs::copy_file(tesk::pruebas::rutaMuestra().parent_path() / ronda.muestra, ruta);
+  std::optional<pruebas::Muestra> muestra(std::in_place, ruta);
+  Proyecto* proyecto = muestra->proyecto.get();
+  if (!ronda.criterios.empty())
+    for (const auto& c : proyecto->criteriosMejora())
+      c->sePuedeMejorar = comun::Valor(std::any_of(ronda.criterios.begin(), ronda.criterios.end(),
+                                                   [&](const char* n) { return c->clave == comun::Valor(n); }));
+  if (ronda.preparar) ronda.preparar(*proyecto);
+  proyecto->creacionConjuntosSegunEscenarios(nullptr);
+  const plan::Plan plan = *proyecto->plan();
+  std::set<std::string> enLosNiveles;
+  for (const auto& n : plan.niveles)
+    if (n.estado == plan::Estado::Ofrecido) enLosNiveles.insert(n.medidas.begin(), n.medidas.end());
+  for (const char* c : ronda.enLosNiveles) ASSERT_TRUE(enLosNiveles.count(c)) << c << " in no offered level: the case tries nothing";
+  proyecto->proyectoInterfazTesk->calculoCalificacion();
+  ASSERT_FALSE(proyecto->comprobarNiveles());
+  const gi::Datos datos = proyecto->datosInforme();
+  const nlohmann::ordered_json sesion = gi::aJson(datos);
+  proyecto->exportarAInterfazTesk();
+  proyecto->proyectoInterfazTesk->tesk->saveTesk(ruta);
+  const Salida host = calificar(ruta);
+  EXPECT_EQ(host.codigo, 0) << host.texto;
+
+  // Reopened, the report is the session's, to the bit.
+  abrir(muestra, ruta);
+  const nlohmann::ordered_json reabierto = datosDelInforme(*muestra->proyecto);
+  EXPECT_EQ(reabierto, sesion) << diferencias(sesion, reabierto);
+  ASSERT_TRUE(muestra->proyecto->plan());
+  EXPECT_EQ(*muestra->proyecto->plan(), plan);
+  // The host's rating of each saved level is the report's, and so is its payback, "-" included.
+  for (std::size_t n = 0; n < plan.niveles.size(); ++n) {
+    if (plan.niveles[n].estado != plan::Estado::Ofrecido) continue;
+    SCOPED_TRACE(plan.niveles[n].nombre);
+    const gi::Nivel& nivel = datos.diccEscenarios.at(escenarios::kNiveles[n]);
+    const gi::RegistroMedida& todo = nivel.listadoMedidas.rbegin()->second;
+    std::shared_ptr<interfazTesk::ConjuntoMedidaMejora> conjunto;
+    for (const auto& c : muestra->interfaz().inversos<interfazTesk::ConjuntoMedidaMejora>("conjuntos"))
+      if (c->nombre.str() == plan.niveles[n].nombre) conjunto = c;
+    const auto resultados = conjunto ? conjunto->resultados() : nullptr;
+    ASSERT_TRUE(resultados);
+    const tesk::DatosResultados& r = *resultados;
+    EXPECT_EQ(r.numero("enPrimNoRen"), todo.enPrimNoRen);
+    EXPECT_EQ(r.numero("emisiones"), todo.emisiones);
+    EXPECT_EQ(r.numero("ddaBrutaCal"), todo.ddaCal);
+    EXPECT_EQ(r.numero("ddaBrutaRef"), todo.ddaRef);
+    EXPECT_EQ(r.atributo("enPrimNoRen_nota").str(), todo.enPrimNoRenNota);
+    EXPECT_EQ(r.atributo("emisiones_nota").str(), todo.emisionesNota);
+    const comun::Valor retorno = conjunto->payBack();
+    EXPECT_EQ(retorno.esNumero() ? std::optional(retorno.numero()) : std::nullopt, nivel.retornoInversion);
+    const std::string lineas = bloque(host.texto, plan.niveles[n].nombre);
+    EXPECT_NE(lineas.find("Energía primaria no renovable: " + cifra(*todo.enPrimNoRen, 1) + " kWh/m²·año, letra " + todo.enPrimNoRenNota),
+              std::string::npos) << lineas;
+    EXPECT_NE(lineas.find("; retorno " + (nivel.retornoInversion ? cifra(*nivel.retornoInversion, 1) + " años" : "-") + "\n"),
+              std::string::npos) << lineas;
+  }
+
+  // Saved again after that report (the sets written from what it read) and reopened: the same.
+  muestra->proyecto->exportarAInterfazTesk();
+  muestra->proyecto->proyectoInterfazTesk->tesk->saveTesk(ruta);
+  abrir(muestra, ruta);
+  const nlohmann::ordered_json otraVez = datosDelInforme(*muestra->proyecto);
+  EXPECT_EQ(otraVez, sesion) << diferencias(sesion, otraVez);
+}
+
+INSTANTIATE_TEST_SUITE_P(Medidas, RondaDeLosNiveles, ::testing::ValuesIn(kRondas), [](const auto& info) { return std::string(info.param.nombre); });
+
+// A measure whose maintenance cell the host holds empty: the host gives its set no payback, nor does
+// the report's level it is (the sample's own set, the file having no generated levels).
+TEST(RetornoDelHost, SinMantenimientoNoHayRetorno) {
+  ASSERT_TRUE(preparado);
+  tesk::pruebas::CarpetaTemporal carpeta;
+  const fs::path ruta = carpeta / "vivienda.tesk";
+  fs::copy_file(tesk::pruebas::rutaMuestra(), ruta);
+  const std::string conjunto = "Fachadas y ventanas";
+  const auto retornos = [&] {
+    std::optional<pruebas::Muestra> muestra(std::in_place, ruta);
+    muestra->interfaz().calculoCalificacion();
+    EXPECT_FALSE(muestra->proyecto->comprobarNiveles());
+    const gi::Datos datos = muestra->proyecto->datosInforme();
+    EXPECT_EQ(datos.diccEscenarios.size(), 1u);
+    const std::string lineas = bloque(calificar(ruta).texto, conjunto);
+    EXPECT_FALSE(lineas.empty());
+    return std::pair(datos.diccEscenarios.begin()->second.retornoInversion, lineas);
+  };
+  const auto [conMantenimiento, lineasAntes] = retornos();
+  ASSERT_TRUE(conMantenimiento);
+  EXPECT_NE(lineasAntes.find("; retorno " + cifra(*conMantenimiento, 1) + " años\n"), std::string::npos) << lineasAntes;
+
+  using F = tesk::filas::FilaCoste;
+  auto registros = tesk::leerArchivoTesk(ruta);
+  comun::Lista& costes =
+      registros[tesk::RegistrosArchivo::kDatosAnalisis][tesk::filas::DatosAnalisis::kCostesMedidas].elementosLista();
+  const auto fila = std::find_if(costes.begin(), costes.end(), [&](const comun::Valor& f) { return f[F::kConjunto].str() == conjunto; });
+  ASSERT_NE(fila, costes.end());
+  fila->elementosLista()[F::kMantenimiento] = comun::Valor("");
+  tesk::escribirArchivoTesk(ruta, registros);
+  const auto [sinMantenimiento, lineas] = retornos();
+  EXPECT_FALSE(sinMantenimiento);
+  EXPECT_NE(lineas.find("; retorno -\n"), std::string::npos) << lineas;
 }
 
 INSTANTIATE_TEST_SUITE_P(Muestras, NivelesEnElHost, ::testing::Values("vivienda_D3.tesk", "oficina_B4.tesk"),

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 
@@ -19,8 +20,10 @@
 #include "arranqueProyecto/arranqueProyecto.h"
 #include "informe/frasesPlan.h"
 #include "complemento/constantesEntorno.h"
+#include "complemento/precios.h"
 #include "complemento/entornoPruebas.h"
 #include "complemento/traduccionTextos.h"
+#include "comun/Diccionario.h"
 #include "comun/formato.h"
 #include "asistentes/informeProyecto.h"
 #include "modeloComplemento/CriterioMejora.h"
@@ -33,9 +36,13 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "tesk/archivoTesk.h"
+#include "tesk/clasesHost.h"
 #include "tesk/datosEdificio.h"
 #include "tesk/filas/cerramiento.h"
+#include "tesk/filas/analisisEconomico.h"
 #include "tesk/filas/envolvente.h"
+#include "tesk/filas/instalaciones.h"
+#include "tesk/filas/medidas.h"
 #include "tesk/filas/puenteTermico.h"
 
 namespace externos {
@@ -75,6 +82,24 @@ protected:
     const auto ruta = std::filesystem::path(::testing::TempDir()) / (nombre + std::to_string(::getpid()) + ".tesk");
     proyecto->proyectoInterfazTesk->saveArchivoTesk(ruta);
     return ruta;
+  }
+  // A copy of the saved file with its records changed by `cambiar`, opened as the start-up does.
+  template <class Cambio>
+  void abrirCambiado(const std::filesystem::path& ruta, Cambio&& cambiar) {
+    auto registros = tesk::leerArchivoTesk(ruta);
+    cambiar(registros);
+    const auto cambiado = ruta.parent_path() / ("cambiado_" + ruta.filename().string());
+    tesk::escribirArchivoTesk(cambiado, registros);
+    abrirGuardado(cambiado);
+    std::filesystem::remove(cambiado);
+  }
+  // Report options that write it in the test folder and open no viewer.
+  static generadorInforme::OpcionesInforme sinAbrir(const std::string& nombre) {
+    generadorInforme::OpcionesInforme opciones;
+    opciones.carpeta = ::testing::TempDir();
+    opciones.nombre = nombre + std::to_string(::getpid());
+    opciones.abrir = [](const std::filesystem::path&) {};
+    return opciones;
   }
   // The file opened as the start-up does, its saved state changed by `cambiar` first when given.
   void abrirGuardado(const std::filesystem::path& ruta, const std::function<void(json&)>& cambiar = {}) {
@@ -206,13 +231,15 @@ TEST_F(PlanGuardado, LoQueCambiaDespuesDeGenerarDejaLosNivelesDesfasados) {
 
 // Every number of the building the ratings read, changed alone on the host's data after a generation,
 // leaves the levels out of date; put back, they are current. The walk goes over the general data, an
-// opaque element of each kind, an opening, a bridge, the first item of every installations list and
-// the shading data: whatever such a change does to the base rating. So does the base rating alone.
+// opaque element of each kind, an opening, a bridge, the first item of every installations list at
+// every depth (a generator's numbers are inside its lists) and the shading data: whatever such a
+// change does to the base rating. So do the existing-building flag, each unit price and the base
+// rating alone; a host object's attributes in another order are the same data.
 TEST_F(PlanGuardado, CadaDatoDelEdificioDejaLosNivelesDesfasados) {
   proyecto->creacionConjuntosSegunEscenarios(nullptr);
   calificar();
   ASSERT_FALSE(proyecto->nivelesDesfasados());
-  const tesk::datosEdificio& d = *proyecto->proyectoInterfazTesk->tesk->datosEdificio;
+  tesk::datosEdificio& d = *proyecto->proyectoInterfazTesk->tesk->datosEdificio;
   using E = tesk::filas::ListadoEnvolvente;
   // The containers whose numbers are walked, each with what it is.
   std::vector<std::pair<std::string, Valor>> contenedores{{"datos generales", d.datosGenerales}};
@@ -225,31 +252,77 @@ TEST_F(PlanGuardado, CadaDatoDelEdificioDejaLosNivelesDesfasados) {
     if (d.datosInstalaciones[static_cast<long>(i)].esSecuencia() && d.datosInstalaciones[static_cast<long>(i)].tamano() > 0)
       contenedores.emplace_back("instalaciones " + std::to_string(i), d.datosInstalaciones[static_cast<long>(i)][0]);
   contenedores.emplace_back("sombras", d.datosSombras);
-  std::size_t cambiados = 0;
-  const auto probar = [&](const std::string& que, Valor& dato) {
-    SCOPED_TRACE(que);
+  std::map<std::string, std::size_t> cambiados;  // by container
+  const auto probar = [&](const std::string& contenedor, const std::string& que, Valor& dato) {
+    SCOPED_TRACE(contenedor + que);
     const Valor antes = dato;
     dato = otroNumero(antes);
     EXPECT_TRUE(proyecto->nivelesDesfasados());
     dato = antes;
     EXPECT_FALSE(proyecto->nivelesDesfasados());
-    ++cambiados;
+    ++cambiados[contenedor];
   };
-  for (auto& [que, c] : contenedores) {
-    if (c.esLista()) {
-      auto& items = c.elementosLista();
-      for (std::size_t i = 0; i < items.size(); ++i)
-        if (numeroHost(items[i])) probar(que + " [" + std::to_string(i) + "]", items[i]);
-    } else if (c.esObjetoHost()) {
-      auto& atributos = c.objetoHost().atributos;
-      std::vector<Valor> nombres;
-      for (const auto& [nombre, valor] : atributos)
-        if (numeroHost(valor)) nombres.push_back(nombre);
-      for (const Valor& nombre : nombres) probar(que + " ." + nombre.str(), *atributos.buscar(nombre));
-    }
+  // Lists within lists and host objects, down to every number; the top level of a host object only
+  // (an opening's attributes), as the host's objects hold their data.
+  const std::function<void(const std::string&, const std::string&, Valor&, bool)> recorrer =
+      [&](const std::string& contenedor, const std::string& que, Valor& v, bool abajo) {
+        if (v.esLista()) {
+          auto& items = v.elementosLista();
+          for (std::size_t i = 0; i < items.size(); ++i) {
+            const std::string donde = que + "[" + std::to_string(i) + "]";
+            if (numeroHost(items[i])) probar(contenedor, donde, items[i]);
+            else if (abajo) recorrer(contenedor, donde, items[i], abajo);
+          }
+        } else if (v.esObjetoHost()) {
+          auto& atributos = v.objetoHost().atributos;
+          std::vector<Valor> nombres;
+          for (const auto& [nombre, valor] : atributos)
+            if (numeroHost(valor)) nombres.push_back(nombre);
+          for (const Valor& nombre : nombres) probar(contenedor, que + "." + nombre.str(), *atributos.buscar(nombre));
+        }
+      };
+  for (auto& [que, c] : contenedores) recorrer(que, "", c, que.starts_with("instalaciones"));
+  std::size_t total = 0, instalaciones = 0;
+  for (const auto& [que, n] : cambiados) {
+    total += n;
+    if (que.starts_with("instalaciones")) instalaciones += n;
   }
-  EXPECT_GT(cambiados, 40u) << "the walk reaches the building's numbers";
+  EXPECT_GT(total, 40u) << "the walk reaches the building's numbers";
+  EXPECT_GT(instalaciones, 5u) << "and the installations' numbers, inside their rows";
   EXPECT_GE(tipos.size(), 3u);
+
+  // The existing-building flag.
+  const Valor existente = d.esEdificioExistente;
+  d.esEdificioExistente = Valor(!existente.verdad());
+  EXPECT_TRUE(proyecto->nivelesDesfasados()) << "the existing-building flag";
+  d.esEdificioExistente = existente;
+  EXPECT_FALSE(proyecto->nivelesDesfasados());
+
+  // Each unit price the candidates are priced at.
+  namespace pr = complemento::precios;
+  for (pr::TablaPrecios* tabla : {&pr::dictPreciosFachadas(), &pr::dictPreciosPatios(), &pr::dictPreciosCubiertas(),
+                                  &pr::dictPreciosVentanasDoblado(), &pr::dictPreciosVentanasRPT(), &pr::dictPreciosBajoForjado(),
+                                  &pr::dictPreciosClimatizacion(), &pr::dictPreciosAerotermia(), &pr::dictPreciosSolarTermica(),
+                                  &pr::dictPreciosFotovoltaica()}) {
+    ASSERT_FALSE(tabla->empty());
+    double& precio = tabla->begin()->second;
+    const double antes = precio;
+    precio = antes + 1.0;
+    EXPECT_TRUE(proyecto->nivelesDesfasados()) << "a unit price";
+    precio = antes;
+    EXPECT_FALSE(proyecto->nivelesDesfasados());
+  }
+
+  // An opening's attributes in the reverse order: the same data, current.
+  comun::Diccionario& atributos = d.datosEnvolvente[E::kHuecos][0].objetoHost().atributos;
+  const comun::Diccionario enOrden = atributos;
+  comun::Diccionario alReves;
+  for (std::size_t i = atributos.tamano(); i-- > 0;) alReves.asignar(atributos.clave(i), atributos.valor(i));
+  ASSERT_GT(alReves.tamano(), 1u);
+  ASSERT_NE(alReves.clave(0), enOrden.clave(0));
+  atributos = alReves;
+  EXPECT_FALSE(proyecto->nivelesDesfasados()) << "the attributes in another order";
+  atributos = enOrden;
 
   // The base rating alone, every datum the same.
   const Valor base = d.datosResultados->atributo("enPrimNoRen");
@@ -293,14 +366,11 @@ TEST_F(PlanGuardado, UnCambioDelEdificioEnElArchivoDejaElInformeSinEscribir) {
   const auto ruta = guardar("plan_casa_");
   for (const auto& c : casos) {
     SCOPED_TRACE(c.que);
-    auto registros = tesk::leerArchivoTesk(ruta);
-    Valor envolvente = registros[R::kDatosEnvolvente].copiaProfunda();
-    c.cambiar(envolvente);
-    registros[R::kDatosEnvolvente] = envolvente;
-    const auto cambiado = ruta.parent_path() / ("cambiado_" + ruta.filename().string());
-    tesk::escribirArchivoTesk(cambiado, registros);
-    abrirGuardado(cambiado);
-    std::filesystem::remove(cambiado);
+    abrirCambiado(ruta, [&](auto& registros) {
+      Valor envolvente = registros[R::kDatosEnvolvente].copiaProfunda();
+      c.cambiar(envolvente);
+      registros[R::kDatosEnvolvente] = envolvente;
+    });
     ASSERT_TRUE(proyecto->plan());
     const auto informe = escribirInformeProyecto(*proyecto);
     EXPECT_TRUE(informe.casoValido);
@@ -377,48 +447,247 @@ TEST_F(PlanGuardado, UnEstadoSinPlanOConUnPlanMalFormadoSeAbre) {
 
 // A file whose saved state has no plan is checked against the search run again: with the criteria and
 // the building it was generated with, its levels are that search's, and the report gives the plan's
-// statuses, its sentences (the not-offered one among them) and its chart as the session's report does;
+// statuses, its sentences (the not-offered one among them) and its chart as the session's report does,
+// also when a level's heat pump is the air-to-water one (whose kind the host's record does not keep);
 // with the heat pump switched off since, its levels are out of date and no report is written.
 TEST_F(PlanGuardado, UnArchivoSinPlanSeCompruebaConLaBusqueda) {
-  proyecto->creacionConjuntosSegunEscenarios(nullptr);
-  calificar();
-  const plan::Plan generado = *proyecto->plan();
-  ASSERT_TRUE(std::any_of(generado.niveles.begin(), generado.niveles.end(), [](const auto& n) {
-    return std::find(n.medidas.begin(), n.medidas.end(), "Climatización bombas de calor") != n.medidas.end();
-  })) << "a level holds the heat pump";
-  ASSERT_TRUE(std::any_of(generado.niveles.begin(), generado.niveles.end(),
-                          [](const auto& n) { return n.estado == plan::Estado::NoOfrecido; }))
-      << "a level not offered, which the plan's sentences name";
-  const auto frases = generadorInforme::frasesPlan(proyecto->datosInforme());
-  const auto ruta = guardar("plan_sin_plan_");
+  struct Caso {
+    const char* que;
+    const char* bomba;  // the heat pump a level holds
+    bool soloEsa;       // every other criterion switched off
+  } casos[] = {{"por defecto", "Climatización bombas de calor", false}, {"sólo aerotermia", "Aerotermia", true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    deNuevo();
+    if (c.soloEsa)
+      for (const auto& k : proyecto->criteriosMejora()) k->sePuedeMejorar = Valor(k->clave == Valor(c.bomba));
+    proyecto->creacionConjuntosSegunEscenarios(nullptr);
+    calificar();
+    const plan::Plan generado = *proyecto->plan();
+    ASSERT_TRUE(std::any_of(generado.niveles.begin(), generado.niveles.end(), [&](const auto& n) {
+      return n.estado == plan::Estado::Ofrecido && std::find(n.medidas.begin(), n.medidas.end(), c.bomba) != n.medidas.end();
+    })) << "an offered level holds the heat pump";
+    ASSERT_TRUE(std::any_of(generado.niveles.begin(), generado.niveles.end(),
+                            [](const auto& n) { return n.estado != plan::Estado::Ofrecido; }))
+        << "a level not offered or not reached, which the plan's sentences name";
+    const auto frases = generadorInforme::frasesPlan(proyecto->datosInforme());
+    const auto ruta = guardar("plan_sin_plan_");
 
-  // The state as the add-on first wrote it: no plan, nor the names of the sets it made and what they
-  // are made of (its levels are the sets named "Nivel N").
-  abrirGuardado(ruta, [](json& e) {
-    for (const char* clave : {"plan", "conjuntosGenerados", "nombresGenerados"}) e.erase(clave);
-  });
-  ASSERT_FALSE(proyecto->plan());
-  generadorInforme::OpcionesInforme opciones;
-  opciones.carpeta = ::testing::TempDir();
-  opciones.nombre = "sin_plan_" + std::to_string(::getpid());
-  opciones.abrir = [](const std::filesystem::path&) {};
-  const auto informe = escribirInformeProyecto(*proyecto, opciones);
+    // The state as the add-on first wrote it: no plan, nor the names of the sets it made and what they
+    // are made of (its levels are the sets named "Nivel N").
+    abrirGuardado(ruta, [](json& e) {
+      for (const char* clave : {"plan", "conjuntosGenerados", "nombresGenerados"}) e.erase(clave);
+    });
+    ASSERT_FALSE(proyecto->plan());
+    const auto informe = escribirInformeProyecto(*proyecto, sinAbrir("sin_plan_"));
+    EXPECT_FALSE(informe.nivelesDesfasados);
+    ASSERT_TRUE(proyecto->plan());
+    EXPECT_EQ(proyecto->plan()->niveles, generado.niveles);
+    EXPECT_EQ(proyecto->plan()->puntos, generado.puntos);
+    EXPECT_EQ(informe.datos.planNiveles, std::optional(generado.niveles));
+    EXPECT_EQ(informe.datos.graficaConjuntos, std::optional(generado.puntos));
+    EXPECT_EQ(generadorInforme::frasesPlan(informe.datos), frases);
+    std::filesystem::remove(informe.filename);
+
+    abrirGuardado(ruta, [&](json& e) {
+      e.erase("plan");
+      e["criterios"][c.bomba]["sePuedeMejorar"] = "0";
+    });
+    EXPECT_TRUE(escribirInformeProyecto(*proyecto).nivelesDesfasados);
+    EXPECT_FALSE(proyecto->plan());
+    std::filesystem::remove(ruta);
+  }
+}
+
+// A file saved by an earlier build keeps a plan whose fingerprints an earlier rule made (no rule
+// given, no fingerprint of the levels' sets, another building fingerprint): it is checked as a state
+// without a plan, so with the criteria and the building it was made from its levels are adopted and
+// the report written with the plan's statuses; with the heat pump switched off since, the levels are
+// out of date, which is then true.
+TEST_F(PlanGuardado, UnPlanDeUnaReglaAnteriorSeCompruebaConLaBusqueda) {
+  proyecto->creacionConjuntosSegunEscenarios(nullptr);
+  const plan::Plan generado = *proyecto->plan();
+  const auto ruta = guardar("plan_regla_");
+  const auto deReglaAnterior = [](json& e) {
+    e["plan"].erase("regla");
+    e["plan"]["huella"] = "0123456789abcdef";
+    for (auto& n : e["plan"]["niveles"]) n.erase("huellaConjunto");
+  };
+  abrirGuardado(ruta, deReglaAnterior);
+  EXPECT_FALSE(proyecto->plan()) << "not compared with the project";
+  const auto informe = escribirInformeProyecto(*proyecto, sinAbrir("plan_regla_"));
   EXPECT_FALSE(informe.nivelesDesfasados);
   ASSERT_TRUE(proyecto->plan());
-  EXPECT_EQ(proyecto->plan()->niveles, generado.niveles);
-  EXPECT_EQ(proyecto->plan()->puntos, generado.puntos);
+  EXPECT_EQ(*proyecto->plan(), generado);
   EXPECT_EQ(informe.datos.planNiveles, std::optional(generado.niveles));
-  EXPECT_EQ(informe.datos.graficaConjuntos, std::optional(generado.puntos));
-  EXPECT_EQ(generadorInforme::frasesPlan(informe.datos), frases);
   std::filesystem::remove(informe.filename);
 
-  abrirGuardado(ruta, [](json& e) {
-    e.erase("plan");
+  abrirGuardado(ruta, [&](json& e) {
+    deReglaAnterior(e);
     e["criterios"]["Climatización bombas de calor"]["sePuedeMejorar"] = "0";
   });
   EXPECT_TRUE(escribirInformeProyecto(*proyecto).nivelesDesfasados);
-  EXPECT_FALSE(proyecto->plan());
   std::filesystem::remove(ruta);
+}
+
+// The host's sets of the levels renamed into each other, one removed, or a measure of one changed in
+// the host after the save: the levels are out of date and no report is written (it would give one
+// level's description with another's figures). The same in the session before the save; the file
+// as saved is current.
+TEST_F(PlanGuardado, LosConjuntosDeLosNivelesCambiadosLosDejanDesfasados) {
+  proyecto->creacionConjuntosSegunEscenarios(nullptr);
+  std::vector<std::string> ofrecidos;
+  for (const auto& n : proyecto->plan()->niveles)
+    if (n.estado == plan::Estado::Ofrecido) ofrecidos.push_back(n.nombre);
+  ASSERT_GE(ofrecidos.size(), 2u) << "two levels to rename into each other";
+  using F = tesk::filas::FilaCoste;
+  using R = tesk::RegistrosArchivo;
+  const auto nombreDe = [](const Valor& h) { return tesk::atributo(h, "nombre").str(); };
+  struct Caso {
+    const char* que;
+    std::function<void(comun::Lista& conjuntos, comun::Lista& costes)> cambiar;
+  } casos[] = {
+      {"renombrados entre sí",
+       [&](comun::Lista& conjuntos, comun::Lista& costes) {
+         const auto otro = [&](const std::string& n) { return n == ofrecidos[0] ? ofrecidos[1] : n == ofrecidos[1] ? ofrecidos[0] : n; };
+         for (const Valor& h : conjuntos) tesk::ponerAtributo(h, "nombre", Valor(otro(nombreDe(h))));
+         for (Valor& f : costes) f.elementosLista()[F::kConjunto] = Valor(otro(f[F::kConjunto].str()));
+       }},
+      {"quitado",
+       [&](comun::Lista& conjuntos, comun::Lista& costes) {
+         std::erase_if(conjuntos, [&](const Valor& h) { return nombreDe(h) == ofrecidos[0]; });
+         std::erase_if(costes, [&](const Valor& f) { return f[F::kConjunto].str() == ofrecidos[0]; });
+       }},
+      {"una medida cambiada",
+       [&](comun::Lista& conjuntos, comun::Lista&) {
+         for (const Valor& h : conjuntos)
+           if (nombreDe(h) == ofrecidos[0]) {
+             // The installations entry's first installation renamed.
+             Valor mejoras = tesk::atributo(h, "mejoras").copiaProfunda();
+             const Valor& listas = mejoras[tesk::filas::Mejoras::kInstalaciones][tesk::filas::EntradaInstalaciones::kListas];
+             const auto lista = std::find_if(listas.elementos().begin(), listas.elementos().end(),
+                                             [](const Valor& l) { return l.tamano() > 0; });
+             ASSERT_NE(lista, listas.elementos().end());
+             Valor((*lista)[0]).elementosLista()[tesk::filas::Generador::kNombre] = Valor("Otra bomba");
+             tesk::ponerAtributo(h, "mejoras", mejoras);
+           }
+       }},
+  };
+  const auto ruta = guardar("plan_conjuntos_");
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    abrirCambiado(ruta, [&](auto& registros) {
+      Valor conjuntos = registros[R::kConjuntosMedidas].copiaProfunda();
+      Valor analisis = registros[R::kDatosAnalisis].copiaProfunda();
+      c.cambiar(conjuntos.elementosLista(), analisis.elementosLista()[tesk::filas::DatosAnalisis::kCostesMedidas].elementosLista());
+      registros[R::kConjuntosMedidas] = conjuntos;
+      registros[R::kDatosAnalisis] = analisis;
+    });
+    ASSERT_TRUE(proyecto->plan());
+    const auto informe = escribirInformeProyecto(*proyecto);
+    EXPECT_TRUE(informe.nivelesDesfasados);
+    EXPECT_TRUE(informe.filename.empty());
+  }
+  abrirGuardado(ruta);
+  const auto informe = escribirInformeProyecto(*proyecto, sinAbrir("plan_conjuntos_"));
+  EXPECT_FALSE(informe.nivelesDesfasados);
+  std::filesystem::remove(informe.filename);
+
+  // In the session: a level's set renamed.
+  deNuevo();
+  proyecto->creacionConjuntosSegunEscenarios(nullptr);
+  calificar();
+  ASSERT_FALSE(proyecto->nivelesDesfasados());
+  const auto conjunto = (*proyecto->conjuntosDeMejora)[1]->conjuntoInterfazTesk;
+  ASSERT_TRUE(conjunto);
+  const Valor nombre = conjunto->nombre;
+  conjunto->nombre = Valor("Mi conjunto");
+  EXPECT_TRUE(proyecto->nivelesDesfasados());
+  conjunto->nombre = nombre;
+  EXPECT_FALSE(proyecto->nivelesDesfasados());
+  std::filesystem::remove(ruta);
+}
+
+// The report states the plan it holds: each offered level is the set the plan names, in the plan's
+// band, and no sentence says a level is offered and not reached. (The plan's two offered levels
+// swapped: the report follows the plan, not the bands the sets' ratings fall in.)
+TEST_F(PlanGuardado, ElInformeDiceUnSoloPlan) {
+  proyecto->creacionConjuntosSegunEscenarios(nullptr);
+  calificar();
+  plan::Plan cambiado = *proyecto->plan();
+  std::vector<std::size_t> ofrecidos;
+  for (std::size_t n = 0; n < cambiado.niveles.size(); ++n)
+    if (cambiado.niveles[n].estado == plan::Estado::Ofrecido) ofrecidos.push_back(n);
+  ASSERT_EQ(ofrecidos.size(), 2u);
+  std::swap(cambiado.niveles[ofrecidos[0]], cambiado.niveles[ofrecidos[1]]);
+  proyecto->recordarPlan(cambiado);
+  ASSERT_FALSE(proyecto->nivelesDesfasados());
+  const auto datos = proyecto->datosInforme();
+  std::set<double> claves;
+  for (const auto& [clave, _] : datos.diccEscenarios) claves.insert(clave);
+  EXPECT_EQ(claves, (std::set<double>{escenarios::kNiveles[ofrecidos[0]], escenarios::kNiveles[ofrecidos[1]]}));
+  for (const std::size_t n : ofrecidos) {
+    const auto& nivel = datos.diccEscenarios.at(escenarios::kNiveles[n]);
+    const auto& conjunto = *std::find_if(proyecto->conjuntosDeMejora->begin(), proyecto->conjuntosDeMejora->end(), [&](const auto& c) {
+      return c->conjuntoInterfazTesk && c->conjuntoInterfazTesk->nombre.str() == cambiado.niveles[n].nombre;
+    });
+    EXPECT_EQ(nivel.listadoMedidas.size(), conjunto->medidasValoradas(proyecto->viviendas()).size()) << cambiado.niveles[n].nombre;
+  }
+  const auto frases = generadorInforme::frasesPlan(datos);
+  for (std::size_t n = 0; n < cambiado.niveles.size(); ++n) {
+    const std::string nivel = complemento::_C("Nivel") + " " + std::to_string(n + 1);
+    const bool dichoOfrecido = frases.front().find(nivel) != std::string::npos;
+    EXPECT_EQ(dichoOfrecido, cambiado.niveles[n].estado == plan::Estado::Ofrecido) << frases.front();
+  }
+}
+
+// The check of levels kept without a plan: the search's plan is adopted, named after the kept levels,
+// only when they are exactly its offered levels; each comparison refuses on its own, at its margin.
+TEST(AdoptarPlan, SoloLosNivelesOfrecidosDeLaBusqueda) {
+  const auto nivel = [](plan::Estado estado, double ahorro, double coste, std::optional<int> cubiertoPor = std::nullopt) {
+    plan::NivelPlan n;
+    n.estado = estado;
+    n.ahorro = ahorro;
+    n.coste = coste;
+    n.cubiertoPor = cubiertoPor;
+    return n;
+  };
+  plan::Plan busqueda;
+  busqueda.niveles = {nivel(plan::Estado::NoOfrecido, 35.5, 23159.81, 2), nivel(plan::Estado::Ofrecido, 56.348174, 7140.0),
+                      nivel(plan::Estado::Ofrecido, 60.657303, 16227.0)};
+  const std::vector<plan::NivelGuardado> guardados{{"Nivel 2", 56.348174, 7140.0, "h2"}, {"Nivel 3", 60.657303, 16227.0, "h3"}};
+  const auto adoptado = plan::adoptar(busqueda, guardados);
+  ASSERT_TRUE(adoptado);
+  EXPECT_EQ(adoptado->niveles[1].nombre, "Nivel 2");
+  EXPECT_EQ(adoptado->niveles[2].huellaConjunto, "h3");
+  EXPECT_EQ(adoptado->niveles[0], busqueda.niveles[0]);
+  // Within the margins: the rating's last digits, a price rounded to the cent.
+  auto cerca = guardados;
+  cerca[0].ahorro += 56.348174 * 1e-12;
+  cerca[1].coste += 0.004;
+  EXPECT_TRUE(plan::adoptar(busqueda, cerca));
+
+  struct Caso {
+    const char* que;
+    std::function<void(std::vector<plan::NivelGuardado>&)> cambiar;
+  } casos[] = {
+      {"un nivel guardado fuera de toda banda", [](auto& g) { g[0].ahorro = 29.99; }},
+      {"dos niveles guardados en una banda", [](auto& g) { g.push_back({"Otro", 57.0, 7140.0, "h"}); }},
+      {"en la banda de un nivel que no se ofrece", [](auto& g) { g.push_back({"Nivel 1", 35.5, 23159.81, "h1"}); }},
+      {"otro ahorro", [](auto& g) { g[0].ahorro += 56.348174 * 1e-8; }},
+      {"otro precio, un céntimo", [](auto& g) { g[1].coste += 0.01; }},
+      {"un nivel ofrecido que no se guardó", [](auto& g) { g.pop_back(); }},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    auto g = guardados;
+    c.cambiar(g);
+    EXPECT_FALSE(plan::adoptar(busqueda, g));
+  }
+  // A band the search does not reach, a level kept there.
+  plan::Plan sinTres = busqueda;
+  sinTres.niveles[2] = {};
+  EXPECT_FALSE(plan::adoptar(sinTres, guardados));
 }
 
 }  // namespace

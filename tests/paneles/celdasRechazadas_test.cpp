@@ -1,16 +1,19 @@
 // What is typed goes where it was typed, driven with the pointer and the keys: after a refused entry
 // in a cell of an exceptions list, a click on another cell moves there — the keys then go to that
 // cell, its value is stored in its own field, and the refused cell keeps its text, marked, its reason
-// said in words under the window's page — over the grids of each kind; a field of the criteria table
-// and the balcony length say their refusal the same way. And no way out of a window (the close box,
-// "Anterior", "Cancelar") drops an edit still open in a cell, a refused text a cell keeps, or a length
-// typed, without a question: "No" keeps the window and the edit, "Sí" closes with nothing written.
+// said in words under the window's buttons — over the grids of each kind; a field of the criteria
+// table and the balcony length say their refusal the same way. The reasons showing move nothing under
+// the pointer. And no way out of a window (the close box, "Anterior", "Cancelar", Escape) drops an edit
+// still open in a cell, a refused text a cell keeps, or a length typed, without a question: "No" keeps
+// the window, the edit and the keys, "Sí" closes with nothing written; Escape leaves the criteria
+// window after any exceptions window.
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -100,6 +103,7 @@ protected:
     persona.teclas(texto);
   }
 
+  miWx::pruebas::SalidaVigilada salida;
   ProyectoHojas datos;
   Persona persona;
   externos::MiFrame* abridor = nullptr;
@@ -112,6 +116,20 @@ private:
   externos::MostrarMensajeError anteriorMensaje_;
   externos::PreguntarSiNo anteriorPregunta_;
 };
+
+// Where each control of a window shows on the screen, the window's refusal line aside.
+std::map<wxWindow*, wxRect> lugares(wxWindow* ventana) {
+  std::map<wxWindow*, wxRect> r;
+  std::function<void(wxWindow*)> visitar = [&](wxWindow* w) {
+    for (wxWindow* h : w->GetChildren()) {
+      if (h->IsTopLevel() || !h->IsShownOnScreen() || dynamic_cast<externos::LineaRechazos*>(h)) continue;
+      r[h] = h->GetScreenRect();
+      visitar(h);
+    }
+  };
+  visitar(ventana);
+  return r;
+}
 
 class CeldasRechazadas : public EnVentanas {};
 
@@ -144,14 +162,19 @@ TEST_F(CeldasRechazadas, CadaValorQuedaEnLaCeldaDondeSeTeclea) {
       const wxString textoAntes = l->GetItemText(c.filaRechazo, c.columnaRechazo);
       ASSERT_NO_FATAL_FAILURE(clicEnCelda(l, c.filaRechazo, c.columnaRechazo));
       ASSERT_TRUE(l->editor());
+      // The pointer left on the other cell while the refusal is typed: nothing moves under it.
+      const wxRect otra = l->rectanguloCelda(c.fila, c.columna);
+      ASSERT_NO_FATAL_FAILURE(persona.apuntar(l, otra.GetPosition() + wxPoint(otra.width / 2, otra.height / 2)));
+      const auto enPantalla = lugares(a);
       teclearEncima(c.rechazado);
       if (conIntro) persona.tecla(WXK_RETURN);
       ASSERT_TRUE(l->editor()) << "refused: the field stays open";
       const std::string motivo = l->motivoEdicion();
       ASSERT_FALSE(motivo.empty());
       EXPECT_TRUE(a->lineaRechazos->IsShownOnScreen()) << "said in words while typed";
+      EXPECT_TRUE(lugares(a) == enPantalla) << "nothing moved";
 
-      ASSERT_NO_FATAL_FAILURE(clicEnCelda(l, c.fila, c.columna));
+      persona.clicAqui();
       // The field the person sees is the one clicked, it has the keys and its text is selected.
       ASSERT_TRUE(l->editor());
       EXPECT_EQ(l->editor()->GetPosition(), l->rectanguloCelda(c.fila, c.columna).GetPosition());
@@ -211,10 +234,10 @@ TEST_F(CeldasRechazadas, LosCamposDicenSuRechazoEnLaVentana) {
   ASSERT_TRUE(criterios->lineaRechazos->IsShownOnScreen());
   EXPECT_EQ(criterios->lineaRechazos->textoOriginal(), U(fachadas->motivoRechazo()));
   EXPECT_TRUE(wxRect(criterios->GetClientSize()).Contains(criterios->lineaRechazos->GetRect()));
-  EXPECT_EQ(criterios->GetSize(), tamano) << "the scrolled page gives the line its room";
   ASSERT_NO_FATAL_FAILURE(persona.escribir(fachadas, "2"));
   esperar();
   EXPECT_FALSE(criterios->lineaRechazos->IsShown()) << "right again: nothing to say";
+  EXPECT_EQ(criterios->GetSize(), tamano) << "and the window as it was";
   criterios->Destroy();
   esperar();
 
@@ -227,6 +250,7 @@ TEST_F(CeldasRechazadas, LosCamposDicenSuRechazoEnLaVentana) {
   auto* cuadro = abierta<CuadroMedidaLineal>();
   ASSERT_TRUE(cuadro);
   esperar();
+  const auto enPantalla = lugares(cuadro);
   ASSERT_NO_FATAL_FAILURE(persona.escribir(cuadro->nombreCuadro, "abc"));
   esperar();
   auto* linea = dynamic_cast<externos::LineaRechazos*>(wxWindow::FindWindowByName("lineaRechazos", cuadro));
@@ -234,10 +258,62 @@ TEST_F(CeldasRechazadas, LosCamposDicenSuRechazoEnLaVentana) {
   ASSERT_TRUE(linea->IsShownOnScreen());
   EXPECT_EQ(linea->textoOriginal(), U(cuadro->nombreCuadro->motivoRechazo()));
   EXPECT_TRUE(wxRect(cuadro->GetClientSize()).Contains(linea->GetRect())) << "the whole line in the dialog";
-  EXPECT_TRUE(cuadro->buttonAceptar->IsShownOnScreen());
-  EXPECT_TRUE(wxRect(cuadro->GetClientSize()).Contains(cuadro->buttonAceptar->GetRect()));
+  EXPECT_TRUE(lugares(cuadro) == enPantalla) << "the field and the buttons stay where they were";
   cuadro->OnCloseWindow(nullptr);
   esperar();
+}
+
+// The pointer rests over a heat pump's efficiency while a priority typed in letters is refused, then
+// a second refusal: the line shows under the buttons and nothing of the window moves or shrinks, so
+// the click where the pointer rests lands in the efficiency; each right again, the window is as it was.
+TEST_F(CeldasRechazadas, LaLineaNoMueveNadaBajoElPuntero) {
+  auto* criterios = new externos::WizardCriteriosGeneracionMejoras(abridor, *datos.proyecto);
+  criterios->Show();
+  criterios->MakeModal(true);
+  esperar();
+  const auto campo = [&](const char* nombre, const char* nombreCampo) {
+    return dynamic_cast<externos::MiTextCtrl*>(
+        wxWindow::FindWindowByName(nombreControlCriterio(criterio(nombre)->id(), nombreCampo), &criterios->pagina()));
+  };
+  auto* rendimiento = campo("Climatización bombas de calor", "rendNominalCal");
+  auto* prioridad = campo("Aerotermia", "prioridad");
+  ASSERT_TRUE(rendimiento && prioridad);
+  const wxString prioridadAntes = prioridad->GetValue();
+  // The page scrolled to the heat pumps, the pointer left on the efficiency, the keys back in the priority.
+  ASSERT_NO_FATAL_FAILURE(persona.tabularHasta(prioridad));
+  ASSERT_NO_FATAL_FAILURE(persona.apuntar(rendimiento));
+  const wxSize tamano = criterios->GetSize();
+  const auto antes = lugares(criterios);
+  auto* barra = criterios->panelBotones;
+  for (const char* texto : {static_cast<const char*>("abc"), static_cast<const char*>(nullptr)}) {
+    if (texto) {
+      persona.tecla('A', wxMOD_CONTROL);
+      persona.teclas(texto);
+    } else {
+      // A second refusal, in the efficiency clicked.
+      persona.clicAqui();
+      ASSERT_EQ(wxWindow::FindFocus(), rendimiento) << "the click lands where the pointer rests";
+      persona.tecla('A', wxMOD_CONTROL);
+      persona.teclas("x");
+    }
+    esperar();
+    ASSERT_TRUE(criterios->lineaRechazos->IsShownOnScreen());
+    EXPECT_EQ(criterios->lineaRechazos->motivos().size(), texto ? 1u : 2u);
+    EXPECT_TRUE(lugares(criterios) == antes) << "nothing moved or shrank";
+    EXPECT_GE(criterios->lineaRechazos->GetScreenRect().GetTop(), barra->GetScreenRect().GetBottom()) << "under the buttons";
+    EXPECT_TRUE(wxRect(criterios->GetClientSize()).Contains(criterios->lineaRechazos->GetRect()));
+    EXPECT_GT(criterios->GetSize().y, tamano.y);
+    EXPECT_EQ(criterios->GetSize().x, tamano.x);
+  }
+  persona.tecla('A', wxMOD_CONTROL);
+  persona.teclas("350");
+  EXPECT_EQ(rendimiento->GetValue(), "350");
+  EXPECT_EQ(prioridad->GetValue(), "abc");
+  ASSERT_NO_FATAL_FAILURE(persona.escribir(prioridad, prioridadAntes.utf8_string()));
+  esperar();
+  EXPECT_FALSE(criterios->lineaRechazos->IsShown());
+  EXPECT_EQ(criterios->GetSize(), tamano) << "back to its size";
+  EXPECT_TRUE(lugares(criterios) == antes);
 }
 
 class SalidasConCambios : public EnVentanas {};
@@ -300,8 +376,71 @@ TEST_F(SalidasConCambios, CadaSalidaDeLasExcepcionesPregunta) {
     }
 }
 
-// The balcony length typed and not accepted: the close box and "Cancelar" ask; "No" keeps the
-// dialog and the length, "Sí" leaves the bridge as it was. Unchanged, they ask nothing.
+// Escape leaves the criteria window however an exceptions window opened from it was closed (Escape,
+// "Guardar criterio", "Anterior", its close box): the keyboard is back on the button that opened it,
+// and Escape closes the window or, with a priority typed, asks; "No" keeps the window and the keys.
+TEST_F(SalidasConCambios, EscapeSaleTrasCadaVentanaDeExcepciones) {
+  enum class Salida { Escape, Guardar, Anterior, Caja };
+  const struct {
+    const char* criterio;
+    Salida salida;
+    bool conCambios;
+  } casos[] = {
+      {"Rehabilitación fachadas", Salida::Escape, false}, {"Sustitución ventanas", Salida::Escape, true},
+      {"Rehabilitación fachadas", Salida::Guardar, true}, {"Sustitución ventanas", Salida::Guardar, false},
+      {"Rehabilitación fachadas", Salida::Anterior, false}, {"Sustitución ventanas", Salida::Anterior, true},
+      {"Rehabilitación fachadas", Salida::Caja, true},    {"Sustitución ventanas", Salida::Caja, false},
+  };
+  const std::string pregunta = _C("Los criterios tienen cambios sin guardar. ¿Desea cerrar la ventana y descartarlos?");
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.criterio) + ", way out " + std::to_string(static_cast<int>(c.salida)) +
+                 (c.conCambios ? ", a priority typed" : ""));
+    auto* criterios = new externos::WizardCriteriosGeneracionMejoras(abridor, *datos.proyecto);
+    criterios->Show();
+    criterios->MakeModal(true);
+    esperar();
+    const auto control = [&](const char* nombre, const char* campo) {
+      return wxWindow::FindWindowByName(nombreControlCriterio(criterio(nombre)->id(), campo), &criterios->pagina());
+    };
+    const Valor prioridad = criterio("Aislamiento cubiertas")->prioridad;
+    if (c.conCambios) {
+      ASSERT_NO_FATAL_FAILURE(persona.escribir(dynamic_cast<wxTextCtrl*>(control("Aislamiento cubiertas", "prioridad")), "5"));
+    }
+    auto* boton = control(c.criterio, "boton");
+    ASSERT_NO_FATAL_FAILURE(persona.clic(boton));
+    auto* excepciones = abierta<AsistenteReglas>();
+    ASSERT_TRUE(excepciones);
+    auto& barra = dynamic_cast<miWx::BarraMandos&>(*excepciones->panelBotones);
+    switch (c.salida) {
+      case Salida::Escape: persona.tecla(WXK_ESCAPE); break;
+      case Salida::Guardar: ASSERT_NO_FATAL_FAILURE(persona.clic(barra.buttonGuardarCriterios)); break;
+      case Salida::Anterior: ASSERT_NO_FATAL_FAILURE(persona.clic(barra.buttonAnterior)); break;
+      case Salida::Caja: ASSERT_TRUE(pulsarCajaDeCierre(excepciones->GetTitle().utf8_string())); break;
+    }
+    esperar();
+    ASSERT_FALSE(abierta<AsistenteReglas>());
+    preguntas.clear();
+    darTeclado(criterios);  // the window manager's work: the window left in front gets the keyboard
+    EXPECT_EQ(wxWindow::FindFocus(), boton) << "the keyboard back where the person was";
+    if (c.conCambios) {
+      respuestas = {false};
+      persona.tecla(WXK_ESCAPE);
+      ASSERT_EQ(preguntas, std::vector<std::string>{pregunta});
+      ASSERT_EQ(abierta<externos::WizardCriteriosGeneracionMejoras>(), criterios) << "No keeps the window";
+      EXPECT_EQ(wxWindow::FindFocus(), boton);
+      respuestas = {true};
+    }
+    persona.tecla(WXK_ESCAPE);
+    EXPECT_EQ(preguntas.size(), c.conCambios ? 2u : 0u);
+    EXPECT_FALSE(abierta<externos::WizardCriteriosGeneracionMejoras>()) << "Escape closed it";
+    EXPECT_EQ(criterio("Aislamiento cubiertas")->prioridad, prioridad);
+    externos::hacerModal(abridor, false);
+  }
+}
+
+// The balcony length typed and not accepted: the close box, "Cancelar" and Escape ask; "No" keeps the
+// dialog, the length and the keys in the field, "Sí" leaves the bridge as it was. Unchanged, they ask
+// nothing.
 TEST_F(SalidasConCambios, CadaSalidaDelCuadroDeBalconPregunta) {
   auto sur = datos.puente("Forjado sur", 0.9, 12.0);
   auto* marco = new wxFrame(abridor, wxID_ANY, "balcones", wxPoint(0, 0), wxSize(900, 500));
@@ -312,8 +451,8 @@ TEST_F(SalidasConCambios, CadaSalidaDelCuadroDeBalconPregunta) {
   const std::string titulo = _C("Longitud del puente térmico de balcón");
   for (const std::optional<std::string>& texto : {std::optional<std::string>(escrito(2.5)), std::optional<std::string>("abc"),
                                                  std::optional<std::string>()})
-    for (const bool porCaja : {true, false}) {
-      SCOPED_TRACE((texto ? *texto : std::string("nothing typed")) + (porCaja ? ", close box" : ", Cancelar"));
+    for (const char* salida : {"close box", "Cancelar", "Escape"}) {
+      SCOPED_TRACE((texto ? *texto : std::string("nothing typed")) + ", " + salida);
       ASSERT_NO_FATAL_FAILURE(persona.marcar(hoja->list_ctrlPt->GetItemWindow(0, 0)));
       auto* cuadro = abierta<CuadroMedidaLineal>();
       ASSERT_TRUE(cuadro);
@@ -322,10 +461,13 @@ TEST_F(SalidasConCambios, CadaSalidaDelCuadroDeBalconPregunta) {
         ASSERT_NO_FATAL_FAILURE(persona.escribir(cuadro->nombreCuadro, *texto));
       }
       const auto salir = [&] {
-        if (porCaja) {
+        if (salida == std::string("close box")) {
           ASSERT_TRUE(pulsarCajaDeCierre(titulo));
-        } else {
+        } else if (salida == std::string("Cancelar")) {
           ASSERT_NO_FATAL_FAILURE(persona.clic(cuadro->buttonCancelar));
+        } else {
+          darTeclado(cuadro);
+          persona.tecla(WXK_ESCAPE);
         }
         esperar();
       };
@@ -336,6 +478,7 @@ TEST_F(SalidasConCambios, CadaSalidaDelCuadroDeBalconPregunta) {
         ASSERT_EQ(preguntas, std::vector<std::string>{pregunta});
         ASSERT_EQ(abierta<CuadroMedidaLineal>(), cuadro) << "No keeps the dialog";
         EXPECT_EQ(cuadro->nombreCuadro->GetValue(), U(*texto));
+        EXPECT_EQ(wxWindow::FindFocus(), cuadro->nombreCuadro) << "and the keys in the field";
         respuestas = {true};
       }
       ASSERT_NO_FATAL_FAILURE(salir());

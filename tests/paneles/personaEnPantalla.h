@@ -37,9 +37,10 @@ inline void darTeclado(wxTopLevelWindow* ventana) {
 
 class Persona {
 public:
-  // A click where the control shows, after checking a person could reach it there: shown, enabled,
-  // in an enabled window, and the window under the pointer is the control (or one of its parts).
-  void clic(wxWindow* control, std::optional<wxPoint> dentro = std::nullopt) {
+  // The pointer moved to where the control shows, after checking a person could reach it there:
+  // shown, enabled, in an enabled window, and the window under the pointer is the control (or one of
+  // its parts).
+  void apuntar(wxWindow* control, std::optional<wxPoint> dentro = std::nullopt) {
     ASSERT_TRUE(control);
     ASSERT_TRUE(control->IsShownOnScreen()) << control->GetName();
     ASSERT_TRUE(control->IsEnabled() && wxGetTopLevelParent(control)->IsEnabled()) << control->GetName();
@@ -51,9 +52,17 @@ public:
     raton_.MouseMove(punto);
     ASSERT_TRUE(esperarHasta([&] { return wxGetMousePosition() == punto; }, "the pointer over " + control->GetName().utf8_string()));
     esperar();
-    darTeclado(dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(control)));
+  }
+  // A click where the pointer rests, in the window there (which then gets the keyboard).
+  void clicAqui() {
+    darTeclado(dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(wxFindWindowAtPoint(wxGetMousePosition()))));
     raton_.MouseClick();
     esperar();
+  }
+  // A click where the control shows (apuntar, then clicAqui).
+  void clic(wxWindow* control, std::optional<wxPoint> dentro = std::nullopt) {
+    ASSERT_NO_FATAL_FAILURE(apuntar(control, dentro));
+    clicAqui();
   }
   // A check box or radio button: a click on its box, at its left.
   void marcar(wxWindow* casilla) { clic(casilla, wxPoint(std::min(9, casilla->GetClientSize().x / 2), casilla->GetClientSize().y / 2)); }

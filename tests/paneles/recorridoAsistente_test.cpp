@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
@@ -43,6 +44,7 @@
 #include "asistentes/WizardCriteriosGeneracionMejoras.h"
 #include "asistentes/WizardEscenarios.h"
 #include "asistentes/informeProyecto.h"
+#include "sustitutoMiWx/LineaRechazos.h"
 #include "sustitutoMiWx/MiTextCtrl.h"
 #include "modeloComplemento/conjuntos.h"
 #include "informe/GeneraInforme.h"
@@ -247,15 +249,21 @@ int segundoArranque(const fs::path& cambios) {
   envp.push_back(nullptr);
   std::string programa = fs::read_symlink("/proc/self/exe").string(), filtro = "--gtest_filter=SegundoArranque.*";
   char* argv[] = {programa.data(), filtro.data(), nullptr};
+  // Its output goes to standard error: this case's standard output is watched (SalidaVigilada).
+  posix_spawn_file_actions_t acciones;
+  posix_spawn_file_actions_init(&acciones);
+  posix_spawn_file_actions_adddup2(&acciones, STDERR_FILENO, STDOUT_FILENO);
   pid_t pid = 0;
-  if (posix_spawn(&pid, programa.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return -1;
+  const int arranque = posix_spawn(&pid, programa.c_str(), &acciones, nullptr, argv, envp.data());
+  posix_spawn_file_actions_destroy(&acciones);
+  if (arranque != 0) return -1;
   int estado = 0;
   waitpid(pid, &estado, 0);
   return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
 }
 
-// A person at the display and a folder of their own; the windows left open and the project go with
-// the test.
+// A person at the display and a folder of their own, the windows printing nothing; the windows left
+// open and the project go with the test.
 template <class Prueba>
 class EnPantalla : public Prueba {
 protected:
@@ -277,6 +285,7 @@ protected:
     return principal;
   }
 
+  miWx::pruebas::SalidaVigilada salida;
   Persona persona;
   tesk::pruebas::CarpetaTemporal carpeta;
 };
@@ -797,7 +806,8 @@ TEST_F(AvisoNoAlcanzado, TrasElAvisoLaVentanaDeConjuntosQuedaDelante) {
 // Nothing typed is lost without a question, driven as a person does: the main window opens with the
 // keyboard in its page, and Tab goes through the page to the button bar and back into the page. A
 // priority typed in the criteria table: "Anterior", Escape and the close box each ask, "No" keeps the
-// window and the typing, "Sí" closes and the criterion is as it was. An exception changed: the
+// window, the typing and the keys in the field, "Sí" closes and the criterion is as it was. A refused
+// priority, and a refused balcony length, are said in their own window only, and dropped, in none. An exception changed: the
 // exceptions window's close box asks about that window (not about leaving the add-on), "No" keeps
 // it, "Sí" drops the change; so with a thickness typed and not ended, by the close box and "Anterior".
 // With nothing changed, "Anterior" asks nothing.
@@ -847,12 +857,79 @@ TEST_F(CambiosSinGuardar, SePreguntanAntesDePerderseYElTecladoEmpiezaEnLaPagina)
     EXPECT_EQ(dialogos.vistos.back().texto, preguntaCriterios);
     ASSERT_EQ(abierta<externos::WizardCriteriosGeneracionMejoras>(), criterios) << "No keeps the window";
     EXPECT_EQ(prioridad->GetValue(), "5") << "and what was typed";
+    // The window manager gives the window left in front the keyboard: it is where the person was, so
+    // Return asks nothing again.
+    darTeclado(criterios);
+    EXPECT_EQ(wxWindow::FindFocus(), prioridad) << "the keys back in the field";
+    persona.tecla(WXK_RETURN);
+    EXPECT_EQ(dialogos.vistos.size(), vistos + 1) << "Return asks nothing";
   }
   dialogos.respuestas.push_back(wxID_YES);
   ASSERT_NO_FATAL_FAILURE(cerrarConLaCaja(criterios));
   ASSERT_FALSE(abierta<externos::WizardCriteriosGeneracionMejoras>());
   EXPECT_EQ(criterio("Aislamiento cubiertas")->prioridad, antes) << "Sí drops the typing";
   EXPECT_TRUE(principal->IsEnabled());
+
+  // A refused priority is said in the criteria window's line, not the main one's; dropped with Escape
+  // and "Sí", no line names it, through the levels' generation and the sets window either.
+  ASSERT_NO_FATAL_FAILURE(persona.clic(barra.buttonCambiarCriterios));
+  criterios = abierta<externos::WizardCriteriosGeneracionMejoras>();
+  ASSERT_TRUE(criterios);
+  auto* aerotermia = hijoLlamado<wxTextCtrl>(&criterios->pagina(), nombreControlCriterio(criterio("Aerotermia")->id(), "prioridad"));
+  ASSERT_NO_FATAL_FAILURE(persona.tabularHasta(aerotermia));
+  persona.tecla('A', wxMOD_CONTROL);
+  persona.teclas("abc");
+  const std::string rechazoPrioridad = lineaEsperada(_C("Aerotermia"), "Prioridad", "no es un número entero");
+  ASSERT_TRUE(esperarHasta([&] { return criterios->lineaRechazos->IsShownOnScreen(); }, "the criteria window's line"));
+  EXPECT_EQ(criterios->lineaRechazos->textoOriginal(), U(rechazoPrioridad));
+  EXPECT_TRUE(principal->lineaRechazos->motivos().empty()) << "the main window names none of its fields";
+  dialogos.respuestas.push_back(wxID_YES);
+  persona.tecla(WXK_ESCAPE);
+  EXPECT_EQ(dialogos.vistos.back().texto, preguntaCriterios);
+  ASSERT_FALSE(abierta<externos::WizardCriteriosGeneracionMejoras>());
+  const auto sinMotivos = [](miWx::AsistenteBase* ventana) {
+    esperar();
+    EXPECT_TRUE(ventana->lineaRechazos->motivos().empty()) << ventana->GetTitle();
+    EXPECT_FALSE(ventana->lineaRechazos->IsShown()) << ventana->lineaRechazos->textoOriginal();
+  };
+  sinMotivos(principal);
+  ASSERT_NO_FATAL_FAILURE(persona.clic(barra.buttonVerConjuntos));
+  auto* conjuntos = abierta<externos::WizardConjuntos>();
+  ASSERT_TRUE(conjuntos);
+  sinMotivos(principal);
+  sinMotivos(conjuntos);
+  ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*conjuntos->panelBotones).buttonAnterior));
+  sinMotivos(principal);
+
+  // So with a balcony length past its bridge's: the dialog says it, the main window does not. Escape
+  // asks as "Cancelar" does; "No" keeps the keys in the field, "Sí" drops the length and its reason.
+  auto& vista = principal->panel();
+  ASSERT_NO_FATAL_FAILURE(persona.pestana(vista.nb, 1));
+  auto* puentes = vista.pageBalcones->list_ctrlPt;
+  const auto puente = complemento::vg().proyecto->puentesTermicos().at(0);
+  ASSERT_NO_FATAL_FAILURE(persona.marcar(puentes->GetItemWindow(0, 0)));
+  auto* cuadro = abierta<CuadroMedidaLineal>();
+  ASSERT_TRUE(cuadro);
+  esperar();
+  ASSERT_NO_FATAL_FAILURE(persona.escribir(cuadro->nombreCuadro, "999"));
+  auto* lineaCuadro = dynamic_cast<externos::LineaRechazos*>(wxWindow::FindWindowByName("lineaRechazos", cuadro));
+  ASSERT_TRUE(lineaCuadro);
+  ASSERT_TRUE(esperarHasta([&] { return lineaCuadro->IsShownOnScreen(); }, "the balcony dialog's line"));
+  EXPECT_EQ(lineaCuadro->textoOriginal(), cuadro->nombreCuadro->GetToolTipText());
+  EXPECT_TRUE(principal->lineaRechazos->motivos().empty());
+  const std::string preguntaLongitud = _C("La longitud tiene cambios sin guardar. ¿Desea cerrar la ventana y descartarlos?");
+  dialogos.respuestas.push_back(wxID_NO);
+  persona.tecla(WXK_ESCAPE);
+  EXPECT_EQ(dialogos.vistos.back().texto, preguntaLongitud);
+  ASSERT_EQ(abierta<CuadroMedidaLineal>(), cuadro) << "No keeps the dialog";
+  darTeclado(cuadro);
+  EXPECT_EQ(wxWindow::FindFocus(), cuadro->nombreCuadro) << "and the keys in the field";
+  dialogos.respuestas.push_back(wxID_YES);
+  ASSERT_NO_FATAL_FAILURE(persona.clic(cuadro->buttonCancelar));
+  EXPECT_EQ(dialogos.vistos.back().texto, preguntaLongitud);
+  ASSERT_FALSE(abierta<CuadroMedidaLineal>());
+  EXPECT_EQ(puente->esBalcon, comun::Valor(false));
+  sinMotivos(principal);
 
   // The exceptions window of the façades, from the criteria table opened again.
   ASSERT_NO_FATAL_FAILURE(persona.clic(barra.buttonCambiarCriterios));

@@ -385,16 +385,13 @@ TEST_F(Pagina, LaCasillaDeUnaFilaConBotonHabilitaSoloSuBoton) {
   auto* otroBoton = control(p, nombre("Aislamiento cubiertas", "boton"));
   ASSERT_TRUE(casilla->GetValue());
 
-  struct Paso {
-    bool marcada;
-    const char* salida;
-  };
-  for (const Paso& paso : {Paso{false, "False\n"}, Paso{true, "True\n"}}) {
+  // Nothing is printed on standard output.
+  for (const bool marcada : {false, true}) {
     testing::internal::CaptureStdout();
     pulsarEspacio(casilla);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), paso.salida);
-    EXPECT_EQ(casilla->GetValue(), paso.marcada);
-    EXPECT_EQ(boton->IsEnabled(), paso.marcada);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(casilla->GetValue(), marcada);
+    EXPECT_EQ(boton->IsEnabled(), marcada);
     EXPECT_TRUE(otroBoton->IsEnabled());
   }
   // The criterion changes only when the page is read back.
@@ -404,7 +401,7 @@ TEST_F(Pagina, LaCasillaDeUnaFilaConBotonHabilitaSoloSuBoton) {
   auto* ventanas = control<wxCheckBox>(p, nombre("Sustitución ventanas", "sePuedeMejorar"));
   testing::internal::CaptureStdout();
   pulsarEspacio(ventanas);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "False\n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   EXPECT_FALSE(control(p, nombre("Sustitución ventanas", "boton"))->IsEnabled());
   EXPECT_TRUE(control(p, nombre("Doblado de ventanas", "boton"))->IsEnabled());
 

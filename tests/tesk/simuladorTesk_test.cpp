@@ -674,11 +674,13 @@ TEST_F(Programa, UnaOrdenQueEscribeSoloSustituyeUnArchivoDeSuTipo) {
     SCOPED_TRACE(orden + " → " + destino.string());
     std::filesystem::create_directories(destino.parent_path());
     if (c.orden.starts_with("informe")) std::filesystem::copy_file(muestra, propia / "vivienda_D3.tesk");
-    pruebas::escribirBytes(destino, "notas del usuario\n");
+    // The user's notes start as a file of the kind does: its kind is told by the whole of what starts it.
+    const std::string notas = c.propio.substr(0, 1) + "notas del usuario\n";
+    pruebas::escribirBytes(destino, notas);
     const Salida ajeno = ejecutar(orden, entorno);
     EXPECT_EQ(ajeno.codigo, 1) << ajeno.salida;
     EXPECT_NE(ajeno.errores.find("«" + destino.string() + "» ya existe y no es "), std::string::npos) << ajeno.errores;
-    EXPECT_EQ(pruebas::leerBytes(destino), "notas del usuario\n");
+    EXPECT_EQ(pruebas::leerBytes(destino), notas);
     pruebas::escribirBytes(destino, c.propio);
     const Salida propio = ejecutar(orden, entorno);
     EXPECT_EQ(propio.codigo, 0) << propio.errores;
@@ -889,10 +891,13 @@ protected:
   std::vector<std::string> ordenes() {
     const std::string carpetaDestino = entre(carpeta / "destino");
     std::filesystem::create_directories(carpeta / "destino");
-    return {"calificar", "escenarios", "informe", "recorrido " + entre(carpeta / "guardado.tesk"),
-            "exportar-quil " + carpetaDestino, "exportar-gbxml " + carpetaDestino};
+    return {"calificar", "escenarios", "informe", "arrancar", "caes", "condensaciones", "iso52016",
+            "recorrido " + entre(carpeta / "guardado.tesk"), "exportar-quil " + carpetaDestino,
+            "exportar-gbxml " + carpetaDestino};
   }
-  void comprobar(const Caso& c) {
+  // In English the rating, the add-on's reading and an export suffice: the others read alike; `soloUna`:
+  // the rating alone, for a fault whose refusal comes from a reading the others already show.
+  void comprobar(const Caso& c, bool soloUna = false) {
     auto registros = leerArchivoTesk(pruebas::rutaMuestra());
     c.cambio(registros);
     const auto ruta = carpeta / "caso.tesk";
@@ -902,8 +907,8 @@ protected:
       const std::string linea = "simuladorTesk: " + (idioma == std::string("es") ? c.es : c.en) + "\n";
       for (const std::string& orden : ordenes()) {
         const std::string nombre = orden.substr(0, orden.find(' '));
-        // In English the rating, the add-on's reading and an export suffice: the others read alike.
-        if (idioma == std::string("en") && nombre != "calificar" && nombre != "escenarios" && nombre != "exportar-gbxml")
+        if (idioma == std::string("en") && nombre != "calificar" &&
+            (soloUna || (nombre != "escenarios" && nombre != "exportar-gbxml")))
           continue;
         SCOPED_TRACE(std::string(idioma) + " " + orden);
         const auto pos = orden.find(' ');
@@ -946,6 +951,17 @@ TEST_F(UnVeredicto, UnaCeldaDelDepositoQueNoEsUnNumero) {
              "«Caldera mixta de gas», depósito [8]: Depósito de acumulación: la celda [2] («60.0É») no es un número",
              "Installations of the host: Installations of Project, list 4 (hot water and heating generators), row 0: Boiler "
              "«Caldera mixta de gas», tank [8]: Storage tank: cell [2] («60.0É») is not a number"});
+}
+
+// A tank whose high temperature is below its low one: the save would write the boiler without it.
+TEST_F(UnVeredicto, UnDepositoQueElGuardadoNoPodriaEscribir) {
+  comprobar({[](auto& r) { caldera(r)[8].elementosLista()[2] = comun::Valor("1.500"); },
+             "Instalaciones del host: Instalaciones de Proyecto, lista 4 (generadores de ACS y calefacción), fila 0: Caldera "
+             "«Caldera mixta de gas», depósito [8]: Depósito de acumulación: La temperatura alta (ºC) debe ser superior a la "
+             "temperatura baja (ºC)",
+             "Installations of the host: Installations of Project, list 4 (hot water and heating generators), row 0: Boiler "
+             "«Caldera mixta de gas», tank [8]: Storage tank: The high temperature (ºC) must be above the low temperature (ºC)"},
+            true);
 }
 
 TEST_F(UnVeredicto, UnRendimientoQueNoEsUnNumero) {
@@ -1004,7 +1020,58 @@ TEST_F(UnVeredicto, UnaCeldaQueLaExportacionDejariaFuera) {
              "Puente térmico «Forjado intermedio norte» del host, posición 9: «extra» quedaría fuera del archivo al guardar; "
              "el complemento no sabe devolver ese dato al host",
              "Thermal bridge «Forjado intermedio norte» of the host, position 9: «extra» would be left out of the file on "
-             "saving; the add-on cannot write that datum back to the host"});
+             "saving; the add-on cannot write that datum back to the host"},
+            true);
+}
+
+TEST_F(UnVeredicto, UnaOrientacionQueNoEsDeSuLista) {
+  comprobar({[](auto& r) { fachada(r)[5] = comun::Valor("Norte "); },
+             "Cerramiento «Fachada Norte PB» del host, Orientación: «Norte » no es ninguna de sus opciones: «Norte», «Sur», "
+             "«Este», «Oeste», «SO», «SE», «NO», «NE»",
+             "Envelope element «Fachada Norte PB» of the host, Orientation: «Norte » is none of its options: «Norte», «Sur», "
+             "«Este», «Oeste», «SO», «SE», «NO», «NE»"},
+            true);
+}
+
+TEST_F(UnVeredicto, UnaVentanaQueNoDaASuFachada) {
+  comprobar({[](auto& r) { ponerAtributo(hueco(r), "orientacion", comun::Valor("Sux")); },
+             "Hueco «Ventanas salón» del host, Orientación: «Sux» no es ninguna de sus opciones: «Sur»",
+             "Window «Ventanas salón» of the host, Orientation: «Sux» is none of its options: «Sur»"},
+            true);
+}
+
+TEST_F(UnVeredicto, UnaVentanaCuyaSuperficieNoEsSuLongitudPorSuAltura) {
+  comprobar({[](auto& r) { ponerAtributo(hueco(r), "superficie", comun::Valor("3.70")); },
+             "El edificio no se puede calificar: Hueco «Ventanas salón», superficie: 3,7 m², y su longitud × altura × "
+             "multiplicador es 1,5 × 1,2 × 2 = 3,6 m²",
+             "The building cannot be rated: Window «Ventanas salón», area: 3.7 m², and its length × height × multiplier is "
+             "1.5 × 1.2 × 2 = 3.6 m²"},
+            true);
+}
+
+TEST_F(UnVeredicto, UnaFachadaDeUCero) {
+  comprobar({[](auto& r) { fachada(r)[3] = comun::Valor(0.0); },
+             "Cerramiento «Fachada Norte PB» del host, Transmitancia térmica de la fachada [W/m²K]: debe ser mayor o igual que "
+             "0,01 (en un cerramiento que no es una medianera; el mejor que se ha construido, de aerogel o de casa pasiva, "
+             "tiene unos 0,05)",
+             "Envelope element «Fachada Norte PB» of the host, Thermal transmittance of the façade [W/m²K]: must be greater "
+             "than or equal to 0.01 (in an envelope element that is not a party wall; the best ever built, of aerogel or a "
+             "passive house, has about 0.05)"},
+            true);
+}
+
+TEST_F(UnVeredicto, UnaLongitudQueNoEsUnNumero) {
+  comprobar({[](auto& r) { fachada(r)[10] = comun::Valor("1,5"); },
+             "Cerramiento «Fachada Norte PB» del host, Longitud [m]: «1,5» no es un número",
+             "Envelope element «Fachada Norte PB» of the host, Length [m]: «1,5» is not a number"},
+            true);
+}
+
+TEST_F(UnVeredicto, UnaFotoDanada) {
+  comprobar({[](auto& r) { r[2].elementosLista()[17] = comun::Valor("QUJD"); },
+             "Datos generales del host, posición 17, Imagen del edificio: La imagen no es PNG ni JPEG",
+             "Host general data, position 17, Image of the building: The picture is neither PNG nor JPEG"},
+            true);
 }
 
 // Random bytes of either sample changed: whatever the file has become, the rating and the add-on's

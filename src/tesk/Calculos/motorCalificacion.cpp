@@ -349,9 +349,10 @@ Clima clima(const std::string& provincia, const std::string& localidad, const st
 }
 
 const std::array<double, 12>* radiacionDe(const Clima& c, const std::string& orientacion) {
+  // The host's orientations: the eight of a façade (and of its openings), a roof's.
   static const std::map<std::string, std::string> nombres{
-      {"Norte", "N"},    {"Noreste", "NE"}, {"Este", "E"},     {"Sureste", "SE"}, {"Sur", "S"},
-      {"Suroeste", "SW"}, {"Oeste", "W"},    {"Noroeste", "NW"}, {"Techo", "HZ"},  {"Horizontal", "HZ"},
+      {"Norte", "N"}, {"NE", "NE"}, {"Este", "E"},  {"SE", "SE"}, {"Sur", "S"},
+      {"SO", "SW"},   {"Oeste", "W"}, {"NO", "NW"}, {"Techo", "HZ"},
   };
   const auto n = nombres.find(orientacion);
   if (n == nombres.end()) return nullptr;  // floors and unknown orientations get no sun
@@ -813,24 +814,23 @@ double psiLReferencia(const GeometriaPuentes& g, const General& d) {
 // with two decimals.
 constexpr double kToleranciaDimensiones = 0.01;
 
-// An element given by its length, height and multiplier has the area they make, which is what the
-// add-on reads of it (its area is the rating's): a row whose area lies farther from that product than
-// the host's two decimals contradicts itself. Dimensions that are not all numbers leave the area alone.
+// A dimension of an element or an opening as the add-on reads it: a number, or a text with "." as its
+// decimal mark; none for anything else.
+std::optional<double> dimension(const Valor& v) {
+  if (v.esNumero()) return v.numero();
+  if (v.esTexto()) return comun::formato::leerNumeroPunto(v.texto());
+  if (v.esBytes()) return comun::formato::leerNumeroPunto(v.bytesCrudos());
+  return std::nullopt;
+}
+
+// An element or an opening given by its length, height and multiplier has the area they make, which is
+// what the add-on reads of it (its area is the rating's): one whose area lies farther from that product
+// than the host's two decimals contradicts itself. Dimensions that are not all numbers leave the area
+// alone.
 template <class Que>
-void comprobarDimensiones(const Valor& o, double bruta, const Que& que) {
-  using Cerramiento = filas::Cerramiento;
-  // A row shorter than a party wall's (the common form without mode and concrete data) has no tail of
-  // dimensions.
-  if (o.tamano() < Cerramiento::kPosiciones - 2) return;
-  const auto dimension = [&](long posicion) -> std::optional<double> {
-    const Valor& v = o[static_cast<long>(Cerramiento::indice(posicion, o.tamano()))];
-    if (v.esNumero()) return v.numero();
-    if (v.esTexto()) return comun::formato::leerNumeroPunto(v.texto());
-    if (v.esBytes()) return comun::formato::leerNumeroPunto(v.bytesCrudos());
-    return std::nullopt;
-  };
-  const auto longitud = dimension(Cerramiento::kLongitud), altura = dimension(Cerramiento::kAltura),
-             multiplicador = dimension(Cerramiento::kMultiplicador);
+void comprobarDimensiones(double bruta, const Valor& longitudHost, const Valor& alturaHost, const Valor& multiplicadorHost,
+                          const Que& que) {
+  const auto longitud = dimension(longitudHost), altura = dimension(alturaHost), multiplicador = dimension(multiplicadorHost);
   if (!longitud || !altura || !multiplicador) return;
   const double producto = *longitud * *altura * *multiplicador;
   if (std::isfinite(producto) && std::abs(bruta - producto) <= kToleranciaDimensiones) return;
@@ -871,7 +871,8 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
   };
   std::unordered_map<std::string_view, double> areaHuecosPorCerramiento;
   areaHuecosPorCerramiento.reserve(huecos.tamano());
-  AtributoHost descripcion("descripcion"), cerramientoAsociado("cerramientoAsociado"), orientacion("orientacion");
+  AtributoHost descripcion("descripcion"), cerramientoAsociado("cerramientoAsociado"), orientacion("orientacion"),
+      longitud("longitud"), altura("altura"), multiplicador("multiplicador");
   AtributoLeido superficie(kSuperficieHueco), porcMarco(kPorcentajeMarco), Uvidrio(kUVidrio), Umarco(kUMarco),
       Gvidrio(kGVidrio), correctorFSInvierno(kCorrectorInvierno), correctorFSVerano(kCorrectorVerano);
   const double gReferencia = (1.0 - kMarcoReferencia) * Envolvente::tablasValores::factorSolarVidrio(kVidrioReferencia) *
@@ -887,6 +888,8 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
       });
     };
     const double area = dato(superficie, comun::_N("superficie"));
+    if (const Valor *l = longitud.siLoTiene(h), *a = altura.siLoTiene(h), *m = multiplicador.siLoTiene(h); l && a && m)
+      comprobarDimensiones(area, *l, *a, *m, [&] { return comun::traducido("Hueco") + " «" + texto(nombre) + "»"; });
     const double porcentajeMarco = dato(porcMarco, comun::_N("porcentaje de marco")), fm = porcentajeMarco / 100.0;
     const double u = comun::transmitanciaHueco(dato(Uvidrio, comun::_N("U del vidrio")),
                                                dato(Umarco, comun::_N("U del marco")), porcentajeMarco);
@@ -925,7 +928,12 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
                            comun::traducidoCon("{} m², menor que los {} m² de sus huecos",
                                                {comun::formato::exactoParaMostrar(bruta),
                                                 comun::formato::exactoParaMostrar(areaHuecos)}));
-    comprobarDimensiones(o, bruta, que);
+    // A row shorter than a party wall's (the common form without mode and concrete data) has no tail
+    // of dimensions.
+    if (o.tamano() >= Cerramiento::kPosiciones - 2) {
+      const auto item = [&](long posicion) -> const Valor& { return o[static_cast<long>(Cerramiento::indice(posicion, o.tamano()))]; };
+      comprobarDimensiones(bruta, item(Cerramiento::kLongitud), item(Cerramiento::kAltura), item(Cerramiento::kMultiplicador), que);
+    }
     const double area = std::max(0.0, bruta - areaHuecos);
     envuelve = envuelve || tipo == "Fachada" || tipo == "Cubierta" || tipo == "Suelo";
     if (contacto == "aire" || contacto == "terreno") {

@@ -150,8 +150,8 @@ Resultados calcular(const Entrada& entrada);
 // The reading of `calcular` without its balances: every datum it takes and every check of the building's
 // agreement with itself (the general data and locality, the zones against the useful area, each opaque
 // element's kind and contact, its openings against its area and its area against its length × height ×
-// multiplier, an envelope with at least one wall, roof or floor, the contributions, the generators and
-// their efficiencies). Throws the DatosNoValidos that `calcular` would; the add-on's check of a host
+// multiplier, each opening's area against its own, an envelope with at least one wall, roof or floor,
+// the contributions, the generators and their efficiencies). Throws the DatosNoValidos that `calcular` would; the add-on's check of a host
 // building runs it before any command reads the building further.
 void comprobarEdificio(const Entrada& entrada);
 

@@ -242,7 +242,7 @@ bool esEtiquetaPuentes(const Valor& etiqueta) {
 void aplicarPuentes(const Lugar& l, const Valor& datos, Valor& puentes) {
   using D = filas::DatosPuentesMedida;
   using P = filas::PuenteTermico;
-  l.lista(datos, D::kPosiciones, comun::_N("Los datos de puentes térmicos"));
+  l.lista(datos, D::kPosicionesMarcas, comun::_N("Los datos de puentes térmicos"));
   // A selection of [name, ψ] pairs sets each bridge named there to its own value, whatever its kind (a
   // name given twice: the later value).
   if (datos.tamano() > D::kSeleccion) {
@@ -263,6 +263,7 @@ void aplicarPuentes(const Lugar& l, const Valor& datos, Valor& puentes) {
   }
   for (std::size_t k = 0; k < D::kTipos; ++k) {
     if (!marcado(datos[D::marca(k)])) continue;
+    l.lista(datos, static_cast<std::size_t>(D::psi(k)) + 1, comun::_N("Los datos de puentes térmicos"));
     const double psi = l.numero(datos[D::psi(k)], comun::_N("transmitancia lineal"), kPsi);
     for (Valor& p : puentes.elementosLista()) {
       if (!p.esLista() || p.tamano() <= P::kPsi)

@@ -63,7 +63,10 @@ struct DatosPuentesMedida {
   static constexpr long psi(std::size_t tipo) { return static_cast<long>(2 * tipo + 1); }
   static constexpr long kFija18 = 18, kFija19 = 19, kSeleccion = 20;
   static constexpr long kNombreElegido = 0, kPsiElegido = 1;
-  static constexpr std::size_t kPosiciones = 18, kPosicionesElegido = 2;
+  static constexpr std::size_t kPosicionesElegido = 2;
+  // A reader needs every tick, and the ψ of a ticked kind only: a list that ends after the last tick,
+  // that kind unticked, is whole.
+  static constexpr std::size_t kPosicionesMarcas = 17;
 };
 
 }  // namespace tesk::filas

@@ -301,6 +301,8 @@ TEST(EdificioReferencia, LosPuentesDeLaReferenciaSalenDeSuEnvolvente) {
   gen.elementosLista()[7] = Valor(2.5);
   Valor hueco = registros[3][1][0].copiaProfunda();
   ponerAtributo(hueco, "superficie", Valor(2.25));
+  for (const char* lado : {"longitud", "altura"}) ponerAtributo(hueco, lado, Valor("1.5"));
+  ponerAtributo(hueco, "multiplicador", Valor("1.0"));
   ponerAtributo(hueco, "cerramientoAsociado", Valor("Muro"));
   const Valor opacos = Valor::lista({Valor::lista({"Muro", "Fachada", 180.0, 0.5, 300.0, "Norte", "aire"}),
                                      Valor::lista({"Cubierta", "Cubierta", 80.0, 0.4, 300.0, "Techo", "aire"}),

@@ -145,6 +145,12 @@ class ConjuntoMedidaMejora : public modelosBase::Model {
   comun::Valor van() const;
   comun::Valor tir() const;
   comun::Valor payBack() const;  // none too when the saving never pays the investment back
+  // The host's simple payback of measures at the investments given (one a measure, as the host would
+  // hold it), each with its own maintenance cost and service life, for that yearly energy-cost
+  // saving: payBack() at the set's own investments and saving. None where payBack() gives none: a
+  // datum missing or no number, or no net saving.
+  using InversionesMedidas = std::vector<std::pair<const MedidaMejora*, comun::Valor>>;
+  static comun::Valor payBackDe(const InversionesMedidas& medidas, double ahorroEconomicoAnual);
   // A copy of the base project's report data with the comments and the documentation note as "-".
   comun::Valor datosInforme() const;
 
@@ -190,6 +196,9 @@ class ConjuntoMedidaMejora : public modelosBase::Model {
   std::vector<std::shared_ptr<Hueco>> importarDeTeskHuecos();
   // The host object, made when missing, with the set's name, measures and texts written into it.
   virtual comun::Valor exportarAAplicacionTesk();
+  // Its measures as that object's `mejoras` holds them: the envelope entries (insulation, windows,
+  // thermal bridges) and the installations entry. Nothing of the set changes.
+  comun::Valor mejorasTesk() const;
   // Exports the set and has the host rate it.
   void calculoCalificacion();
   // The cost rows of the set's measures: insulation, windows, thermal bridges, installations.

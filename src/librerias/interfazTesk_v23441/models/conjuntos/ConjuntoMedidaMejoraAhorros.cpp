@@ -78,13 +78,22 @@ double ConjuntoMedidaMejora::inversion() const {
   return suma;
 }
 
-bool ConjuntoMedidaMejora::sePuedeCalcularAnalisisEconomico() const {
-  for (const auto& medida : inversos<MedidaMejora>("medidas"))
-    if (medida->inversion.esNada() || medida->costeMantenimiento.esNada() || medida->vidaUtil.esNada()) return false;
-  return true;
+namespace {
+
+using Inversiones = ConjuntoMedidaMejora::InversionesMedidas;
+
+// The set's measures at their own investments (the registry keeps them alive).
+Inversiones propias(const ConjuntoMedidaMejora& conjunto) {
+  Inversiones r;
+  for (const auto& m : conjunto.inversos<MedidaMejora>("medidas")) r.emplace_back(m.get(), m->inversion);
+  return r;
 }
 
-namespace {
+bool calculable(const Inversiones& medidas) {
+  for (const auto& [m, inversion] : medidas)
+    if (inversion.esNada() || m->costeMantenimiento.esNada() || m->vidaUtil.esNada()) return false;
+  return true;
+}
 
 struct DatosMedidas {
   std::vector<double> inversiones, mantenimientos, vidas;
@@ -97,16 +106,18 @@ double numeroDe(const Valor& v, const MedidaMejora& medida, const char* campo) {
   return v.numero();
 }
 
-DatosMedidas datosMedidas(const ConjuntoMedidaMejora& conjunto) {
+DatosMedidas datosMedidas(const Inversiones& medidas) {
   DatosMedidas d;
-  for (const auto& m : conjunto.inversos<MedidaMejora>("medidas")) {
-    d.inversiones.push_back(numeroDe(m->inversion, *m, "inversion"));
+  for (const auto& [m, inversion] : medidas) {
+    d.inversiones.push_back(numeroDe(inversion, *m, "inversion"));
     d.mantenimientos.push_back(numeroDe(m->costeMantenimiento, *m, "costeMantenimiento"));
     d.vidas.push_back(numeroDe(m->vidaUtil, *m, "vidaUtil"));
     d.mantenimiento += d.mantenimientos.back();
   }
   return d;
 }
+
+DatosMedidas datosMedidas(const ConjuntoMedidaMejora& conjunto) { return datosMedidas(propias(conjunto)); }
 
 // A rate of the project's prices as a fraction; a missing rate throws naming it.
 double tasa(const Valor& valor, const char* nombre) {
@@ -116,6 +127,8 @@ double tasa(const Valor& valor, const char* nombre) {
 }
 
 }  // namespace
+
+bool ConjuntoMedidaMejora::sePuedeCalcularAnalisisEconomico() const { return calculable(propias(*this)); }
 
 Valor ConjuntoMedidaMejora::indicador(const char* nombre, const std::function<Valor()>& calculo) const {
   if (!sePuedeCalcularAnalisisEconomico()) return Valor();
@@ -157,14 +170,22 @@ Valor ConjuntoMedidaMejora::tir() const {
 }
 
 Valor ConjuntoMedidaMejora::payBack() const {
-  return indicador("payBack", [this] {
-    const auto d = datosMedidas(*this);
+  return indicador("payBack", [this] { return payBackDe(propias(*this), ahorroEconomicoAnual()); });
+}
+
+Valor ConjuntoMedidaMejora::payBackDe(const InversionesMedidas& medidas, double ahorroEconomicoAnual) {
+  if (!calculable(medidas)) return Valor();
+  try {
+    const auto d = datosMedidas(medidas);
     const Valor r = tesk::AnalisisEconomico::payBack({.inversionInicial = d.inversiones,
                                                       .costesMantenimientoAnual = d.mantenimiento,
                                                       .vidaUtil = d.vidas,
-                                                      .ahorroEconomicoAnual = ahorroEconomicoAnual()});
+                                                      .ahorroEconomicoAnual = ahorroEconomicoAnual});
     return r == Valor("-") ? Valor() : r;
-  });
+  } catch (const comun::ErrorComplemento& e) {
+    std::clog << "INFO: sin payBack: " << e.what() << '\n';
+    return Valor();
+  }
 }
 
 Valor ConjuntoMedidaMejora::datosInforme() const {

@@ -175,6 +175,13 @@ Valor ConjuntoMedidaMejora::exportarAAplicacionTesk() {
         {.nombre = nombre, .datosEdificioOriginal = edificioOriginal(*proyectoBase()), .mejoras = Valor::lista()});
   else
     tesk::ponerAtributo(conjuntoTesk, "nombre", nombre);  // its cost rows travel under the set's name
+  tesk::ponerAtributo(conjuntoTesk, "mejoras", mejorasTesk());
+  tesk::ponerAtributo(conjuntoTesk, "caracteristicas", caracteristicas.verdad() ? caracteristicas : Valor(""));
+  tesk::ponerAtributo(conjuntoTesk, "otrosDatos", otrosDatos.verdad() ? otrosDatos : Valor(""));
+  return conjuntoTesk;
+}
+
+Valor ConjuntoMedidaMejora::mejorasTesk() const {
   comun::Lista envolvente;
   for (const auto& m : listado_medidasMejora_aislamiento()) envolvente.push_back(m->exportarAAplicacionTesk());
   for (const auto& m : listado_medidasMejora_Hueco()) envolvente.push_back(m->exportarAAplicacionTesk());
@@ -182,10 +189,7 @@ Valor ConjuntoMedidaMejora::exportarAAplicacionTesk() {
   const auto medidaInstalaciones = get_medidaMejora_instalaciones();
   const Valor instalaciones = medidaInstalaciones ? medidaInstalaciones->exportarAAplicacionTesk()
                                                   : Valor::lista({Valor(""), Valor::lista(), Valor(false)});
-  tesk::ponerAtributo(conjuntoTesk, "mejoras", Valor::lista({Valor::lista(std::move(envolvente)), instalaciones}));
-  tesk::ponerAtributo(conjuntoTesk, "caracteristicas", caracteristicas.verdad() ? caracteristicas : Valor(""));
-  tesk::ponerAtributo(conjuntoTesk, "otrosDatos", otrosDatos.verdad() ? otrosDatos : Valor(""));
-  return conjuntoTesk;
+  return Valor::lista({Valor::lista(std::move(envolvente)), instalaciones});
 }
 
 void ConjuntoMedidaMejora::calculoCalificacion() {

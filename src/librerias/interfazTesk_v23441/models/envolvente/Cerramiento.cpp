@@ -51,7 +51,7 @@ const Clase& Cerramiento::clase() {
         .campo("altura", &C::altura,
                FloatField().required(false).min(0.0).max(comun::limites::kLongitud).verbose_name("Altura [m]"))
         .campo("multiplicador", &C::multiplicador,
-               FloatField().required().min(0.0).max(comun::limites::kMultiplicador).default_(1.0).verbose_name("Superficie"))
+               FloatField().required().min(0.0).max(comun::limites::kMultiplicador).default_(1.0).verbose_name("Multiplicador"))
         .campo("zona", &C::zona, ForeignKey<Zona>().related_name("cerramientos"))
         .campo("enContactoCon", &C::enContactoCon,
                ChoiceField()

@@ -28,7 +28,7 @@ const Clase& PuenteTermico::clase() {
                     "Encuentro de fachada con forjado", "Encuentro de fachada con voladizo",
                     "Encuentro de fachada con cubierta", "Encuentro de fachada con suelo en contacto con el aire",
                     "Encuentro de fachada con solera", "Jamba", "Dintel", "Alfeizar", "Esquina hacia el exterior",
-                    "Esquina hacia el interior"}))
+                    "Esquina hacia el interior"}).verbose_name("Tipo de puente térmico"))
         .campo("transmitanciaTermicaLineal", &P::transmitanciaTermicaLineal,
                FloatField()
                    .required()

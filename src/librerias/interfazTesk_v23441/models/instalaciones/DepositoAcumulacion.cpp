@@ -65,7 +65,7 @@ std::vector<std::string> DepositoAcumulacion::validador_temperaturaAlta(const Op
   if (auto errores = getListaErroresDeDescriptor("temperaturaAlta"); !errores.empty()) return errores;
   if (!getListaErroresDeDescriptor("temperaturaBaja").empty()) return {};
   if (temperaturaAlta.numero() <= temperaturaBaja.numero())
-    return {"La temperatura alta (ºC) debe ser superior a la temperatura baja (ºC)"};
+    return {comun::traducido("La temperatura alta (ºC) debe ser superior a la temperatura baja (ºC)")};
   return {};
 }
 

@@ -114,6 +114,9 @@ void EquipoGeneracion::importarDeTesk(const Valor& datos) {
                            ") no es un modo de depósito (\"Conocido\", \"Estimado\" o \"Por defecto\")");
   try {
     deposito->importarDeTesk(subarray);
+    // A tank the host's list could not take back (the save writes none for it) is refused here.
+    if (const auto errores = deposito->getListaErrores(); !errores.empty())
+      throw ErrorComplemento(deposito->descripcion() + ": " + errores.front());
   } catch (const ErrorComplemento& e) {
     deposito->delete_();
     throw ErrorComplemento(comun::traducidoCon("{}, depósito [8]: {}", {descripcion(), e.what()}));

@@ -54,7 +54,7 @@ constexpr std::array<ServiciosCubiertos, 6> kServiciosListas{{{true, false, fals
                                                               {true, true, false},
                                                               {true, true, true}}};
 
-// The six installation kinds and the services each stands for.
+// The six installation kinds and the services each stands for, in the order of the lists.
 struct TipoInstalacion {
   const char* texto;
   ServiciosCubiertos servicios;
@@ -63,9 +63,16 @@ constexpr TipoInstalacion kTiposInstalacion[] = {{"ACS", {true, false, false}}, 
                                                  {"refrigeracion", {false, false, true}}, {"climatizacion", {false, true, true}},
                                                  {"mixto2", {true, true, false}},         {"mixto3", {true, true, true}}};
 
-bool mismos(const ServiciosCubiertos& a, const ServiciosCubiertos& b) {
+constexpr bool mismos(const ServiciosCubiertos& a, const ServiciosCubiertos& b) {
   return a.servicioACS == b.servicioACS && a.servicioCal == b.servicioCal && a.servicioRef == b.servicioRef;
 }
+
+constexpr bool tiposEnElOrdenDeLasListas() {
+  for (std::size_t i = 0; i < kServiciosListas.size(); ++i)
+    if (!mismos(kTiposInstalacion[i].servicios, kServiciosListas[i])) return false;
+  return std::size(kTiposInstalacion) == kServiciosListas.size();
+}
+static_assert(tiposEnElOrdenDeLasListas(), "the kind of each list of generators at its place");
 
 // The list a service combination stands for, or none.
 std::optional<std::size_t> listaDeServicios(const ServiciosCubiertos& servicios) {
@@ -234,6 +241,10 @@ void comprobarDueno(const DuenoInstalaciones& dueno) {
 }
 
 }  // namespace
+
+const char* tipoInstalacionDeLista(std::size_t lista) {
+  return kTiposInstalacion[lista].texto;
+}
 
 std::shared_ptr<EquipoGeneracion> crearGeneradorDeClase(const std::string& clase) {
   const auto it = fabricas().find(clase);

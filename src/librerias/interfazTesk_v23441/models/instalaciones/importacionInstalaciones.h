@@ -27,6 +27,10 @@ struct DuenoInstalaciones {
 std::optional<std::string> claseGeneradorDeTesk(const comun::Valor& tipo, const comun::Valor& combustible,
                                                 const comun::Valor& modo);
 
+// The kind of installation the generators of list `lista` (0 to 5) are: "ACS", "calefaccion",
+// "refrigeracion", "climatizacion", "mixto2", "mixto3".
+const char* tipoInstalacionDeLista(std::size_t lista);
+
 // A new generator of that class, made without arguments; an unknown name throws.
 std::shared_ptr<EquipoGeneracion> crearGeneradorDeClase(const std::string& clase);
 

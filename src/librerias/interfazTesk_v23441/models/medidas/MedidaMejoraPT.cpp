@@ -74,11 +74,13 @@ void MedidaMejoraPT::importarDeTesk(const Valor& datosEconomicosMMTesk) {
   const Valor& entrada = datosOriginalTesk;
   const Valor& nombreHost = intercambio::item(entrada, E::kNombre, que);
   const Valor& tipoHost = intercambio::item(entrada, E::kEtiqueta, que);
-  const Valor& datos = entradasMedidas::listaDeAlMenos(entrada, E::kDatos, D::kPosiciones, que);
+  const Valor& datos = entradasMedidas::listaDeAlMenos(entrada, E::kDatos, D::kPosicionesMarcas, que);
   // The values of the ticked kinds, all read before any field changes.
   std::array<std::optional<double>, D::kTipos> valores;
   for (std::size_t k = 0; k < D::kTipos; ++k) {
     if (!intercambio::verdaderoEnHost(datos[D::marca(k)])) continue;
+    // A ticked kind needs its ψ.
+    entradasMedidas::listaDeAlMenos(entrada, E::kDatos, static_cast<std::size_t>(D::psi(k)) + 1, que);
     valores[k] = valorFlotanteSiLoEs(datos[D::psi(k)],
                                      nombreMostrado(*this) + ", " + etiquetaDeCampo(clase(), kTipos[k].nombre));
     if (!valores[k])

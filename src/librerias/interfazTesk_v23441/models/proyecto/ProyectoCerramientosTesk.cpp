@@ -18,6 +18,7 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/suelos.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/clasesDeImportacion.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Sustitucion.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/listasHost.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
@@ -32,16 +33,22 @@ namespace {
 
 using FabricaCerramiento = std::function<std::shared_ptr<Cerramiento>()>;
 
+// A kind of element: its class and how one is made.
+struct ClaseYFabrica {
+  const modelosBase::Clase& (*clase)();
+  FabricaCerramiento fabrica;
+};
+
 template <class T>
-FabricaCerramiento de() {
-  return [] { return std::shared_ptr<Cerramiento>(T::crear()); };
+ClaseYFabrica de() {
+  return {&T::clase, [] { return std::shared_ptr<Cerramiento>(T::crear()); }};
 }
 
 struct ClaseDeElemento {
   const char* tipo;
   const char* contacto;
   const char* modo;  // null: any mode
-  FabricaCerramiento fabrica;
+  ClaseYFabrica clase;
 };
 
 // The dispatch table, in the order the rows are tried.
@@ -79,18 +86,30 @@ const std::vector<ClaseDeElemento>& filas() {
   return f;
 }
 
-// A new element of the class of the array's kind, contact and mode (decoded from cp1252); an array
-// that matches no row throws.
-std::shared_ptr<Cerramiento> elementoPara(const Valor& A) {
+// An array's kind, contact and mode, decoded from cp1252.
+struct Vocablos {
+  Valor tipo, contacto, modo;
+};
+Vocablos vocablosDe(const Valor& A) {
   using Opaco = tesk::filas::Cerramiento;
-  const Valor tipo = intercambio::unicode(intercambio::delArray(A, Opaco::kTipo), comun::_N("El tipo (elemento 1)"));
-  const Valor contacto = intercambio::unicode(intercambio::delArray(A, Opaco::kContacto), comun::_N("El contacto (último elemento)"));
-  const Valor modo = intercambio::unicode(intercambio::delArray(A, Opaco::kModo), comun::_N("El modo (elemento 8)"));
+  return {intercambio::unicode(intercambio::delArray(A, Opaco::kTipo), comun::_N("El tipo (elemento 1)")),
+          intercambio::unicode(intercambio::delArray(A, Opaco::kContacto), comun::_N("El contacto (último elemento)")),
+          intercambio::unicode(intercambio::delArray(A, Opaco::kModo), comun::_N("El modo (elemento 8)"))};
+}
+
+// The row of the array's kind, contact and mode; none when no row matches.
+const ClaseDeElemento* filaDe(const Vocablos& v) {
   for (const ClaseDeElemento& f : filas())
-    if (tipo == Valor(f.tipo) && contacto == Valor(f.contacto) && (!f.modo || modo == Valor(f.modo)))
-      return f.fabrica();
-  throw ErrorComplemento("No hay clase de cerramiento para el tipo " + comun::valorMostrado(tipo) + ", el contacto " +
-                         comun::valorMostrado(contacto) + " y el modo " + comun::valorMostrado(modo));
+    if (v.tipo == Valor(f.tipo) && v.contacto == Valor(f.contacto) && (!f.modo || v.modo == Valor(f.modo))) return &f;
+  return nullptr;
+}
+
+// A new element of the class of the array's kind, contact and mode; an array that matches no row throws.
+std::shared_ptr<Cerramiento> elementoPara(const Valor& A) {
+  const Vocablos v = vocablosDe(A);
+  if (const ClaseDeElemento* f = filaDe(v)) return f->clase.fabrica();
+  throw ErrorComplemento("No hay clase de cerramiento para el tipo " + comun::valorMostrado(v.tipo) + ", el contacto " +
+                         comun::valorMostrado(v.contacto) + " y el modo " + comun::valorMostrado(v.modo));
 }
 
 // The objects of the registries an import fills, to delete what a failed run made.
@@ -119,6 +138,11 @@ std::string nombreDeArray(const Valor& A) {
 }
 
 }  // namespace
+
+const modelosBase::Clase* claseDeCerramientoHost(const Valor& array) {
+  const ClaseDeElemento* f = filaDe(vocablosDe(array));
+  return f ? &f->clase.clase() : nullptr;
+}
 
 void Proyecto::importarDeTeskCerramientos() {
   Sustitucion anteriores(*this, {"sistemasConstructivos", "cerramientos"});

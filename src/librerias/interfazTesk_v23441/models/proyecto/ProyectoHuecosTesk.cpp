@@ -10,6 +10,7 @@
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/clasesDeImportacion.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Sustitucion.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "tesk/clasesHost.h"
@@ -28,14 +29,24 @@ Valor atributoTexto(const Valor& objeto, const char* nombre) {
 }
 
 std::shared_ptr<Hueco> huecoPara(const Valor& objeto) {
-  const Valor tipo = atributoTexto(objeto, "__tipo__");
-  if (tipo == Valor("HuecoConocidas")) return HuecoConocido::crear();
-  if (tipo != Valor("HuecoEstimadas"))
-    throw ErrorComplemento(comun::traducidoCon("tipo de hueco: {} no es ni un hueco de valores conocidos ni uno de valores estimados",
-                                               {comun::valorMostrado(tipo)}));
-  if (atributoTexto(objeto, "porcMarco") == Valor("100")) return PuertaEstimada::crear();
-  return HuecoEstimado::crear();
+  const modelosBase::Clase* clase = claseDeHuecoHost(objeto);
+  if (clase == &HuecoConocido::clase()) return HuecoConocido::crear();
+  if (clase == &PuertaEstimada::clase()) return PuertaEstimada::crear();
+  if (clase == &HuecoEstimado::clase()) return HuecoEstimado::crear();
+  throw ErrorComplemento(comun::traducidoCon("tipo de hueco: {} no es ni un hueco de valores conocidos ni uno de valores estimados",
+                                             {comun::valorMostrado(atributoTexto(objeto, "__tipo__"))}));
 }
+
+}  // namespace
+
+const modelosBase::Clase* claseDeHuecoHost(const Valor& objeto) {
+  const Valor tipo = atributoTexto(objeto, "__tipo__");
+  if (tipo == Valor("HuecoConocidas")) return &HuecoConocido::clase();
+  if (tipo != Valor("HuecoEstimadas")) return nullptr;
+  return atributoTexto(objeto, "porcMarco") == Valor("100") ? &PuertaEstimada::clase() : &HuecoEstimado::clase();
+}
+
+namespace {
 
 std::string nombreDe(const Valor& objeto) {
   if (!objeto.esObjetoHost() || !objeto.objetoHost().atributos.contiene(Valor::bytes("descripcion"))) return "";

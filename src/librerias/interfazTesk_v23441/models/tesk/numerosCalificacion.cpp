@@ -6,6 +6,7 @@
 #include <string>
 
 #include "comun/formato.h"
+#include "comun/limitesFisicos.h"
 #include "comun/recorte.h"
 #include "comun/rendimientoGenerador.h"
 #include "comun/traduccion.h"
@@ -19,11 +20,14 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/EquipoElectricoGranTerciario.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/EquipoRendimientoConstante.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
+#include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/devolucionTesk.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "librerias/interfazTesk_v23441/models/tesk/lecturaHost.h"
+#include "librerias/interfazTesk_v23441/models/tesk/textosHost.h"
 #include "modelosBase/Clase.h"
 #include "modelosBase/comprobacionCampos.h"
 #include "modelosBase/rechazoCampos.h"
@@ -41,30 +45,12 @@ using comun::Valor;
 
 namespace {
 
-// "<kind> «<name>» del host" in the window's language: an item of the host named by its kind (a
-// Spanish source text, looked up here) and its name, decoded when it is a byte text, cut for a message.
-std::string delHost(const char* clase, const Valor& nombre) {
-  return comun::traducidoCon("{} {} del host", {comun::traducido(clase), comun::valorMostrado(nombre)});
-}
+using lecturaHost::delHost;
+using lecturaHost::elementos;
+using lecturaHost::item;
 
 // A name of the host whole, as the rating matches it.
 std::string claveDe(const Valor& v) { return v.esTexto() ? v.texto() : v.str(); }
-
-const Valor& ninguno() {
-  static const Valor v;
-  return v;
-}
-
-// Item i of a host list, none past its end or when it is no list.
-const Valor& item(const Valor& lista, long i) {
-  return lista.esSecuencia() && i < static_cast<long>(lista.tamano()) ? lista[i] : ninguno();
-}
-
-// The items of a host list; none when it is no list (the rating reports what is not where it should).
-const comun::Lista& elementos(const Valor& lista) {
-  static const comun::Lista vacia;
-  return lista.esSecuencia() ? lista.elementos() : vacia;
-}
 
 // The label of the field `campo` of `clase` as the window shows it.
 std::string etiqueta(const modelosBase::Clase& clase, const char* campo) {
@@ -193,7 +179,30 @@ void comprobarVidrioPorTipo(const Quien& quien, const Valor& u, const Valor& por
         modelosBase::lineaRechazo(quien(), etiqueta(HuecoConocido::clase(), "UvidrioConocido"), motivo));
 }
 
+// The length, height and multiplier of an element or an opening of `clase`, where the host gives them
+// (none or an empty text gives none, and the area stands): a text that spells no number would be passed
+// over by the add-on's reading and lost at its save.
+template <class Quien>
+void comprobarDimensiones(const Quien& quien, const modelosBase::Clase& clase, const Valor& longitud, const Valor& altura,
+                          const Valor& multiplicador) {
+  for (const auto& [campo, v] : {std::pair<const char*, const Valor&>{"longitud", longitud}, {"altura", altura},
+                                 {"multiplicador", multiplicador}})
+    if (!v.esNada()) comprobarLeido(quien, clase, campo, v, Vacio::ninguno);
+}
+
 using Listado = tesk::filas::ListadoEnvolvente;
+
+// The U of an opaque element, `u` W/m²K, is at least the least of any built one, but for a party wall:
+// the other building on its other side takes no heat, and the host writes its U as none, 0.
+template <class Quien>
+void comprobarUOpaca(const Quien& quien, const Valor& u, const Valor& contacto) {
+  const auto x = comun::formato::numeroHostFinito(u);
+  if (!x || *x >= comun::limites::kTransmitanciaOpacoMinima || textoUnicode(contacto) == std::string("edificio")) return;
+  throw comun::ErrorComplemento(modelosBase::lineaRechazo(
+      quien(), etiqueta(CerramientoConocido::clase(), "uConocida"),
+      modelosBase::motivoRechazo({modelosBase::Rechazo::Motivo::Menor, comun::limites::kTransmitanciaOpacoMinima,
+                                  comun::limites::kRazonTransmitanciaOpacoMinima})));
+}
 
 void numerosEnvolvente(const Valor& env) {
   using Fila = tesk::filas::Cerramiento;
@@ -201,8 +210,11 @@ void numerosEnvolvente(const Valor& env) {
     const auto quien = [&] { return delHost(comun::_N("Cerramiento"), item(a, Fila::kNombre)); };
     comprobarLeidos(Registro::cerramiento, a, quien);
     // A row too short to hold it is the import's to refuse.
-    if (a.esSecuencia() && a.tamano() > Fila::kMasa)
-      comprobarLeido(quien, CerramientoConocido::clase(), "masaM2Conocida", a[Fila::kMasa]);
+    if (!a.esSecuencia() || a.tamano() < Fila::kPosiciones - 2) continue;
+    comprobarLeido(quien, CerramientoConocido::clase(), "masaM2Conocida", a[Fila::kMasa]);
+    const auto fin = [&](long posicion) -> const Valor& { return a[static_cast<long>(Fila::indice(posicion, a.tamano()))]; };
+    comprobarUOpaca(quien, a[Fila::kU], fin(Fila::kContacto));
+    comprobarDimensiones(quien, Cerramiento::clase(), fin(Fila::kLongitud), fin(Fila::kAltura), fin(Fila::kMultiplicador));
   }
   // Each attribute looked up where the previous opening had it, the next openings asked of memory ahead.
   std::vector<std::pair<tesk::AtributoHost, const CampoLeido*>> huecos;
@@ -210,20 +222,23 @@ void numerosEnvolvente(const Valor& env) {
     if (const motor::LugarHost& l = motor::lugarLeido(c.lectura); l.registro == Registro::hueco)
       huecos.emplace_back(tesk::AtributoHost(l.atributo), &c);
   tesk::AtributoHost descripcion("descripcion"), uVidrio(motor::lugarLeido(motor::kUVidrio).atributo),
-      porcentajeMarco(motor::lugarLeido(motor::kPorcentajeMarco).atributo);
+      porcentajeMarco(motor::lugarLeido(motor::kPorcentajeMarco).atributo), longitud("longitud"), altura("altura"),
+      multiplicador("multiplicador");
   const comun::Lista& listaHuecos = elementos(item(env, Listado::kHuecos));
   for (std::size_t i = 0; i < listaHuecos.size(); ++i) {
     tesk::anticiparObjetosHost(listaHuecos, i);
     const Valor& h = listaHuecos[i];
     if (!h.esObjetoHost()) continue;  // the rating reports it
     const auto valor = [&](tesk::AtributoHost& a) -> const Valor& {
+      static const Valor ninguno;
       const Valor* v = a.siLoTiene(h);
-      return v ? *v : ninguno();
+      return v ? *v : ninguno;
     };
     const auto quien = [&] { return delHost(comun::_N("Hueco"), valor(descripcion)); };
     for (auto& [atributoHost, c] : huecos)
       if (const Valor* v = atributoHost.siLoTiene(h)) comprobarLeido(quien, c->clase(), c->campo, *v);
     comprobarVidrioPorTipo(quien, valor(uVidrio), valor(porcentajeMarco));
+    comprobarDimensiones(quien, Hueco::clase(), valor(longitud), valor(altura), valor(multiplicador));
   }
   for (const Valor& p : elementos(item(env, Listado::kPuentesTermicos)))
     comprobarLeidos(Registro::puenteTermico, p, [&] {
@@ -350,6 +365,7 @@ void comprobarNumerosParaCalificar(const Tesk& puente) {
 
 void comprobarEdificioHost(const Tesk& puente) {
   comprobarNumerosParaCalificar(puente);
+  comprobarTextosHost(puente);
   try {
     // What the reading takes does not depend on the building's use.
     motor::comprobarEdificio({puente.datosGen, puente.datosEnvolvente, puente.datosInstalaciones, false});

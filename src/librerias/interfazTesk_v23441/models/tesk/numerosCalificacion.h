@@ -31,11 +31,13 @@ void comprobarNumerosParaCalificar(const Tesk& puente);
 // work (the add-on's import of the building, the rating's print, the exports), so that a file gets one
 // verdict and one wording from all of them: the numbers as above (each read as the add-on's import reads
 // it: a number or a text with "." as its decimal mark; "1,5", which the rating alone would take, and a
-// text that spells no number are refused naming the item and the field), then the rating's own reading
-// of the building without its balance (tesk::Calculos::motorCalificacion::comprobarEdificio: the
-// building's agreement with itself, an envelope with a wall, a roof or a floor), whose refusal is the
-// one the rating would give as an invalid case, led as Tesk::comprobarCalificado leads it. Throws
-// comun::ErrorComplemento.
+// text that spells no number are refused naming the item and the field), with an element's and an
+// opening's length, height and multiplier where the host gives them and an opaque element's U above
+// the least of any built but a party wall's; then the texts and pictures (textosHost.h); then the
+// rating's own reading of the building without its balance
+// (tesk::Calculos::motorCalificacion::comprobarEdificio: the building's agreement with itself, an
+// envelope with a wall, a roof or a floor), whose refusal is the one the rating would give as an invalid
+// case, led as Tesk::comprobarCalificado leads it. Throws comun::ErrorComplemento.
 void comprobarEdificioHost(const Tesk& puente);
 // The same of the host's open project, read into a bridge of its own as Tesk::importarDeAplicacion
 // reads it: what the commands that rate before they import (calificar, recorrido, the exports) run

@@ -379,6 +379,67 @@ TEST_F(ConjuntosConElHost, CalificacionYAhorros) {
   }
 }
 
+// A thermal-bridge entry needs every tick and the ψ of each ticked kind, no more: a data list that
+// ends after the last tick, that kind unticked, keeps its set (read, and rated by the host); one that
+// lacks a tick, or the ψ of a ticked kind, is refused by the host's rating and by the measure's reader,
+// each saying how many items it needs, and the set is set aside.
+TEST_F(ConjuntosConElHost, PuentesTermicosConLaListaQueTerminaTrasLaUltimaMarca) {
+  using D = tesk::filas::DatosPuentesMedida;
+  exportar();
+  const Valor enviado = p->tesk->listadoConjuntosMMUsuario[0];
+  const struct {
+    const char* caso;
+    std::size_t elementos;
+    bool ultimaMarcada;
+    std::size_t necesarios;  // 0 when the list is whole
+  } casos[] = {
+      {"termina tras la última marca, sin marcar", D::kPosicionesMarcas, false, 0},
+      {"la última marca marcada sin su valor", D::kPosicionesMarcas, true, D::kPosicionesMarcas + 1},
+      {"falta la última marca", D::kPosicionesMarcas - 1, false, D::kPosicionesMarcas},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const Valor h = enviado.copiaProfunda();
+    Valor entrada;
+    for (Valor& e : h.objetoHost().atributo("mejoras").elementosLista()[0].elementosLista()) {
+      if (e[0] != Valor("Puentes")) continue;
+      comun::Lista& datos = e.elementosLista()[2].elementosLista();
+      datos.resize(c.elementos);
+      const auto ultima = static_cast<std::size_t>(D::marca(D::kTipos - 1));
+      if (ultima < datos.size()) datos[ultima] = Valor(c.ultimaMarcada);
+      entrada = e;
+    }
+    ASSERT_TRUE(entrada.esSecuencia());
+    for (const auto& viejo : p->inversos<ConjuntoMedidaMejora>("conjuntos")) {
+      viejo->borrarMedidas();
+      viejo->delete_();
+    }
+    p->tesk->listadoConjuntosMMUsuario = L({h});
+    p->importarDeTeskConjuntos();
+    const auto conjuntos = p->inversos<ConjuntoMedidaMejora>("conjuntos");
+    if (!c.necesarios) {
+      EXPECT_TRUE(p->avisosConjuntos.empty()) << (p->avisosConjuntos.empty() ? "" : p->avisosConjuntos[0]);
+      ASSERT_EQ(conjuntos.size(), 1u);
+      EXPECT_NE(conjuntos[0]->resultados(), nullptr);
+      ASSERT_EQ(conjuntos[0]->listado_medidasMejora_PT().size(), 1u);
+      EXPECT_EQ(conjuntos[0]->listado_medidasMejora_PT()[0]->transmitanciaFachadaConForjado, Valor(0.45));
+      continue;
+    }
+    EXPECT_TRUE(conjuntos.empty());
+    ASSERT_EQ(p->avisosConjuntos.size(), 1u);
+    const std::string n = std::to_string(c.necesarios);
+    EXPECT_NE(p->avisosConjuntos[0].find("al menos " + n + " elementos"), std::string::npos) << p->avisosConjuntos[0];
+    auto medida = MedidaMejoraPT::crear();
+    medida->datosOriginalTesk = entrada;
+    try {
+      medida->importarDeTesk();
+      ADD_FAILURE() << "sin error";
+    } catch (const comun::ErrorComplemento& e) {
+      EXPECT_TRUE(std::string(e.what()).ends_with(", no " + n)) << e.what();
+    }
+  }
+}
+
 TEST_F(ConjuntosConElHost, UnConjuntoQueNoSeLeeSeGuardaAparte) {
   exportar();
   const Valor bueno = p->tesk->listadoConjuntosMMUsuario[0];

@@ -72,7 +72,7 @@ TEST_F(Cerramientos, CamposYRegistro) {
        {.nombre = "longitud", .tipo = TipoCampo::Float, .etiqueta = "Longitud [m]", .min = 0.0},
        {.nombre = "altura", .tipo = TipoCampo::Float, .etiqueta = "Altura [m]", .min = 0.0},
        {.nombre = "multiplicador", .tipo = TipoCampo::Float, .requerido = true, .porDefecto = Valor(1.0),
-        .etiqueta = "Superficie", .min = 0.0},
+        .etiqueta = "Multiplicador", .min = 0.0},
        {.nombre = "zona", .tipo = TipoCampo::ForeignKey, .destino = &Zona::clase(), .inverso = "cerramientos"},
        {.nombre = "enContactoCon", .tipo = TipoCampo::Choice, .requerido = true, .etiqueta = "En contacto con"},
        {.nombre = "CTE2020_cumpleHE1_ULimite", .tipo = TipoCampo::Boolean, .etiqueta = "Cumple HE1 - Ulímite"},

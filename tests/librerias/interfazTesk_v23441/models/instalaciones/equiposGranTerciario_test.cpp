@@ -54,7 +54,7 @@ private:
   ServiciosInstalacionesTesk original_;
 };
 
-std::vector<std::string> nombres(const std::vector<const Clase*>& clases) {
+std::vector<std::string> nombresDeClases(const std::vector<const Clase*>& clases) {
   std::vector<std::string> r;
   for (const Clase* c : clases) r.push_back(c->nombre());
   return r;
@@ -99,7 +99,7 @@ TEST_F(EquiposGranTerciario, ClasesOrdenModoYTipo) {
   for (const auto& c : tabla) {
     const auto e = c.crear();
     SCOPED_TRACE(e->nombreClase());
-    V orden = nombres(e->claseModelo().linearizacion());
+    V orden = nombresDeClases(e->claseModelo().linearizacion());
     EXPECT_EQ(orden.front(), e->nombreClase());
     EXPECT_EQ(V(orden.end() - 2, orden.end()), (V{"Instalacion", "Model"}));
     EXPECT_EQ(V(orden.begin() + 1, orden.end() - 2), c.orden);

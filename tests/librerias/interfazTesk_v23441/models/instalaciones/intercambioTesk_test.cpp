@@ -462,9 +462,19 @@ TEST_F(IntercambioInstalaciones, DepositosEnSusTresModos) {
   EXPECT_FALSE(sinDeposito->depositoAcumulacion());
   EXPECT_EQ(sinDeposito->exportarAAplicacionTesk()[8], Valor::lista({false}));
 
-  // A tank whose temperatures are not in order travels as [false].
-  const auto malo =
-      leer(generadorACSConDeposito(Valor::lista({true, "", "60", "60", "3.33", "Conocido"})), kACS);
+  // A tank whose temperatures are not in order, which the host's list could not take back, is refused
+  // where it is read; one made so in the model travels as [false].
+  try {
+    leer(generadorACSConDeposito(Valor::lista({true, "", "60", "60", "3.33", "Conocido"})), kACS);
+    ADD_FAILURE() << "leído";
+  } catch (const comun::ErrorComplemento& e) {
+    EXPECT_NE(std::string(e.what()).find("Caldera «Caldera de ACS», depósito [8]: Depósito de acumulación: La temperatura alta "
+                                         "(ºC) debe ser superior a la temperatura baja (ºC)"),
+              std::string::npos)
+        << e.what();
+  }
+  const auto malo = leer(generadorACSConDeposito(ejemploDeposito("Conocido")), kACS);
+  malo->depositoAcumulacion()->temperaturaBaja = malo->depositoAcumulacion()->temperaturaAlta;
   EXPECT_EQ(malo->exportarAAplicacionTesk()[8], Valor::lista({false}));
 }
 

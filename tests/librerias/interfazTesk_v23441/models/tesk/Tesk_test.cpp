@@ -23,7 +23,7 @@
 #include "tesk/muestra/viviendaD3.h"
 #include "tesk/ayudaPruebas.h"
 #include "tesk/proyectoEnBlanco.h"
-#include "../registrosModelo.h"
+#include "puenteConHost.h"
 
 namespace interfazTesk {
 namespace {
@@ -105,18 +105,8 @@ namespace {
 using comun::Lista;
 using comun::Valor;
 
-class PuenteConHost : public ::testing::Test {
+class PuenteConHost : public pruebas::PuenteConHostSimulado {
 protected:
-  void SetUp() override {
-    cargar();
-    tesk::application().reiniciar();
-    t = Tesk::crear();
-  }
-  void TearDown() override {
-    tesk::application().reiniciar();
-    t.reset();
-    interfazTesk::pruebas::vaciarRegistrosModelo();
-  }
   void abrirMuestra() {
     tesk::escribirArchivoTesk(carpeta / "casa.tesk", tesk::muestra::registrosViviendaD3());
     t->importarDeArchivo(carpeta / "casa.tesk");
@@ -124,7 +114,6 @@ protected:
   tesk::VentanaPrincipal& v() { return *tesk::application().main; }
 
   tesk::pruebas::CarpetaTemporal carpeta;
-  std::shared_ptr<Tesk> t;
 };
 
 TEST_F(PuenteConHost, VersionEnNumeroYPrograma) {
@@ -337,29 +326,11 @@ using comun::Lista;
 using comun::Valor;
 using Metodos = std::vector<std::string>;
 
-// What the rating's check of the host's numbers refuses; empty when it takes them.
-std::string rechazoParaCalificar(Tesk& t) {
-  try {
-    comprobarNumerosParaCalificar(t);
-  } catch (const comun::ErrorComplemento& e) {
-    return e.what();
-  }
-  return "";
-}
-
-class PuenteYVentana : public ::testing::Test {
+class PuenteYVentana : public pruebas::PuenteConHostSimulado {
 protected:
   void SetUp() override {
-    cargar();
-    tesk::application().reiniciar();
-    t = Tesk::crear();
-    const auto ruta = tesk::pruebas::rutaMuestra();
-    v().abrirArchivo(ruta);
-  }
-  void TearDown() override {
-    tesk::application().reiniciar();
-    t.reset();
-    interfazTesk::pruebas::vaciarRegistrosModelo();
+    PuenteConHostSimulado::SetUp();
+    v().abrirArchivo(tesk::pruebas::rutaMuestra());
   }
   tesk::VentanaPrincipal& v() { return *tesk::application().main; }
   // The process-wide position of the last call of `metodo` in a log.
@@ -369,7 +340,6 @@ protected:
     ADD_FAILURE() << "sin llamada a " << metodo;
     return 0;
   }
-  std::shared_ptr<Tesk> t;
 };
 
 TEST_F(PuenteYVentana, LeerElHostVivoTomaSusObjetosYConvierteLosNumeros) {
@@ -672,7 +642,7 @@ TEST_F(PuenteYVentana, ElRendimientoDeUnGeneradorTieneLosLimitesDeSuTipo) {
     caldera[3] = Valor(c.tipo);
     caldera[4] = Valor(c.combustible);
     ponerLeido(t->datosInstalaciones[4][0], motor::kRendimientoACS, Valor(comun::formato::textoFlotante(c.rendimiento)));
-    const std::string mensaje = rechazoParaCalificar(*t);
+    const std::string mensaje = pruebas::rechazo(comprobarNumerosParaCalificar, *t);
     if (!c.motivo) {
       EXPECT_EQ(mensaje, "");
       continue;
@@ -702,7 +672,7 @@ TEST_F(PuenteYVentana, UnGeneradorNoCubreMasQueSuZona) {
     for (Valor& z : t->datosEnvolvente.elementosLista()[3].elementosLista())
       tesk::ponerAtributo(z, motor::lugarLeido(motor::kSuperficieZona).atributo, Valor(c.zona));
     ponerLeido(t->datosInstalaciones[4][0], motor::kCoberturaCal, Valor(c.porcentaje));
-    const std::string mensaje = rechazoParaCalificar(*t);
+    const std::string mensaje = pruebas::rechazo(comprobarNumerosParaCalificar, *t);
     if (c.admitido) {
       EXPECT_EQ(mensaje, "");
       continue;
@@ -720,14 +690,6 @@ TEST_F(PuenteYVentana, UnGeneradorNoCubreMasQueSuZona) {
 // the share is named on its zone, and the area the row says it covers must be that share of its zone.
 TEST_F(PuenteYVentana, LaParteDeUnGeneradorEsDeSuZona) {
   namespace motor = tesk::Calculos::motorCalificacion;
-  const auto rechazo = [](Tesk& puente) -> std::string {
-    try {
-      comprobarEdificioHost(puente);
-    } catch (const comun::ErrorComplemento& e) {
-      return e.what();
-    }
-    return "";
-  };
   const struct {
     double porcentaje;
     const char* cubierta;  // the area the row gives
@@ -755,7 +717,7 @@ TEST_F(PuenteYVentana, LaParteDeUnGeneradorEsDeSuZona) {
     for (Valor& cobertura : caldera[5].elementosLista())
       if (cobertura[1] != Valor(""))
         cobertura = Valor::lista({Valor(c.cubierta), Valor(comun::formato::conDecimales(c.porcentaje, 2))});
-    const std::string mensaje = rechazo(*t);
+    const std::string mensaje = pruebas::rechazo(comprobarEdificioHost, *t);
     if (!c.motivo) {
       EXPECT_EQ(mensaje, "");
       continue;

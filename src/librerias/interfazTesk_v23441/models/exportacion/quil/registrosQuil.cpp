@@ -66,10 +66,13 @@ std::optional<std::string> guardaImagen(const Model& datos, const char* nombreCa
 
 void escribeDatosGenerales(const Model& datos, const Elemento& padre, EtQuil& et) {
   const Model& proyecto = proyectoDe(datos);
+  // The first cadastral reference: a building without one stops the export.
   const Elemento catastral = et.SubElement(padre, "CadastralReference");
-  ponerTextoDe(catastral, proyecto, "listadoReferenciasCatastrales", [&]() -> std::optional<std::string> {
-    const Valor lista = registro<DatosAdministrativos>(proyecto, "datosAdministrativos")->listadoReferenciasCatastrales;
-    if (!lista.esSecuencia() || lista.tamano() == 0) return std::nullopt;
+  const auto administrativos = registro<DatosAdministrativos>(proyecto, "datosAdministrativos");
+  ponerTextoDe(catastral, *administrativos, "listadoReferenciasCatastrales", [&]() -> std::optional<std::string> {
+    const Valor& lista = administrativos->listadoReferenciasCatastrales;
+    if (!lista.esSecuencia() || lista.tamano() == 0)
+      throw comun::ErrorComplemento(comun::traducido("no hay ninguna, y el documento Quil necesita al menos una"));
     return textoDe(lista.elementos().front());
   });
   hoja(padre, et, "City", proyecto, "localidad");

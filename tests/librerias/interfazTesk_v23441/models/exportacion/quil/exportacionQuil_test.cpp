@@ -7,6 +7,7 @@
 #include "librerias/interfazTesk_v23441/models/catalogo/Material.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/SistemaConstructivo.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosCertificador.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
@@ -96,11 +97,6 @@ TEST_F(EntornoProyectoQuil, DatosGeneralesSinValorOConValor) {
       {"altura sin valor", [](Proyecto& p) { comoModelo(p).asignar("alturaMediaLibre", Valor()); }, "NominalFloorToCeilingHeight",
        "None"},
       {"plantas entero", [](Proyecto& p) { comoModelo(p).asignar("numeroPlantas", Valor(3)); }, "NumberOfStories", "3"},
-      {"sin referencia catastral",
-       [](Proyecto& p) {
-         comoModelo(p).inversoUnico<DatosAdministrativos>("datosAdministrativos")->listadoReferenciasCatastrales = Valor::lista();
-       },
-       "CadastralReference", std::nullopt},
       {"ensayo hecho", [](Proyecto& p) { g(p)->blowerDoorTestCheck = Valor(true); }, "AirtightnessTest", "True"},
       {"q50 cero", [](Proyecto& p) { g(p)->blowerDoorTestQ50 = Valor(0.0); }, "BloowerDoorTestQ50", std::nullopt},
       {"q50", [](Proyecto& p) { g(p)->blowerDoorTestQ50 = Valor(5.5); }, "BloowerDoorTestQ50", "5.5"},
@@ -116,6 +112,31 @@ TEST_F(EntornoProyectoQuil, DatosGeneralesSinValorOConValor) {
     const xml::Elemento building = hijo(d.raiz(), "Building");
     ASSERT_EQ(building.hijos().size(), 19u);
     EXPECT_EQ(hijo(building, c.hoja).texto(), c.texto);
+  }
+}
+
+// A building without a cadastral reference (an empty list, or none) stops the export at the first leaf
+// of its general data, which stays empty: the document needs one.
+TEST_F(EntornoProyectoQuil, SinReferenciaCatastralLaExportacionSeDetiene) {
+  for (const Valor& referencias : {Valor::lista(), Valor()}) {
+    SCOPED_TRACE(referencias.repr());
+    const auto p = pruebas::proyectoDeEjemplo();
+    const auto administrativos = comoModelo(*p).inversoUnico<DatosAdministrativos>("datosAdministrativos");
+    administrativos->listadoReferenciasCatastrales = referencias;
+    xml::Documento d = quil::getRootXML();
+    quil::EtQuil et;
+    try {
+      quil::exportarAXML(comoModelo(*p), d.raiz(), et);
+      ADD_FAILURE() << "sin error";
+    } catch (const comun::ErrorComplemento& e) {
+      EXPECT_EQ(std::string(e.what()), lineaRechazoCampo(*administrativos, "listadoReferenciasCatastrales",
+                                                         "no hay ninguna, y el documento Quil necesita al menos una"));
+      EXPECT_NE(std::string(e.what()).find("Referencia catastral: "), std::string::npos) << e.what();
+    }
+    const xml::Elemento building = hijo(d.raiz(), "Building");
+    ASSERT_EQ(building.hijos().size(), 1u);
+    EXPECT_EQ(building.hijos()[0].tag(), "CadastralReference");
+    EXPECT_EQ(building.hijos()[0].texto(), std::nullopt);
   }
 }
 
