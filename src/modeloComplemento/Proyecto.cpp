@@ -277,6 +277,8 @@ void Proyecto::importarDeInterfazDeTesk() {
   proyectoInterfazTesk->importarDeTeskCasoBaseDatosAdicionales();
   // The host's measure sets are not read, but kept as they are, for every write-back to return.
   proyectoInterfazTesk->conservarConjuntosTesk();
+  // And every datum the certifier does not change through the add-on goes back as the host wrote it.
+  proyectoInterfazTesk->tomarDevolucion();
   const auto yo = std::static_pointer_cast<Proyecto>(shared_from_this());
   std::int64_t fachadas = 0, cubiertas = 0, forjados = 0;
   for (const auto& e : proyectoInterfazTesk->inversos<interfazTesk::Cerramiento>("cerramientos")) {

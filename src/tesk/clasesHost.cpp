@@ -51,6 +51,8 @@ Valor nuevoObjetoHost(std::string modulo, std::string clase,
   return Valor(std::move(o));
 }
 
+Valor copiaObjetoHost(const Valor& objeto) { return Valor(std::make_shared<comun::ObjetoHost>(objeto.objetoHost())); }
+
 void ponerAtributo(const Valor& objeto, std::string_view nombre, Valor valor) {
   objeto.objetoHost().atributos.asignar(Valor::bytes(std::string(nombre)), std::move(valor));
 }

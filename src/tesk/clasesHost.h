@@ -30,6 +30,10 @@ const comun::pickle::ClasesPermitidas& clasesHost();
 comun::Valor nuevoObjetoHost(std::string modulo, std::string clase,
                              std::initializer_list<std::pair<std::string_view, comun::Valor>> atributos = {});
 
+// A new host object of the same module, class and stream form, with the same attributes (their values
+// shared with the original's).
+comun::Valor copiaObjetoHost(const comun::Valor& objeto);
+
 // Attribute of a host object: set (a new name goes last) and read (a missing one throws).
 void ponerAtributo(const comun::Valor& objeto, std::string_view nombre, comun::Valor valor);
 const comun::Valor& atributo(const comun::Valor& objeto, std::string_view nombre);

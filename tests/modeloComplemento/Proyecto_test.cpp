@@ -484,6 +484,27 @@ TEST_F(RoadsDeGuardado, LosConjuntosDelHostSeQuedanYLosNivelesSeSustituyen) {
   conjuntosDelHostYNiveles(abierto, regenerado, true);
 }
 
+// Every number of the building in a form the host writes and the add-on's model holds otherwise, on both
+// samples: the save of the windows, with or without levels, writes each record back as the file holds
+// it (the general data as the host hands them, its panel's texts of the same numbers); only the sets,
+// their cost rows and the add-on's state are new.
+TEST_F(RoadsDeGuardado, LoQueElCertificadorNoCambiaVuelveComoLoEscribioElHost) {
+  for (const auto& muestra : {tesk::pruebas::rutaMuestra(), tesk::pruebas::rutaMuestra().parent_path() / "oficina_B4.tesk"}) {
+    SCOPED_TRACE(muestra.filename().string());
+    Registros abierto = tesk::leerArchivoTesk(muestra);
+    tesk::pruebas::edificioEnFormasDelHost(abierto);
+    const auto original = carpeta / "formasDelHost.tesk";
+    tesk::escribirArchivoTesk(original, abierto);
+    for (const bool generar : {false, true}) {
+      SCOPED_TRACE(generar ? "con niveles" : "sin generar");
+      guardar(original, carpeta / "guardado.tesk", generar);
+      const Registros escrito = tesk::leerArchivoTesk(carpeta / "guardado.tesk");
+      soloLoBuscado(abierto, escrito);
+      conjuntosDelHostYNiveles(abierto, escrito, generar);
+    }
+  }
+}
+
 // A state saved before the add-on listed its levels names none: the sets named as the generation
 // names them are taken as its levels (in either language), the others as the host's.
 TEST_F(RoadsDeGuardado, SinListaDeNivelesSeReconocenPorSuNombre) {

@@ -8,10 +8,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <cmath>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "comun/Diccionario.h"
 #include "comun/Valor.h"
+#include "comun/formato.h"
 #include "comun/jsonValor.h"
 
 namespace tesk::pruebas {
@@ -50,6 +54,41 @@ inline void escribirBytes(const std::filesystem::path& ruta, const std::string& 
 
 // Equal prints for values that hold the same kinds and contents.
 inline std::string huella(const comun::Valor& v) { return comun::aJsonLegible(v).dump() + " | " + v.repr(); }
+
+// `v` with every number below it in a form the host writes and the add-on's export would not: a float
+// of four decimals or more (moved by 0.0004 toward zero, so that no bound is crossed; one under 0.01
+// stays), a number text with two zeros more ("21.60" as "21.6000"). Host objects keep their attributes'
+// order.
+inline void enFormasDelHost(comun::Valor& v) {
+  if (v.esFlotante()) {
+    const double x = v.numero();
+    if (std::abs(x) >= 0.01) v = comun::Valor(x > 0 ? x - 0.0004 : x + 0.0004);
+  } else if (v.esCadena()) {
+    const std::string t(v.esTexto() ? std::string(v.texto()) : std::string(v.bytesCrudos()));
+    if (t.find('.') != std::string::npos && comun::formato::numeroHostFinito(v))
+      v = v.esTexto() ? comun::Valor(t + "00") : comun::Valor::bytes(t + "00");
+  } else if (v.esLista()) {
+    for (comun::Valor& x : v.elementosLista()) enFormasDelHost(x);
+  } else if (v.esTupla()) {
+    comun::Lista items = v.elementos();
+    for (comun::Valor& x : items) enFormasDelHost(x);
+    v = comun::Valor::tupla(std::move(items));
+  } else if (v.esObjetoHost()) {
+    comun::Diccionario& atributos = v.objetoHost().atributos;
+    for (std::size_t i = 0; i < atributos.tamano(); ++i) {
+      comun::Valor x = atributos.valor(i);
+      enFormasDelHost(x);
+      atributos.asignar(atributos.clave(i), std::move(x));
+    }
+  }
+}
+
+// A project file's records with every number of the building in the host's forms (enFormasDelHost):
+// its general data, envelope, installations and economic analysis (records 2, 3, 4 and 6), which every
+// save of them must give back unchanged.
+inline void edificioEnFormasDelHost(std::vector<comun::Valor>& registros) {
+  for (const std::size_t r : {2u, 3u, 4u, 6u}) enFormasDelHost(registros.at(r));
+}
 
 inline std::filesystem::path rutaMuestra() {
   return std::filesystem::path(ORVEL_DATA_DIR) / "muestra" / "vivienda_D3.tesk";

@@ -105,19 +105,32 @@ TEST_F(Programa, CalificaLaMuestraDeExtremoAExtremo) {
 }
 
 // The levels a generation saves back to the file are the host's sets: `calificar` rates each with
-// its investment; without --guardar the file is left as it was.
+// its investment; without --guardar the file is left as it was. The file's building holds its numbers
+// in forms the host writes and the add-on does not (four decimals, texts with more zeros): the save
+// gives them back, so the host rates the building as before and the report of the saved file finds its
+// plan current.
 TEST_F(Programa, LosNivelesGuardadosLosCalificaElHost) {
   const std::string entorno = std::string("TESK_DIRECTORIO='") + ORVEL_DIRECTORIO_TESK + "' ";
   const auto ruta = carpeta / "vivienda.tesk";
-  std::filesystem::copy_file(pruebas::rutaMuestra(), ruta);
+  std::vector<comun::Valor> registros = leerArchivoTesk(pruebas::rutaMuestra());
+  pruebas::edificioEnFormasDelHost(registros);
+  escribirArchivoTesk(ruta, registros);
+  const std::string leido = pruebas::leerBytes(ruta);
+  const auto lineaBase = [](const std::string& salida) {
+    const auto desde = salida.find("Energía primaria no renovable:");
+    return salida.substr(desde, salida.find('\n', desde) - desde);
+  };
+  const Salida antes = ejecutar("calificar " + entre(ruta), entorno);
+  ASSERT_EQ(antes.codigo, 0) << antes.errores;
   const Salida sinGuardar = ejecutar("escenarios " + entre(ruta), entorno);
   ASSERT_EQ(sinGuardar.codigo, 0) << sinGuardar.errores;
-  EXPECT_EQ(pruebas::leerBytes(ruta), pruebas::leerBytes(pruebas::rutaMuestra()));
+  EXPECT_EQ(pruebas::leerBytes(ruta), leido);
   const Salida guardado = ejecutar("escenarios " + entre(ruta) + " --guardar", entorno);
   ASSERT_EQ(guardado.codigo, 0) << guardado.errores;
   EXPECT_NE(guardado.salida.find("Proyecto guardado en "), std::string::npos) << guardado.salida;
   const Salida s = ejecutar("calificar " + entre(ruta), entorno);
   ASSERT_EQ(s.codigo, 0) << s.salida << s.errores;
+  EXPECT_EQ(lineaBase(s.salida), lineaBase(antes.salida));
   for (const char* nivel : {"Nivel 2", "Nivel 3"}) {
     const auto cabecera = s.salida.find(std::string("== Conjunto de medidas «") + nivel + "» ==");
     ASSERT_NE(cabecera, std::string::npos) << nivel << "\n" << s.salida;
@@ -126,6 +139,9 @@ TEST_F(Programa, LosNivelesGuardadosLosCalificaElHost) {
     EXPECT_NE(bloque.find("\nInversión "), std::string::npos) << bloque;
     EXPECT_EQ(bloque.find("No calificado"), std::string::npos) << bloque;
   }
+  const Salida informe = ejecutar("informe " + entre(ruta), entorno);
+  EXPECT_EQ(informe.codigo, 0) << informe.salida << informe.errores;
+  EXPECT_NE(informe.salida.find("Informe escrito en "), std::string::npos) << informe.salida;
 }
 
 // Sets the host cannot rate, before one it can: one whose cost row gives its insulation no investment
@@ -995,6 +1011,17 @@ TEST_F(UnVeredicto, UnaSuperficieCubiertaQueNoEsSuPorcentaje) {
   comprobar({[](auto& r) { caldera(r)[5].elementosLista()[0].elementosLista()[0] = comun::Valor("100.00"); },
              "El edificio no se puede calificar: Generador «Caldera mixta de gas», ACS, superficie cubierta: 100 m², y los 120 m² que sirve, al 100 %, son 120 m²",
              "The building cannot be rated: Generator «Caldera mixta de gas», DHW, area covered: 100 m², and the 120 m² it serves, at 100 %, make 120 m²"});
+}
+
+// An item of the file the add-on's export would leave out (a cell of a thermal bridge's row beyond
+// those it reads): no command takes the file, so that no save can lose it.
+TEST_F(UnVeredicto, UnaCeldaQueLaExportacionDejariaFuera) {
+  comprobar({[](auto& r) { puente(r).push_back(comun::Valor("extra")); },
+             "Puente térmico «Forjado intermedio norte» del host, posición 9: «extra» quedaría fuera del archivo al guardar; "
+             "el complemento no sabe devolver ese dato al host",
+             "Thermal bridge «Forjado intermedio norte» of the host, position 9: «extra» would be left out of the file on "
+             "saving; the add-on cannot write that datum back to the host"},
+            true);
 }
 
 TEST_F(UnVeredicto, UnaOrientacionQueNoEsDeSuLista) {

@@ -145,9 +145,10 @@ class Hueco : public modelosBase::Model {
   // The host object the opening's export writes: the stored one when it is of the estimated host
   // class (known objects derive from it), otherwise a new one of the kind's class.
   comun::Valor objetoAAplicacionTesk() const;
-  // Writes the attributes on the object (a known opening on an estimated object re-classes it first,
-  // and has the object compute its thermal properties).
-  void escribirEnAplicacionTesk(const comun::Valor& objeto, AtributosHost atributos) const;
+  // The object with the attributes written (a known opening on an estimated object re-classes it first,
+  // and has the object compute its thermal properties): a copy of it that takes them, or the object
+  // itself when they change nothing in it. An object read from the host is never written into.
+  comun::Valor escritoEnAplicacionTesk(const comun::Valor& objeto, AtributosHost atributos) const;
   // The opening's host object, written.
   comun::Valor exportarAAplicacionTesk();
 

@@ -398,17 +398,20 @@ Valor Hueco::objetoAAplicacionTesk() const {
       comun::traducidoCon("{}: su tipo no tiene clase de hueco en el host", {nombreMostrado(*this)}));
 }
 
-void Hueco::escribirEnAplicacionTesk(const Valor& objeto, AtributosHost atributos) const {
+Valor Hueco::escritoEnAplicacionTesk(const Valor& objeto, AtributosHost atributos) const {
   const bool conocido = tipo() == "Conocido";
-  if (conocido && objeto.objetoHost().clase != "HuecoConocidas") tesk::convertirEnHuecoConocidas(objeto);
-  for (auto& [nombreAtributo, valor] : atributos) tesk::ponerAtributo(objeto, nombreAtributo, std::move(valor));
-  if (conocido) tesk::calculoPropiedadesTermicas(objeto);
+  if (atributos.empty() && !conocido) return objeto;
+  const bool sinAtributos = atributos.empty();
+  const Valor escrito = tesk::copiaObjetoHost(objeto);
+  if (conocido && escrito.objetoHost().clase != "HuecoConocidas") tesk::convertirEnHuecoConocidas(escrito);
+  for (auto& [nombreAtributo, valor] : atributos) tesk::ponerAtributo(escrito, nombreAtributo, std::move(valor));
+  if (conocido) tesk::calculoPropiedadesTermicas(escrito);
+  return sinAtributos && comun::igualesEstrictos(escrito, objeto) ? objeto : escrito;
 }
 
 Valor Hueco::exportarAAplicacionTesk() {
   const Valor objeto = objetoAAplicacionTesk();
-  escribirEnAplicacionTesk(objeto, atributosCambiadosAAplicacionTesk(objeto));
-  return objeto;
+  return escritoEnAplicacionTesk(objeto, atributosCambiadosAAplicacionTesk(objeto));
 }
 
 }  // namespace interfazTesk

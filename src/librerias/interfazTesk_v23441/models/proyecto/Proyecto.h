@@ -550,7 +550,8 @@ class Proyecto : public InstalacionesAuxiliar {
   // --- The model into the bridge and the file (ProyectoExportacionTesk.cpp) ---
   // The bridge rebuilt from the model: base case, measure sets, economic analysis, report set-up and
   // extra information, with erroresExportacion renewed. The glass and frame library, the
-  // existing-building flag, the file name and the economic general section are kept. A step that
+  // existing-building flag, the file name and the economic general section are kept; what the
+  // certifier did not change goes back as the host wrote it (tomarDevolucion). A step that
   // throws leaves the bridge and erroresExportacion as they were. `avance`, when given, hears the
   // share done (0 to 100) after each step.
   void exportarAAplicacionTesk(const std::function<void(int porcentaje)>& avance = {});
@@ -561,6 +562,13 @@ class Proyecto : public InstalacionesAuxiliar {
   // datosEnvolvente[3]: the zones that pass their check; a sub-zone whose root is left out is left out
   // too and reported.
   void exportarAAplicacionTeskZonas();
+  // What the export writes in forms of its own, found on a project just imported while its bridge
+  // still holds what it read and kept in the bridge (Tesk::devolucion): the model exported once, what
+  // it wrote compared with what was read, the bridge's structures then put back as read. Every later
+  // export writes back as read what it still writes alike (models/proyecto/devolucionTesk.h). Nothing
+  // when the bridge holds something else or has it already. A building whose export would leave out an
+  // item the host wrote is refused (comun::ErrorComplemento naming the item).
+  void tomarDevolucion();
   // Full export, then the file written whole (through a temporary file; a failed write leaves the old
   // file). Gives what the export left out; the bridge's file name becomes the path written.
   std::vector<ErrorExportacion> saveArchivoTesk(const std::filesystem::path& rutaArchivo);

@@ -12,6 +12,7 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/rutas.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/devolucionTesk.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "tesk/clasesHost.h"
 #include "tesk/filas/analisisEconomico.h"
@@ -130,12 +131,15 @@ void Proyecto::exportarAAplicacionTesk(const std::function<void(int)>& avance) {
     exportarAAplicacionTeskDatosInforme();
     paso();
     exportarAAplicacionTeskInformacionExtra();
+    // What the certifier did not change goes back as the host wrote it.
+    if (puente.devolucion) ponerEstructurasEscritas(puente, puente.devolucion->aplicada(estructurasEscritas(puente)));
     paso();
   } catch (...) {
     antes.restaurar(puente);
     erroresExportacion = erroresAntes;
     throw;
   }
+  puente.comoSeLeyo = false;
 }
 
 void Proyecto::exportarAAplicacionTeskCasoBase(const std::function<void()>& avance) {
@@ -148,6 +152,30 @@ void Proyecto::exportarAAplicacionTeskCasoBase(const std::function<void()>& avan
   for (const auto& p : pasos) {
     p(*this);
     if (avance) avance();
+  }
+}
+
+void Proyecto::tomarDevolucion() {
+  Tesk& puente = *tesk.get();
+  if (!puente.comoSeLeyo || puente.devolucion) return;
+  const Valor leidas = estructurasLeidas(puente);
+  const Valor estructuras = estructurasEscritas(puente);
+  const Valor errores = erroresExportacion;
+  const auto devolver = [&] {
+    ponerEstructurasEscritas(puente, estructuras);
+    erroresExportacion = errores;
+    puente.comoSeLeyo = true;
+  };
+  try {
+    exportarAAplicacionTesk();
+    auto d = comun::Devolucion::entre(leidas, estructurasEscritas(puente), [&](const comun::RutaValor& ruta, const Valor& item) {
+      throw comun::ErrorComplemento(itemPerdido(leidas, ruta, item));
+    });
+    devolver();
+    puente.devolucion = std::make_shared<const comun::Devolucion>(std::move(d));
+  } catch (...) {
+    devolver();
+    throw;
   }
 }
 
@@ -167,14 +195,8 @@ void Proyecto::exportarYCalculoCalificacion() {
 std::shared_ptr<Proyecto> Proyecto::duplicar() const {
   const auto copia = Proyecto::crear();
   Tesk& puente = *copia->tesk.get();
-  CopiaPuente(*tesk.get()).restaurar(puente);
-  for (Valor* v : {&puente.version, &puente.datosAdmin, &puente.datosGen, &puente.datosEnvolvente,
-                   &puente.datosInstalaciones, &puente.listadoConjuntosMMUsuario, &puente.datosAnalisis,
-                   &puente.libreriaVidriosMarcos, &puente.datosSombras, &puente.nuevoListadoSombras,
-                   &puente.configuracionInforme, &puente.diccInformacionExtra, &puente.esEdificioExistente,
-                   &puente.listadoNombresSistemasConstrutivos, &puente.listadoComposicionesCerramientos,
-                   &puente.filename})
-    *v = v->copiaProfunda();
+  for (const auto campo : Tesk::estructurasEscritas()) puente.*campo = ((*tesk.get()).*campo).copiaProfunda();
+  puente.filename = tesk->filename;
   puente.zonas = tesk->zonas.copiaProfunda();
   try {
     copia->importarDeTeskCasoBaseDatosMinimosParaCalculo();

@@ -110,9 +110,8 @@ Valor Proyecto::getArrayAplicacionTeskHuecos() {
   }
   comun::Lista objetos;
   for (Paso& p : pasos) {
-    p.hueco->escribirEnAplicacionTesk(p.objeto, std::move(p.atributos));
     if (p.copia) p.hueco->datosOriginalTesk = p.objeto;
-    objetos.push_back(p.objeto);
+    objetos.push_back(p.hueco->escritoEnAplicacionTesk(p.objeto, std::move(p.atributos)));
   }
   for (Valor& e : errores) erroresExportacion.elementosLista().push_back(std::move(e));
   return Valor::lista(std::move(objetos));

@@ -80,6 +80,9 @@ void copiarPuente(const Tesk& de, Tesk& a) {
   a.zonas = de.zonas;
   a.programa = de.programa;
   a.datosEdificio = de.datosEdificio;
+  a.comoSeLeyo = de.comoSeLeyo;
+  a.datosGenDelHost = de.datosGenDelHost;
+  a.devolucion = de.devolucion;
 }
 
 // Runs `f`; a failure is rethrown as ErrorComplemento led by `que` (a Spanish source text, shown in
@@ -200,6 +203,7 @@ void Proyecto::importarDeTesk() {
   Importacion::ejecutar(*this, Alcance::completo, [&](Proyecto& n) {
     copiarPuente(puente, *n.tesk.get());
     Importacion::completo(n);
+    n.tomarDevolucion();
   });
 }
 
@@ -235,6 +239,7 @@ void Proyecto::importarDeAplicacionTesk() {
     n.tesk->importarDeAplicacion();
     n.tesk->calculoCalificacion();
     Importacion::completo(n);
+    n.tomarDevolucion();
   });
 }
 
@@ -266,6 +271,7 @@ void Proyecto::importarDeArchivoTesk(const std::filesystem::path& rutaArchivo) {
     n.tesk->importarDeArchivo(rutaArchivo);
     n.tesk->calculoCalificacion();
     Importacion::completo(n);
+    n.tomarDevolucion();
   });
 }
 

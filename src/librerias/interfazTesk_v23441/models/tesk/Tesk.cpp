@@ -52,6 +52,16 @@ const Clase& Tesk::clase() {
   return c;
 }
 
+const std::array<Valor Tesk::*, 15>& Tesk::estructurasEscritas() {
+  static const std::array<Valor Tesk::*, 15> e{
+      &Tesk::version,           &Tesk::datosAdmin,       &Tesk::datosGen,
+      &Tesk::datosEnvolvente,   &Tesk::datosInstalaciones, &Tesk::listadoConjuntosMMUsuario,
+      &Tesk::datosAnalisis,     &Tesk::libreriaVidriosMarcos, &Tesk::listadoComposicionesCerramientos,
+      &Tesk::datosSombras,      &Tesk::nuevoListadoSombras, &Tesk::configuracionInforme,
+      &Tesk::diccInformacionExtra, &Tesk::esEdificioExistente, &Tesk::listadoNombresSistemasConstrutivos};
+  return e;
+}
+
 std::shared_ptr<Tesk> Tesk::crear() {
   auto t = nuevo<Tesk>();
   t->ponerEnBlanco();
@@ -263,7 +273,8 @@ void Tesk::importarDeAplicacion() {
   auto& v = principal();
   version = Valor("TESKv" + v.version.str() + " " + comun::deCodigo(v.programa.bytesCrudos()));
   datosAdmin = v.panelDatosAdministrativos.cogerDatos();
-  datosGen = procesarDatosGeneralesTesk(v.panelDatosGenerales.cogerDatos());
+  const Valor delHost = v.panelDatosGenerales.cogerDatos();
+  datosGen = procesarDatosGeneralesTesk(delHost.esSecuencia() ? Valor::lista(delHost.elementos()) : delHost);
   datosEnvolvente = v.panelEnvolvente.cogerDatos();
   datosInstalaciones = v.panelInstalaciones.cogerDatos();
   listadoConjuntosMMUsuario = v.listadoConjuntosMMUsuario;
@@ -279,6 +290,13 @@ void Tesk::importarDeAplicacion() {
   filename = v.filename;
   if (const auto ausente = tesk::referenciaAusente(datosEnvolvente, listadoConjuntosMMUsuario, datosAnalisis))
     throw ErrorComplemento(*ausente);
+  marcarLeido(delHost);
+}
+
+void Tesk::marcarLeido(const Valor& datosGenerales) {
+  comoSeLeyo = true;
+  datosGenDelHost = datosGenerales;
+  devolucion.reset();
 }
 
 void Tesk::importarDeArchivo(const std::filesystem::path& ruta) {
@@ -312,6 +330,7 @@ void Tesk::importarDeFormatoPickle(const std::vector<Valor>& leidos, const std::
   diccInformacionExtra = r[R::kInformacionExtra];
   esEdificioExistente = r[R::kEsEdificioExistente];
   listadoNombresSistemasConstrutivos = nombres;
+  marcarLeido(Valor());
 }
 
 void Tesk::importarDeDatosEdificio(const std::shared_ptr<tesk::datosEdificio>& d, ArgumentosImportacion a) {
@@ -325,6 +344,10 @@ void Tesk::importarDeDatosEdificio(const std::shared_ptr<tesk::datosEdificio>& d
   listadoConjuntosMMUsuario = a.listadoConjuntosMM;
   datosAnalisis = a.datosAnalisisEconomico;
   zonas = d->subgrupos;
+  // A rating object is not what the host wrote: nothing to give back as it was.
+  comoSeLeyo = false;
+  datosGenDelHost = Valor();
+  devolucion.reset();
 }
 
 // ------------------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 // (saveTesk). Everything reaches the host through tesk::application().main and is handed over by
 // reference.
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "comun/Valor.h"
+#include "comun/devolucion.h"
 #include "librerias/interfazTesk_v23441/models/tesk/EnvolventeOpacaTesk.h"
 #include "librerias/interfazTesk_v23441/models/tesk/argumentosImportacion.h"
 #include "modelosBase/Model.h"
@@ -47,6 +49,22 @@ class Tesk : public modelosBase::Model {
   comun::Valor zonas, programa, versionArchivoGuardado;
   // The host calculation object of the last build; null before the first.
   std::shared_ptr<tesk::datosEdificio> datosEdificio;
+
+  // Whether the structures are still those the bridge was filled with: from each fill to the first
+  // export after it.
+  bool comoSeLeyo = false;
+  // The general data as the live host handed them, before their texts were read as numbers (none when
+  // the bridge was filled otherwise): what an export gives back for them.
+  comun::Valor datosGenDelHost;
+  // What the project's export writes in another form than the structures read: found while the bridge
+  // holds what it read, by the project that imports it (Proyecto::tomarDevolucion) or by the checked
+  // reading (comprobarDevolucion, models/proyecto/devolucionTesk.h), and used by every export after;
+  // null until then, and for a bridge not filled from the host.
+  mutable std::shared_ptr<const comun::Devolucion> devolucion;
+
+  // The structures the export writes, in the order of the project file's records (with the names of
+  // the construction systems, which the file does not hold, last).
+  static const std::array<comun::Valor Tesk::*, 15>& estructurasEscritas();
 
   // A new, empty bridge.
   static std::shared_ptr<Tesk> crear();
@@ -141,6 +159,11 @@ class Tesk : public modelosBase::Model {
   void cerrarPanelAnalisisEconomicoEnAplicacionTesk();
   void recalcularAnalisisEconomicoYActualizarPanel();
   void recalcularMMYActualizarPanel();
+
+private:
+  // After a fill: the structures are those read, and `datosGenerales` the general data as the host
+  // handed them when they differ from `datosGen` (else none).
+  void marcarLeido(const comun::Valor& datosGenerales);
 };
 
 }  // namespace interfazTesk

@@ -1,6 +1,5 @@
 #include "librerias/interfazTesk_v23441/models/tesk/diferenciasExportacion.h"
 
-#include <cmath>
 #include <optional>
 #include <regex>
 #include <string_view>
@@ -13,8 +12,8 @@
 namespace interfazTesk {
 namespace {
 
-// The pattern of the difference's path, from its start, and why; `mismoNumero`: a number the export
-// writes in another form, on purpose only while both sides spell the same number.
+// The pattern of the difference's path, from its start, and why; `mismoNumero`: a number the host
+// hands in another form, on purpose only while both sides spell the same number.
 struct Buscada {
   std::regex ruta;
   const char* motivo;
@@ -30,26 +29,23 @@ std::optional<double> numeroDeRepr(std::string_view repr) {
   return comun::formato::leerNumeroFinito(repr);
 }
 
-// Both sides of "<path>: a ≠ b" the same number, to the hundredth the host writes.
+// Both sides of "<path>: a ≠ b" the same number to the host's twelve significant digits (its "%s" of a
+// float, as its panel's texts show one).
 bool mismoNumero(const std::string& diferencia) {
   const auto dos = diferencia.find(": "), distinto = diferencia.find(" ≠ ");
   if (dos == std::string::npos || distinto == std::string::npos || distinto < dos) return false;
   const std::string_view texto(diferencia);
   const auto a = numeroDeRepr(texto.substr(dos + 2, distinto - dos - 2));
   const auto b = numeroDeRepr(texto.substr(distinto + std::string_view(" ≠ ").size()));
-  return a && b && std::abs(*a - *b) <= 0.005;
+  return a && b && comun::formato::textoFlotante(*a) == comun::formato::textoFlotante(*b);
 }
 
 const std::vector<Buscada>& buscadas() {
   static const std::vector<Buscada> b = [] {
     const std::tuple<const char*, const char*, bool> t[] = {
-        {R"(datosGen\[(6|7|8|9|16)\])", "superficie, altura, plantas, ACS y ventilación se escriben como textos del panel",
-         true},
-        {R"(configuracionInforme\[[56]\]\[)", "las fechas del informe se escriben con día y mes de dos cifras", false},
-        {R"(datosAnalisis\[3\])", "el análisis económico se escribe con su cuarto elemento vacío", false},
+        {R"(datosGen\[(6|7|8|9|16)\])",
+         "superficie, altura, plantas, ACS y ventilación se escriben como textos del panel", true},
         {R"(listadoConjuntosMMUsuario\[)", "cada conjunto de medidas leído se califica y guarda su calificación", false},
-        {R"(datosInstalaciones\[\d+\]\[\d+\]\[5\]\[[0-2]\]\[0\]:)",
-         "la superficie cubierta de un generador se escribe de su porcentaje, con dos decimales", true},
     };
     std::vector<Buscada> r;
     for (const auto& [ruta, motivo, numero] : t) r.push_back({std::regex(ruta), motivo, numero});

@@ -7,9 +7,10 @@
 namespace interfazTesk {
 
 // Why the export writes that difference ("<record>[i]…: a ≠ b", as the comparison gives it), or
-// null when it is none of the intended ones. A number the export writes in a form of its own (the
-// general data's panel texts, a generator's covered area) is one only while both sides spell the same
-// number to the hundredth: a changed datum is never on purpose.
+// null when it is none of the intended ones. What the certifier did not change goes back as the host
+// wrote it (Proyecto::tomarDevolucion), so what is left is what the host hands otherwise than its file
+// holds (the general data's panel texts, one only while both sides spell the same number to the host's
+// twelve significant digits: a changed datum is never on purpose) and the measure sets a whole import reads, which it rates.
 const char* motivoDiferenciaExportacion(const std::string& diferencia);
 
 }  // namespace interfazTesk

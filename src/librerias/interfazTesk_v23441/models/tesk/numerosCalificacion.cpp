@@ -23,6 +23,7 @@
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/devolucionTesk.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "librerias/interfazTesk_v23441/models/tesk/lecturaHost.h"
@@ -371,6 +372,7 @@ void comprobarEdificioHost(const Tesk& puente) {
   } catch (const motor::DatosNoValidos& e) {
     throw comun::ErrorComplemento(Tesk::noCalificable(e.what()));
   }
+  comprobarDevolucion(puente);
 }
 
 void comprobarEdificioAbierto() {

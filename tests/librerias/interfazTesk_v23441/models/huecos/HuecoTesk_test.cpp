@@ -113,7 +113,7 @@ TEST_F(HuecoTesk, CadaClaseIdaYVueltaAtributoAAtributo) {
     proyecto->exportarAAplicacionTeskHuecos();
     const Valor& lista = proyecto->tesk->datosEnvolvente[1];
     ASSERT_EQ(lista.tamano(), 1u);
-    EXPECT_TRUE(lista[0].mismoObjeto(c.objeto));  // updated in place
+    EXPECT_TRUE(comun::igualesEstrictos(c.objeto, original));  // written into a copy, the object read as it was
     std::vector<const char*> nombres(std::begin(leidos), std::end(leidos));
     for (const char* n : {"tipoVidrio", "tipoMarco", "UvidrioConocido", "GvidrioConocido", "UmarcoConocido"})
       if (original.objetoHost().atributos.contiene(Valor::bytes(n))) nombres.push_back(n);
@@ -132,13 +132,15 @@ TEST_F(HuecoTesk, CadaClaseIdaYVueltaAtributoAAtributo) {
   }
 }
 
-// The export writes only what changes: an attribute whose new value is exactly what the object
-// holds stays the object's own (lists included); one that differs, even only in its kind, is written.
+// The export writes only what changes, and never into the object read: an attribute whose new value is
+// exactly what the object holds stays the object's own (lists included), and an object none of whose
+// attributes changes is given back itself; one that differs, even only in its kind, is written into a
+// copy. The object read is the one the first export wrote, as the host holds it after a save.
 TEST_F(HuecoTesk, SoloSeEscribeLoQueCambia) {
   const struct {
     const char* nombre;
-    const char* atributo;  // null: the object as the first export left it
-    Valor enHost;          // what the host holds there before the second export
+    const char* atributo;  // null: the object as the first export wrote it
+    Valor enHost;          // what the host holds there instead
     bool gemelo;           // equal to the export's value by the runtime's ==, of another kind
   } casos[] = {
       {"sin cambios", nullptr, Valor(), false},
@@ -155,20 +157,26 @@ TEST_F(HuecoTesk, SoloSeEscribeLoQueCambia) {
                             {"UmarcoConocido", Valor("3.2")}});
     const auto h = importarUno(o);
     proyecto->exportarAAplicacionTeskHuecos();
-    const comun::Diccionario escritos = o.objetoHost().atributos;  // values shared, not copied
+    const Valor leido = proyecto->tesk->datosEnvolvente[1][0];
+    const comun::Diccionario escritos = leido.objetoHost().atributos;  // values shared, not copied
     if (c.atributo) {
       const Valor& escrito = escritos.en(Valor::bytes(c.atributo));
       ASSERT_EQ(c.gemelo, c.enHost == escrito && !comun::igualesEstrictos(c.enHost, escrito)) << escrito.repr();
-      tesk::ponerAtributo(o, c.atributo, c.enHost);
+      tesk::ponerAtributo(leido, c.atributo, c.enHost);
     }
+    h->datosOriginalTesk = leido;
+    const Valor antes = leido.copiaProfunda();
     proyecto->exportarAAplicacionTeskHuecos();
-    const comun::Diccionario& ahora = o.objetoHost().atributos;
-    ASSERT_EQ(ahora.tamano(), escritos.tamano());
+    EXPECT_TRUE(comun::igualesEstrictos(leido, antes));
+    const Valor ahora = proyecto->tesk->datosEnvolvente[1][0];
+    EXPECT_EQ(ahora.mismoObjeto(leido), c.atributo == nullptr);
+    const comun::Diccionario& atributos = ahora.objetoHost().atributos;
+    ASSERT_EQ(atributos.tamano(), escritos.tamano());
     for (std::size_t i = 0; i < escritos.tamano(); ++i) {
       const Valor& clave = escritos.clave(i);
       const Valor& valor = escritos.valor(i);
-      EXPECT_TRUE(comun::igualesEstrictos(ahora.clave(i), clave));
-      const Valor& actual = ahora.valor(i);
+      EXPECT_TRUE(comun::igualesEstrictos(atributos.clave(i), clave));
+      const Valor& actual = atributos.valor(i);
       EXPECT_TRUE(comun::igualesEstrictos(actual, valor)) << clave.repr() << ": " << actual.repr();
       if (valor.esLista() && !(c.atributo && clave == Valor(c.atributo))) {
         EXPECT_TRUE(actual.mismoObjeto(valor)) << clave.repr();
@@ -214,14 +222,18 @@ TEST_F(HuecoTesk, ElTipoYElMarcoEligenLaClase) {
 }
 
 // A known object keeps what the add-on does not manage and computes its overall U.
-TEST_F(HuecoTesk, ElObjetoConocidoSeActualizaYCalculaSuU) {
+// A known opening's object as written keeps what only the host holds and computes its U; the object
+// read keeps its own.
+TEST_F(HuecoTesk, ElObjetoConocidoEscritoCalculaSuU) {
   const Valor o = objeto("HuecoConocidas", "25.0",
                          {{"UvidrioConocido", Valor("2.0")}, {"GvidrioConocido", Valor("0.6")},
-                          {"UmarcoConocido", Valor("4.0")}, {"propioDelHost", Valor("x")}});
+                          {"UmarcoConocido", Valor("4.0")}, {"propioDelHost", Valor("x")}, {"UHueco", Valor(9.0)}});
   importarUno(o);
   proyecto->exportarAAplicacionTeskHuecos();
-  EXPECT_EQ(tesk::atributo(o, "propioDelHost"), Valor("x"));
-  EXPECT_DOUBLE_EQ(tesk::atributo(o, "UHueco").numero(), 0.75 * 2.0 + 0.25 * 4.0);
+  const Valor& escrito = proyecto->tesk->datosEnvolvente[1][0];
+  EXPECT_EQ(tesk::atributo(escrito, "propioDelHost"), Valor("x"));
+  EXPECT_DOUBLE_EQ(tesk::atributo(escrito, "UHueco").numero(), 0.75 * 2.0 + 0.25 * 4.0);
+  EXPECT_EQ(tesk::atributo(o, "UHueco"), Valor(9.0));
 }
 
 TEST_F(HuecoTesk, LaListaDeProteccionSolarSeLee) {
@@ -400,7 +412,7 @@ TEST_F(HuecoTesk, UnFalloAMitadDeListaNoCambiaNada) {
 }
 
 // A copy sharing its source's host object gets its own; a known opening on an estimated object
-// re-classes it in place.
+// re-classes the object it writes, never the one read.
 TEST_F(HuecoTesk, UnObjetoCompartidoSeCopiaYUnConocidoReclasifica) {
   const Valor puerta = objeto("HuecoEstimadas", "100", {{"tipoVidrio", Valor("")}, {"tipoMarco", Valor("PVC")}});
   const auto h = importarUno(puerta);
@@ -410,16 +422,18 @@ TEST_F(HuecoTesk, UnObjetoCompartidoSeCopiaYUnConocidoReclasifica) {
   conocido->importarDimensiones(Valor(1.0), Valor(2.0), Valor(1.0));
   conocido->permeabilidad = 27.0;
   conocido->absortividad = 0.7;
+  const Valor leida = puerta.copiaProfunda();
   proyecto->exportarAAplicacionTeskHuecos();
   const Valor& lista = proyecto->tesk->datosEnvolvente[1];
   ASSERT_EQ(lista.tamano(), 2u);
-  EXPECT_TRUE(lista[0].mismoObjeto(puerta));
-  EXPECT_FALSE(lista[1].mismoObjeto(puerta));
-  EXPECT_EQ(puerta.objetoHost().clase, "HuecoEstimadas");
+  EXPECT_FALSE(lista[0].mismoObjeto(lista[1]));
+  EXPECT_TRUE(comun::igualesEstrictos(puerta, leida));
   EXPECT_EQ(lista[1].objetoHost().clase, "HuecoConocidas");
   EXPECT_EQ(tesk::atributo(lista[1], "__tipo__"), Valor("HuecoConocidas"));
   EXPECT_EQ(tesk::atributo(lista[1], "descripcion"), Valor("Copia"));
-  EXPECT_TRUE(conocido->datosOriginalTesk.mismoObjeto(lista[1]));
+  // The second opening of the shared object holds a copy of its own as what it read.
+  EXPECT_FALSE(conocido->datosOriginalTesk.mismoObjeto(puerta));
+  EXPECT_TRUE(comun::igualesEstrictos(conocido->datosOriginalTesk, leida));
 }
 
 TEST_F(HuecoTesk, UnHuecoIncorrectoVaAErroresYNoAlHost) {

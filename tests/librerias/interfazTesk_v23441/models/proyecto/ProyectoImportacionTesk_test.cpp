@@ -16,19 +16,25 @@
 #include "comun/comparacionEstricta.h"
 #include "comun/formato.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
+#include "librerias/interfazTesk_v23441/models/objetosDelModulo.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/devolucionTesk.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "librerias/interfazTesk_v23441/models/tesk/numerosCalificacion.h"
 #include "tesk/MedidasDeMejora/objetoGrupoMejoras.h"
 #include "tesk/aplicacion.h"
 #include "tesk/archivoTesk.h"
 #include "tesk/ayudaPruebas.h"
 #include "tesk/clasesHost.h"
 #include "tesk/comparacionRegistros.h"
+#include "tesk/filas/envolvente.h"
+#include "tesk/filas/puenteTermico.h"
 #include "tesk/proyectoEnBlanco.h"
 #include "entornoImportacion.h"
 
@@ -56,17 +62,10 @@ std::size_t registrados() {
 
 bool contiene(const std::string& texto, const std::string& parte) { return texto.find(parte) != std::string::npos; }
 
-// The differences between the sample and its saved copy that the export means to make, with why.
+// The differences between the sample and its saved copy that the export means to make, with why: the
+// rest goes back as the file holds it.
 const std::vector<std::pair<std::string, const char*>>& diferenciasBuscadas() {
   static const std::vector<std::pair<std::string, const char*>> d{
-      {"datosGen[6]", "area, height, storeys, hot water and ventilation go out as the panel's texts"},
-      {"datosGen[7]", ""},
-      {"datosGen[8]", ""},
-      {"datosGen[9]", ""},
-      {"datosGen[16]", ""},
-      {"configuracionInforme[5][", "report and visit dates go out with two-digit day and month"},
-      {"configuracionInforme[6][", ""},
-      {"datosAnalisis[3]", "the economic analysis is written with its fourth, empty item"},
       {"listadoConjuntosMMUsuario[0].grupoMedidasMejora[", "a measure set read is rated and keeps its rating"},
   };
   return d;
@@ -127,7 +126,7 @@ TEST_F(ImportacionProyecto, LaMuestraVaYVuelve) {
     EXPECT_EQ(noBuscadas(tesk::diferenciasRegistros(original, copia)), std::vector<std::string>{});
 
     // The saved file read into another project and saved again: the same file, but the measure set's
-    // rating, made again on the exported building (whose general data now hold the panel's texts).
+    // rating, made again.
     const auto q = Proyecto::crear();
     q->importarDeArchivoTesk(guardada);
     EXPECT_EQ(recuento(*q), recuento(*p));
@@ -188,6 +187,79 @@ TEST_F(ImportacionProyecto, LoQueNingunElementoUsaVuelveEnSuSitio) {
     EXPECT_EQ(noBuscadas(tesk::diferenciasRegistros(original, guardado)), std::vector<std::string>{});
     de = carpeta / a;
   }
+}
+
+// Every number of the building read in a form the host writes and the model holds otherwise (a float of
+// four decimals, a number text with more zeros), on both samples: the bridge the project rates holds
+// exactly what was read; saved without a change, each record is the file's but for the sets the import
+// rates; a datum changed in the model is written and its neighbours stay as read, also beside an element
+// taken out.
+TEST_F(ImportacionProyecto, LoQueNoCambiaVuelveComoLoEscribioElHost) {
+  using L = tesk::filas::ListadoEnvolvente;
+  constexpr std::size_t kGenerales = 2, kEnvolvente = 3, kInstalaciones = 4, kAnalisis = 6;
+  for (const auto& muestra : {tesk::pruebas::rutaMuestra(), tesk::pruebas::rutaMuestra().parent_path() / "oficina_B4.tesk"}) {
+    SCOPED_TRACE(muestra.filename().string());
+    std::vector<Valor> leidos = tesk::leerArchivoTesk(muestra);
+    tesk::pruebas::edificioEnFormasDelHost(leidos);
+    const auto ruta = carpeta / "formasDelHost.tesk";
+    tesk::escribirArchivoTesk(ruta, leidos);
+    pruebas::vaciarRegistrosModelo();
+    cargar();
+    p = Proyecto::crear();
+    p->importarDeArchivoTesk(ruta);
+    const Tesk& puente = *p->tesk.get();
+    for (const auto& [registro, estructura] : {std::pair{kGenerales, &puente.datosGen}, {kEnvolvente, &puente.datosEnvolvente},
+                                               {kInstalaciones, &puente.datosInstalaciones}, {kAnalisis, &puente.datosAnalisis}})
+      EXPECT_TRUE(comun::igualesEstrictos(*estructura, leidos[registro])) << registro;
+
+    p->saveArchivoTesk(carpeta / "igual.tesk");
+    EXPECT_EQ(noBuscadas(tesk::diferenciasRegistros(leidos, tesk::leerArchivoTesk(carpeta / "igual.tesk"))),
+              std::vector<std::string>{});
+
+    // The first bridge's linear transmittance changed, the last opening taken out.
+    const auto puentes = p->inversos<PuenteTermico>("puentesTermicos");
+    ASSERT_FALSE(puentes.empty());
+    puentes.front()->transmitanciaTermicaLineal = Valor(0.5);
+    p->inversos<Hueco>("huecos").back()->delete_();
+    p->saveArchivoTesk(carpeta / "cambiado.tesk");
+    std::vector<Valor> esperados = leidos;
+    esperados[kEnvolvente] = leidos[kEnvolvente].copiaProfunda();
+    comun::Lista& envolvente = esperados[kEnvolvente].elementosLista();
+    envolvente[L::kHuecos].elementosLista().pop_back();
+    const std::vector<Valor> cambiado = tesk::leerArchivoTesk(carpeta / "cambiado.tesk");
+    const Valor& psi = cambiado[kEnvolvente][L::kPuentesTermicos][0][tesk::filas::PuenteTermico::kPsi];
+    EXPECT_EQ(comun::formato::numeroHostFinito(psi), 0.5) << psi.repr();
+    envolvente[L::kPuentesTermicos].elementosLista()[0].elementosLista()[tesk::filas::PuenteTermico::kPsi] = psi;
+    EXPECT_EQ(noBuscadas(tesk::diferenciasRegistros(esperados, cambiado)), std::vector<std::string>{});
+  }
+}
+
+// The checked reading finds what the export writes in other forms on a project of its own: the bridge
+// it checks keeps every structure as read and what it found, for the project that imports from it; the
+// registries hold what they held, the copy's project and all it made gone, after a refusal too.
+TEST_F(ImportacionProyecto, LaLecturaComprobadaNoTocaElPuente) {
+  std::vector<Valor> leidos = tesk::leerArchivoTesk(tesk::pruebas::rutaMuestra());
+  tesk::pruebas::edificioEnFormasDelHost(leidos);
+  const auto ruta = carpeta / "formasDelHost.tesk";
+  tesk::escribirArchivoTesk(ruta, leidos);
+  const auto puente = Tesk::crear();
+  puente->importarDeArchivo(ruta);
+  const Valor antes = estructurasEscritas(*puente).copiaProfunda();
+  const std::size_t objetos = objetosRegistrados().size();
+  comprobarEdificioHost(*puente);
+  EXPECT_TRUE(comun::igualesEstrictos(estructurasEscritas(*puente), antes));
+  EXPECT_EQ(objetosRegistrados().size(), objetos);
+  ASSERT_TRUE(puente->devolucion);
+  EXPECT_FALSE(puente->devolucion->vacia());
+
+  leidos[3][tesk::filas::ListadoEnvolvente::kPuentesTermicos][0].elementosLista().push_back(Valor("extra"));
+  tesk::escribirArchivoTesk(ruta, leidos);
+  const auto otro = Tesk::crear();
+  otro->importarDeArchivo(ruta);
+  const std::size_t conOtro = objetosRegistrados().size();
+  EXPECT_THROW(comprobarEdificioHost(*otro), comun::ErrorComplemento);
+  EXPECT_EQ(objetosRegistrados().size(), conOtro);
+  EXPECT_FALSE(otro->devolucion);
 }
 
 TEST_F(ImportacionProyecto, ImportarDosVecesReemplaza) {

@@ -878,20 +878,23 @@ TEST_F(PuenteYVentana, CerrarLosPanelesBajoDemanda) {
 namespace interfazTesk {
 namespace {
 
-// A number the export writes in its own form is a difference on purpose only while it is the same
-// number: a datum the export changed makes the files differ.
+// What the export gives back as the host wrote it is never a difference on purpose; the general data the
+// host hands as its panel's texts are one only while they spell the same number to the host's twelve
+// significant digits, so a datum changed or rounded makes the files differ.
 TEST(DiferenciasExportacion, UnNumeroCambiadoNoEsUnaDiferenciaBuscada) {
   const struct {
     const char* diferencia;
     bool buscada;
   } casos[] = {
-      {"datosInstalaciones[4][0][5][0][0]: 120.0 ≠ u'120.00'", true},
-      {"datosInstalaciones[4][0][5][0][0]: '120.00' ≠ u'120.00'", true},
-      {"datosInstalaciones[4][0][5][0][0]: '120.00' ≠ u'130.00'", false},
-      {"datosInstalaciones[4][0][5][1][0]: '' ≠ u'60.00'", false},
+      {"datosGen[6]: 120.5 ≠ u'120.5'", true},
+      {"datosGen[16]: 0.7996000000000001 ≠ u'0.7996'", true},
       {"datosGen[6]: '120,5' ≠ 120.5", true},
       {"datosGen[6]: '120,5' ≠ 130.5", false},
-      {"configuracionInforme[5][0]: '1/2/2024' ≠ u'01/02/2024'", true},
+      {"datosGen[6]: 120.125 ≠ u'120.13'", false},
+      {"datosInstalaciones[4][0][5][0][0]: 120.0 ≠ u'120.00'", false},
+      {"configuracionInforme[5][0]: '1/2/2024' ≠ u'01/02/2024'", false},
+      {"datosAnalisis[3]: (falta) ≠ None", false},
+      {"listadoConjuntosMMUsuario[0].grupoMedidasMejora['datosNuevoEdificio']: (falta) ≠ <datosEdificio>", true},
   };
   for (const auto& c : casos) EXPECT_EQ(motivoDiferenciaExportacion(c.diferencia) != nullptr, c.buscada) << c.diferencia;
 }

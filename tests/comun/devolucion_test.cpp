@@ -1,0 +1,153 @@
+// What a writer writes in forms of its own goes back as it was read; what changed stands.
+
+#include "comun/devolucion.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "comun/Diccionario.h"
+#include "comun/ErrorComplemento.h"
+
+namespace comun {
+namespace {
+
+Valor host(const char* clase, std::initializer_list<std::pair<const char*, Valor>> atributos) {
+  auto o = std::make_shared<ObjetoHost>();
+  o->modulo = "m";
+  o->clase = clase;
+  for (const auto& [nombre, valor] : atributos) o->atributos.asignar(Valor::bytes(nombre), valor);
+  return Valor(std::move(o));
+}
+
+// A row as a reader holds it: a name, a number and a text.
+Valor fila(const char* nombre, Valor numero, Valor texto = Valor("a")) { return Valor::lista({Valor(nombre), numero, texto}); }
+
+Devolucion sinPerdidos(const Valor& leido, const Valor& escrito) {
+  return Devolucion::entre(leido, escrito, [](const RutaValor& r, const Valor&) {
+    ADD_FAILURE() << "perdido en " << r.texto("raíz");
+  });
+}
+
+// Each case: what was read, what the writer writes of it unchanged, what it writes after a change (or
+// nothing changed: the same), and what must be written then.
+TEST(Devolucion, LoQueNoCambiaVuelveComoSeLeyoYLoQueCambiaSeEscribe) {
+  const struct {
+    const char* que;
+    Valor leido, escrito, nuevo, esperado;
+  } casos[] = {
+      {"un número con tres decimales, escrito con dos", fila("techo", 0.455), fila("techo", 0.46), fila("techo", 0.46),
+       fila("techo", 0.455)},
+      {"el mismo, cambiado", fila("techo", 0.455), fila("techo", 0.46), fila("techo", 0.30), fila("techo", 0.30)},
+      {"otro dato de la fila cambiado: el número vuelve", fila("techo", 0.455), fila("techo", 0.46),
+       fila("techo", 0.46, Valor("b")), fila("techo", 0.455, Valor("b"))},
+      {"un entero escrito como flotante", fila("x", 1), fila("x", 1.0), fila("x", 1.0), fila("x", 1)},
+      {"un texto en bytes escrito en Unicode", fila("x", 1, Valor::bytes("Sux")), fila("x", 1, Valor("Sur")),
+       fila("x", 1, Valor("Sur")), fila("x", 1, Valor::bytes("Sux"))},
+      {"un texto que el escritor borra", fila("x", 1, Valor("1,5")), fila("x", 1, Valor("")), fila("x", 1, Valor("")),
+       fila("x", 1, Valor("1,5"))},
+      {"una tupla", Valor::tupla({1, Valor("a")}), Valor::tupla({1.0, Valor("a")}), Valor::tupla({1.0, Valor("a")}),
+       Valor::tupla({1, Valor("a")})},
+      {"un elemento que el escritor añade al final se quita", Valor::lista({1, 2}), Valor::lista({1, 2, Valor()}),
+       Valor::lista({1, 2, Valor()}), Valor::lista({1, 2})},
+      {"y se queda si cambió", Valor::lista({1, 2}), Valor::lista({1, 2, Valor()}), Valor::lista({1, 2, 7}),
+       Valor::lista({1, 2, 7})},
+      {"un elemento añadido al final de secciones reescritas",
+       Valor::tupla({Valor::lista({1, Valor::lista({Valor("0.080")}), Valor::lista({fila("a", 1.455)})})}),
+       Valor::tupla({Valor::lista({1, Valor::lista({Valor("0.08")}), Valor::lista({fila("a", 1.46)}), Valor()})}),
+       Valor::tupla({Valor::lista({1, Valor::lista({Valor("0.08")}), Valor::lista({fila("a", 1.46), fila("b", 2)}), Valor()})}),
+       Valor::tupla({Valor::lista({1, Valor::lista({Valor("0.080")}), Valor::lista({fila("a", 1.455), fila("b", 2)})})})},
+      {"un atributo que el escritor no escribe vuelve en su sitio",
+       host("H", {{"a", Valor(1)}, {"propio", Valor("host")}, {"b", Valor(2)}}), host("H", {{"a", Valor(1)}, {"b", Valor(2)}}),
+       host("H", {{"a", Valor(5)}, {"b", Valor(2)}}), host("H", {{"a", Valor(5)}, {"propio", Valor("host")}, {"b", Valor(2)}})},
+      {"un atributo que el escritor añade se quita", host("H", {{"a", Valor(1)}}),
+       host("H", {{"a", Valor(1)}, {"calculado", Valor(3.0)}}), host("H", {{"a", Valor(1)}, {"calculado", Valor(3.0)}}),
+       host("H", {{"a", Valor(1)}})},
+      {"los atributos en el orden leído", host("H", {{"a", Valor(1)}, {"b", Valor(2)}}),
+       host("H", {{"b", Valor(2)}, {"a", Valor(1)}}), host("H", {{"b", Valor(2)}, {"a", Valor(1)}}),
+       host("H", {{"a", Valor(1)}, {"b", Valor(2)}})},
+      {"un objeto de otra clase", Valor::lista({host("Estimado", {{"u", Valor(2)}})}),
+       Valor::lista({host("Conocido", {{"u", Valor(2)}})}), Valor::lista({host("Conocido", {{"u", Valor(2)}})}),
+       Valor::lista({host("Estimado", {{"u", Valor(2)}})})},
+      {"una clave de diccionario que el escritor añade queda",
+       Valor::diccionario({{Valor("host"), Valor::bytes("t")}}),
+       Valor::diccionario({{Valor("host"), Valor("t")}}),
+       Valor::diccionario({{Valor("host"), Valor("t")}, {Valor("complemento"), Valor("estado")}}),
+       Valor::diccionario({{Valor("host"), Valor::bytes("t")}, {Valor("complemento"), Valor("estado")}})},
+  };
+  for (const auto& c : casos) {
+    const Devolucion d = sinPerdidos(c.leido, c.escrito);
+    EXPECT_FALSE(d.vacia()) << c.que;
+    const Valor antes = c.nuevo.copiaProfunda();
+    const Valor r = d.aplicada(c.nuevo);
+    EXPECT_TRUE(igualesEstrictos(r, c.esperado)) << c.que << ": " << r.repr();
+    EXPECT_TRUE(igualesEstrictos(c.nuevo, antes)) << c.que << ": lo escrito no cambia";
+    // The order of a host object's attributes, which the strict comparison leaves aside.
+    if (r.esObjetoHost()) {
+      for (std::size_t i = 0; i < c.esperado.objetoHost().atributos.tamano(); ++i)
+        EXPECT_EQ(r.objetoHost().atributos.clave(i), c.esperado.objetoHost().atributos.clave(i)) << c.que;
+    }
+  }
+  const Valor igual = Valor::lista({fila("a", 1.5), Valor::diccionario({{Valor("k"), Valor::bytes("v")}})});
+  EXPECT_TRUE(sinPerdidos(igual, igual.copiaProfunda()).vacia());
+}
+
+// Rows taken out and put in below the top level (a record of fixed places): each departure follows its
+// row, found by the rows that did not change, and goes to no other.
+TEST(Devolucion, CadaDatoSigueASuElemento) {
+  const auto registro = [](Valor filas) { return Valor::tupla({Valor("version"), std::move(filas)}); };
+  const Valor leido = registro(Valor::lista({fila("techo", 0.455), fila("muro", 1.35), fila("suelo", 0.375)}));
+  const Valor escrito = registro(Valor::lista({fila("techo", 0.46), fila("muro", 1.35), fila("suelo", 0.38)}));
+  const Devolucion d = sinPerdidos(leido, escrito);
+  const struct {
+    const char* que;
+    Valor nuevo, esperado;
+  } casos[] = {
+      {"una fila nueva delante, la última quitada: la nueva conserva su número",
+       registro(Valor::lista({fila("nuevo", 0.46), fila("techo", 0.46), fila("muro", 1.35)})),
+       registro(Valor::lista({fila("nuevo", 0.46), fila("techo", 0.455), fila("muro", 1.35)}))},
+      {"la primera quitada y una nueva al final", registro(Valor::lista({fila("muro", 1.35), fila("suelo", 0.38), fila("nuevo", 0.46)})),
+       registro(Valor::lista({fila("muro", 1.35), fila("suelo", 0.375), fila("nuevo", 0.46)}))},
+      {"el techo cambiado en otro dato, en su sitio entre las que no cambian",
+       registro(Valor::lista({fila("techo", 0.46, Valor("b")), fila("muro", 1.35), fila("suelo", 0.38), fila("nuevo", 0.46)})),
+       registro(Valor::lista({fila("techo", 0.455, Valor("b")), fila("muro", 1.35), fila("suelo", 0.375), fila("nuevo", 0.46)}))},
+      {"el techo cambiado y una fila nueva junto a él: ninguna toma el dato de la otra",
+       registro(Valor::lista({fila("nuevo", 0.46), fila("techo", 0.46, Valor("b")), fila("muro", 1.35), fila("suelo", 0.38)})),
+       registro(Valor::lista({fila("nuevo", 0.46), fila("techo", 0.46, Valor("b")), fila("muro", 1.35), fila("suelo", 0.375)}))},
+  };
+  for (const auto& c : casos) {
+    const Valor r = d.aplicada(c.nuevo);
+    EXPECT_TRUE(igualesEstrictos(r, c.esperado)) << c.que << ": " << r.repr();
+  }
+}
+
+// An item the writer leaves out cannot go back: told with its place among those read, the writer's
+// other items matched around it.
+TEST(Devolucion, UnElementoQueElEscritorDejaFueraSeDice) {
+  const struct {
+    const char* que;
+    Valor leido, escrito;
+    std::string ruta;
+  } casos[] = {
+      {"una fila entre otras", Valor::lista({fila("a", 1.455), fila("b", 2), fila("PX", 3), fila("c", 4)}),
+       Valor::lista({fila("a", 1.46), fila("b", 2), fila("c", 4)}), "r[2]"},
+      {"una celda al final de una fila", Valor::lista({Valor::lista({1, 2, Valor("extra")})}),
+       Valor::lista({Valor::lista({1, 2})}), "r[0][2]"},
+      {"dentro de un objeto del host", host("H", {{"celdas", Valor::lista({1, 2})}}), host("H", {{"celdas", Valor::lista({1})}}),
+       "r.H['celdas'][1]"},
+  };
+  for (const auto& c : casos) {
+    std::vector<std::string> rutas;
+    Devolucion::entre(c.leido, c.escrito, [&](const RutaValor& r, const Valor&) { rutas.push_back(r.texto("r")); });
+    EXPECT_EQ(rutas, std::vector<std::string>{c.ruta}) << c.que;
+  }
+  // What the caller throws ends the search.
+  EXPECT_THROW(Devolucion::entre(casos[0].leido, casos[0].escrito,
+                                 [](const RutaValor&, const Valor&) { throw ErrorComplemento("fuera"); }),
+               ErrorComplemento);
+}
+
+}  // namespace
+}  // namespace comun
