@@ -11,6 +11,7 @@
 #include "librerias/interfazTesk_v23441/models/objetosDelModulo.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "librerias/interfazTesk_v23441/models/tesk/lecturaHost.h"
 #include "tesk/filas/cerramiento.h"
 #include "tesk/filas/envolvente.h"
 #include "tesk/filas/instalaciones.h"
@@ -53,22 +54,6 @@ Valor en(const Valor& raiz, const std::vector<Paso>& ruta, std::size_t n) {
   return v;
 }
 
-// A host item as the checked reading names it: "<kind> «<name>» del host"; `nombre` the item's name.
-std::string delHost(const char* clase, const Valor& nombre) {
-  return comun::traducidoCon("{} {} del host", {comun::traducido(clase), comun::valorMostrado(nombre)});
-}
-
-// The cell of a row that holds its name (at `posicion`), none when the row has none.
-Valor celdaNombre(const Valor& fila, long posicion) {
-  return fila.esSecuencia() && posicion < static_cast<long>(fila.tamano()) ? fila[posicion] : Valor();
-}
-
-Valor atributoSiLoTiene(const Valor& objeto, const char* nombre) {
-  if (!objeto.esObjetoHost()) return Valor();
-  const Valor* v = objeto.objetoHost().atributos.buscarTexto(nombre);
-  return v ? *v : Valor();
-}
-
 // The host item the path reaches first, named, and how many steps it takes; the structure itself
 // (one step) when its items have no names.
 std::pair<std::string, std::size_t> itemDe(const Valor& leidas, const std::vector<Paso>& ruta) {
@@ -91,30 +76,30 @@ std::pair<std::string, std::size_t> itemDe(const Valor& leidas, const std::vecto
   };
   const Valor T::*estructura = Tesk::estructurasEscritas().at(ruta.at(0).indice);
   const auto nombrado = [&](const char* clase, std::size_t n, const Valor& nombre) {
-    return std::pair{delHost(clase, nombre), n};
+    return std::pair{lecturaHost::delHost(clase, nombre), n};
   };
   if (estructura == &T::datosEnvolvente && ruta.size() >= 3) {
     const Valor item = en(leidas, ruta, 3);
     switch (ruta[1].indice) {
       case L::kCerramientos:
-        return nombrado(comun::_N("Cerramiento"), 3, celdaNombre(item, tesk::filas::Cerramiento::kNombre));
-      case L::kHuecos: return nombrado(comun::_N("Hueco"), 3, atributoSiLoTiene(item, "descripcion"));
+        return nombrado(comun::_N("Cerramiento"), 3, lecturaHost::item(item, tesk::filas::Cerramiento::kNombre));
+      case L::kHuecos: return nombrado(comun::_N("Hueco"), 3, lecturaHost::atributo(item, "descripcion"));
       case L::kPuentesTermicos:
-        return nombrado(comun::_N("Puente térmico"), 3, celdaNombre(item, tesk::filas::PuenteTermico::kNombre));
-      case L::kZonas: return nombrado(comun::_N("Zona"), 3, atributoSiLoTiene(item, "nombre"));
+        return nombrado(comun::_N("Puente térmico"), 3, lecturaHost::item(item, tesk::filas::PuenteTermico::kNombre));
+      case L::kZonas: return nombrado(comun::_N("Zona"), 3, lecturaHost::atributo(item, "nombre"));
     }
   }
   // Every installation row, a generator's, a contribution's or an auxiliary one's, is named first.
   if (estructura == &T::datosInstalaciones && ruta.size() >= 3) {
     static_assert(tesk::filas::Generador::kNombre == tesk::filas::Contribucion::kNombre &&
                   tesk::filas::Generador::kNombre == tesk::filas::EquipoTerciario::kNombre);
-    return nombrado(comun::_N("Instalación"), 3, celdaNombre(en(leidas, ruta, 3), tesk::filas::Generador::kNombre));
+    return nombrado(comun::_N("Instalación"), 3, lecturaHost::item(en(leidas, ruta, 3), tesk::filas::Generador::kNombre));
   }
   if (estructura == &T::listadoConjuntosMMUsuario && ruta.size() >= 2)
-    return nombrado(comun::_N("Conjunto de medidas de mejora"), 2, atributoSiLoTiene(en(leidas, ruta, 2), "nombre"));
+    return nombrado(comun::_N("Conjunto de medidas de mejora"), 2, lecturaHost::atributo(en(leidas, ruta, 2), "nombre"));
   if (estructura == &T::datosSombras && ruta.size() >= 2)
     return nombrado(comun::_N("Patrón de sombras"), 2,
-                    celdaNombre(en(leidas, ruta, 2), tesk::filas::PatronSombras::kNombre));
+                    lecturaHost::item(en(leidas, ruta, 2), tesk::filas::PatronSombras::kNombre));
   for (const auto& [campo, nombre] : kNombres)
     if (campo == estructura) return {comun::traducido(nombre), 1};
   return {comun::traducido("Registro del host"), 1};
