@@ -37,8 +37,10 @@ std::string textoVeredicto(const Valor& v) {
 }  // namespace
 
 void escribirCondensaciones(std::ostream& os) {
+  // The building read first: a refused one prints no heading.
+  const auto cerramientos = cerramientosDelProyectoAbierto();
   os << "\n== Condensaciones intersticiales (cerramientos en contacto con el aire) ==\n";
-  for (const auto& c : cerramientosDelProyectoAbierto()) {
+  for (const auto& c : cerramientos) {
     if (!(c->enContactoCon == Valor("aire"))) continue;
     os << texto(c->nombre) << " (" << texto(c->tipo) << "): cumple " << textoVeredicto(c->getCTE2020_HS1_condensacionesIntersticiales())
        << "\n";

@@ -146,6 +146,12 @@ int uso() {
   return kErrorUso;
 }
 
+// The records of the file `ruta` just opened, as `abrir` lists them.
+void listarRegistros(const std::string& ruta, const std::vector<comun::Valor>& registros) {
+  std::cout << "Archivo: " << ruta << " (" << registros.size() << " registros)\n\n";
+  simulador::escribirRegistros(std::cout, registros);
+}
+
 int abrir(const std::string& ruta, bool json) {
   const std::vector<comun::Valor> registros = tesk::application().main->abrirArchivo(ruta);
   if (json) {
@@ -154,8 +160,7 @@ int abrir(const std::string& ruta, bool json) {
       salida[std::string(tesk::nombresRegistros()[i])] = comun::aJsonLegible(registros[i]);
     std::cout << salida.dump(2) << '\n';
   } else {
-    std::cout << "Archivo: " << ruta << " (" << registros.size() << " registros)\n\n";
-    simulador::escribirRegistros(std::cout, registros);
+    listarRegistros(ruta, registros);
   }
   return 0;
 }
@@ -189,9 +194,10 @@ void registrarVisorEnVentana() {
 }
 
 int arrancar(const std::string& ruta, int& argc, char** argv) {
-  abrir(ruta, false);
-  // A building every command refuses is refused before any window opens.
+  const std::vector<comun::Valor> registros = tesk::application().main->abrirArchivo(ruta);
+  // A building every command refuses is refused before anything is shown.
   simulador::edificioAbierto();
+  listarRegistros(ruta, registros);
   const tesk::AplicacionGrafica aplicacion(argc, argv);
   registrarVisorEnVentana();
   const auto proyecto = simulador::arrancarComplemento(std::cout);

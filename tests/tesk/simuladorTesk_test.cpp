@@ -915,6 +915,8 @@ protected:
         const Salida s = ejecutar(nombre + " " + entre(ruta) + (pos == std::string::npos ? "" : orden.substr(pos)), entorno);
         EXPECT_EQ(s.codigo, 1);
         EXPECT_EQ(s.errores, linea);
+        // Of the building nothing is shown: at most the file the command opened.
+        EXPECT_TRUE(s.salida.empty() || s.salida == "Archivo: " + ruta.string() + "\n") << s.salida;
       }
     }
     EXPECT_FALSE(std::filesystem::exists(carpeta / "guardado.tesk"));
