@@ -11,7 +11,7 @@
 # and the 2020 check as a new building; it generates the scenario sets of both samples (the dwelling and
 # the office) with the default criteria and prints their levels, each measure's price and each set's
 # total, and writes the dwelling's report with its generated levels as the plan, saves that copy with
-# its levels and has the host rate every set of it; then it opens
+# its levels, has the host rate every set of it and writes the report of that copy reopened; then it opens
 # the project again, prints what it holds, starts the add-on on it, gives an account of the start-up,
 # checks the add-on's project against the 2020 building code and generates its scenario sets (level,
 # reached, saving, measures). The add-on's windows need a display:
@@ -56,6 +56,9 @@ cp "$muestra" "$escenarios/"
 # The copy saved with its levels, as the main wizard's close answered "yes" saves it: the host rates
 # every set, each generated level with the investment the add-on priced it at.
 "$programa" calificar "$escenarios/$(basename "$muestra")"
+# The saved copy reopened as the add-on reopens it: its plan is current (the save changed no datum of
+# the building) and its report gives each level the session's figures.
+"$programa" informe "$escenarios/$(basename "$muestra")"
 "$programa" escenarios data/muestra/oficina_B4.tesk
 orden=("$programa" arrancar "$muestra")
 if [ -z "${DISPLAY:-}" ]; then
