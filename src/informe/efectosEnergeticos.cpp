@@ -250,7 +250,7 @@ Story GeneraInforme::tablaReduccionConsumoEnergiaFinal(const VectorEnergetico& d
     }
     filas.push_back(std::move(f));
   }
-  Fila totales{P(_C("TOTAL"), calibriDatosTablasLEFT)};
+  Fila totales{P("TOTAL", calibriDatosTablasLEFT)};  // the same word in every language
   for (int k = 0; k < 8; ++k) totales.push_back(valor(sumas[k], k % 2 == 1));
   filas.push_back(std::move(totales));
   Anchos anchos{3.6 * cm};
