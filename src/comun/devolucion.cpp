@@ -95,13 +95,18 @@ std::vector<std::size_t> emparejar(const std::vector<std::uint64_t>& a, const st
     if (finA - inicioA == j - inicioB) {
       for (std::size_t k = inicioB, i = inicioA; k < j; ++k, ++i) pareja[k] = i;
     } else if (formas) {
+      // b's items of the stretch by form, so that each of a's finds the next of its form at once.
+      std::unordered_map<std::string, std::deque<std::size_t>> deForma;
+      for (std::size_t m = inicioB; m < j; ++m) deForma[formas->second[m]].push_back(m);
       for (std::size_t i = inicioA, k = inicioB; i < finA && k < j; ++i) {
-        std::size_t m = k;
-        while (m < j && formas->second[m] != formas->first[i]) ++m;
-        if (m < j) {
-          pareja[m] = i;
-          k = m + 1;
-        }
+        const auto it = deForma.find(formas->first[i]);
+        if (it == deForma.end()) continue;
+        auto& cola = it->second;
+        while (!cola.empty() && cola.front() < k) cola.pop_front();
+        if (cola.empty()) continue;
+        pareja[cola.front()] = i;
+        k = cola.front() + 1;
+        cola.pop_front();
       }
     }
     if (j < b.size()) {

@@ -10,6 +10,7 @@
 
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
+#include "costeCPU.h"
 
 namespace comun {
 namespace {
@@ -147,6 +148,32 @@ TEST(Devolucion, UnElementoQueElEscritorDejaFueraSeDice) {
   EXPECT_THROW(Devolucion::entre(casos[0].leido, casos[0].escrito,
                                  [](const RutaValor&, const Valor&) { throw ErrorComplemento("fuera"); }),
                ErrorComplemento);
+}
+
+// A stretch of items of one form read where the writer writes as many and one more of another: no
+// pair is found, and finding that costs the items once each, not each against all the others.
+TEST(Devolucion, UnTramoDesigualSeRecorreEnCosteLineal) {
+  std::vector<Valor> leidos, escritos;
+  const auto tramo = [&](std::size_t n) {
+    Lista a, b;
+    for (std::size_t i = 0; i < n; ++i) a.push_back(host("A", {{"i", Valor(static_cast<long>(i))}}));
+    for (std::size_t i = 0; i <= n; ++i) b.push_back(host("B", {{"i", Valor(static_cast<long>(i))}}));
+    leidos.push_back(Valor::lista(std::move(a)));
+    escritos.push_back(Valor::lista(std::move(b)));
+  };
+  constexpr std::size_t kPequeno = 1000, kFactor = 8;
+  tramo(kPequeno);
+  tramo(kPequeno * kFactor);
+  const auto coste = [&](std::size_t k) {
+    std::size_t perdidos = 0;
+    const double c = pruebas::costeMinimo(
+        [] {}, [&] { Devolucion::entre(leidos[k], escritos[k], [&](const RutaValor&, const Valor&) { ++perdidos; }); },
+        pruebas::segundosCPU);
+    EXPECT_EQ(perdidos, 3 * leidos[k].tamano());
+    return c;
+  };
+  const double pequeno = coste(0), grande = coste(1);
+  EXPECT_LT(grande, pruebas::limiteLineal(kFactor) * pequeno) << pequeno << " s frente a " << grande << " s";
 }
 
 }  // namespace
