@@ -1,10 +1,12 @@
 #include "sustitutoMiWx/LineaRechazos.h"
 
+#include <wx/display.h>
 #include <wx/sizer.h>
 
 #include <algorithm>
 #include <utility>
 
+#include "comun/traduccion.h"
 #include "sustitutoMiWx/MiEditableListCtrl.h"
 #include "sustitutoMiWx/MiTextCtrl.h"
 
@@ -25,6 +27,15 @@ void recoger(const wxWindow& ventana, std::vector<std::string>& motivos) {
     if (std::string motivo = campo->motivoRechazo(); !motivo.empty()) motivos.push_back(std::move(motivo));
   for (const wxWindow* hija : ventana.GetChildren())
     if (!hija->IsTopLevel()) recoger(*hija, motivos);
+}
+
+// The first `cuantos` of `motivos`, a line each, and a last line counting the others.
+std::string texto(const std::vector<std::string>& motivos, std::size_t cuantos) {
+  std::string r;
+  for (std::size_t i = 0; i < cuantos; ++i) r += (r.empty() ? "" : "\n") + motivos[i];
+  if (cuantos < motivos.size())
+    r += (r.empty() ? "" : "\n") + comun::traducidoCon("… y {} más", {std::to_string(motivos.size() - cuantos)});
+  return r;
 }
 
 }  // namespace
@@ -59,21 +70,43 @@ std::vector<std::string> LineaRechazos::motivos() const {
 }
 
 void LineaRechazos::actualizar() {
-  std::string texto;
-  for (const auto& m : motivos()) texto += (texto.empty() ? "" : "\n") + m;
-  const wxString etiqueta = wxString::FromUTF8(texto);
-  if (etiqueta == textoOriginal() && IsShown() == !texto.empty()) return;
-  SetLabel(etiqueta);
-  Show(!texto.empty());
-  // The window grows by the room its row needs (borders included) past what its other rows leave
-  // free at the bottom, and back.
-  if (wxSizer* sizer = ventana_->GetSizer(); sizer && sizer->GetItem(this)) {
+  const std::vector<std::string> todos = motivos();
+  wxSizer* sizer = ventana_->GetSizer();
+  wxSizerItem* fila = sizer ? sizer->GetItem(this) : nullptr;
+  // The room past what the window's other rows leave free at the bottom that the line's row (borders
+  // included) may take: the window grows by it, down to the bottom of its display's work area at most.
+  int libre = 0, cabe = 0;
+  if (fila) {
     int usado = 0;
-    for (wxSizerItem* fila : sizer->GetChildren())
-      if (fila->GetWindow() != this && fila->IsShown())
-        usado = std::max(usado, fila->GetRect().GetBottom() + 1 + (fila->GetFlag() & wxBOTTOM ? fila->GetBorder() : 0));
-    const int libre = ventana_->GetClientSize().y - crecido_ - usado;
-    const int falta = IsShown() ? std::max(0, sizer->GetItem(this)->CalcMin().y - libre) : 0;
+    for (wxSizerItem* otra : sizer->GetChildren())
+      if (otra != fila && otra->IsShown())
+        usado = std::max(usado, otra->GetRect().GetBottom() + 1 + (otra->GetFlag() & wxBOTTOM ? otra->GetBorder() : 0));
+    libre = ventana_->GetClientSize().y - crecido_ - usado;
+    const int pantalla = wxDisplay(ventana_).GetClientArea().GetBottom();
+    cabe = libre + crecido_ + std::max(0, pantalla - ventana_->GetScreenRect().GetBottom());
+  }
+  // Reasons that do not fit are counted in a last line.
+  const bool mostrar = !todos.empty();
+  bool cambia = mostrar != IsShown();
+  std::size_t cuantos = todos.size();
+  const auto decir = [&] {
+    if (const wxString etiqueta = wxString::FromUTF8(texto(todos, cuantos)); etiqueta != textoOriginal()) {
+      SetLabel(etiqueta);
+      // The toolkit's own size of a label changed twice in one turn is the first text's.
+      SetMinSize(wxSize(GetMinSize().x, medidaTexto().y));
+      cambia = true;
+    }
+  };
+  decir();
+  if (fila)
+    while (cuantos > 0 && fila->CalcMin().y > cabe) {
+      --cuantos;
+      decir();
+    }
+  if (!cambia) return;
+  Show(mostrar);
+  if (fila) {
+    const int falta = mostrar ? std::max(0, fila->CalcMin().y - libre) : 0;
     if (falta != crecido_) {
       ventana_->SetSize(ventana_->GetSize() + wxSize(0, falta - crecido_));
       crecido_ = falta;

@@ -3,7 +3,8 @@
 // editable lists (the open edit's and the cells keeping a refused text), a line each, in the error
 // colour. It is the last row of its window's sizer, under everything the person clicks: hidden while
 // there is none; when it shows, changes or hides, the window grows or shrinks by the room it needs
-// past what the other rows leave free, so no other control moves or changes size. It follows
+// past what the other rows leave free, so no other control moves or changes size; down to the bottom
+// of its display's work area at most, the reasons that do not fit counted in a last line. It follows
 // EVT_RECHAZOS_CAMBIADOS of its window's own fields; a window opened from it (a child top-level
 // window) says its refusals in a line of its own.
 

@@ -56,14 +56,18 @@ void MiStaticText::ajustar() {
   if (tamanoPedido_.x > 0) Wrap(tamanoPedido_.x);
   ajustando_ = false;
   InvalidateBestSize();
-  wxClientDC dc(this);
-  dc.SetFont(GetFont());
-  const wxSize medida = dc.GetMultiLineTextExtent(GetLabel());
+  const wxSize medida = medidaTexto();
   const wxSize mejor = GetBestSize();
   const wxSize texto(std::max(medida.x, mejor.x), std::max(medida.y, mejor.y));
   const wxSize minimo(std::max(tamanoPedido_.x, texto.x), std::max(tamanoPedido_.y, texto.y));
   SetMinSize(minimo);
   SetSize(wxSize(std::max(GetSize().x, minimo.x), std::max(GetSize().y, minimo.y)));
+}
+
+wxSize MiStaticText::medidaTexto() const {
+  wxClientDC dc(const_cast<MiStaticText*>(this));
+  dc.SetFont(GetFont());
+  return dc.GetMultiLineTextExtent(GetLabel());
 }
 
 }  // namespace externos

@@ -23,6 +23,9 @@ public:
   // The text as given, before wrapping.
   const wxString& textoOriginal() const { return texto_; }
 
+  // The room the wrapped text takes in the current font.
+  wxSize medidaTexto() const;
+
 private:
   void ajustar();
 

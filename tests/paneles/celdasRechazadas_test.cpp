@@ -6,10 +6,11 @@
 // the pointer. And no way out of a window (the close box, "Anterior", "Cancelar", Escape) drops an edit
 // still open in a cell, a refused text a cell keeps, or a length typed, without a question: "No" keeps
 // the window, the edit and the keys, "Sí" closes with nothing written; Escape leaves the criteria
-// window after any exceptions window.
+// window after any exceptions window. Near the display's bottom the line counts what does not fit.
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <wx/display.h>
 
 #include <deque>
 #include <functional>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "asistentes/WizardCriteriosGeneracionMejoras.h"
+#include "comun/traduccion.h"
 #include "sustitutoMiWx/LineaRechazos.h"
 #include "sustitutoMiWx/MiFrame.h"
 #include "sustitutoMiWx/mostrarMensajeError.h"
@@ -312,6 +314,57 @@ TEST_F(CeldasRechazadas, LaLineaNoMueveNadaBajoElPuntero) {
   ASSERT_NO_FATAL_FAILURE(persona.escribir(prioridad, prioridadAntes.utf8_string()));
   esperar();
   EXPECT_FALSE(criterios->lineaRechazos->IsShown());
+  EXPECT_EQ(criterios->GetSize(), tamano) << "back to its size";
+  EXPECT_TRUE(lugares(criterios) == antes);
+}
+
+// A window near the bottom of its display grows no further than the display's edge: the reasons that
+// do not fit are counted in a last line, and the window still moves nothing and comes back to its size.
+TEST_F(CeldasRechazadas, LaLineaNoLlevaLaVentanaFueraDeLaPantalla) {
+  auto* criterios = new externos::WizardCriteriosGeneracionMejoras(abridor, *datos.proyecto);
+  criterios->Show();
+  criterios->MakeModal(true);
+  esperar();
+  const wxRect area = wxDisplay(criterios).GetClientArea();
+  const int margen = 60;
+  criterios->Move(criterios->GetPosition().x, area.GetBottom() - margen - criterios->GetSize().y + 1);
+  ASSERT_TRUE(esperarHasta([&] { return criterios->GetScreenRect().GetBottom() == area.GetBottom() - margen; },
+                           "the window near the display's bottom"));
+  const wxSize tamano = criterios->GetSize();
+  const auto antes = lugares(criterios);
+  std::vector<std::pair<externos::MiTextCtrl*, wxString>> campos;
+  for (const char* nombre : {"Rehabilitación fachadas", "Aislamiento patios", "Aislamiento cubiertas", "Aislamiento forjado inferior"}) {
+    auto* campo = dynamic_cast<externos::MiTextCtrl*>(
+        wxWindow::FindWindowByName(nombreControlCriterio(criterio(nombre)->id(), "prioridad"), &criterios->pagina()));
+    ASSERT_TRUE(campo) << nombre;
+    campos.emplace_back(campo, campo->GetValue());
+    ASSERT_NO_FATAL_FAILURE(persona.escribir(campo, "x"));
+    esperar();
+  }
+  auto* linea = criterios->lineaRechazos;
+  const std::vector<std::string> motivos = linea->motivos();
+  ASSERT_EQ(motivos.size(), campos.size());
+  ASSERT_TRUE(linea->IsShownOnScreen());
+  EXPECT_LE(criterios->GetScreenRect().GetBottom(), area.GetBottom()) << "the window ends on the display";
+  EXPECT_TRUE(wxRect(criterios->GetClientSize()).Contains(linea->GetRect()));
+  // The first reasons as they are, then how many more.
+  wxArrayString lineas = wxSplit(linea->textoOriginal(), '\n', 0);
+  ASSERT_GE(lineas.size(), 1u);
+  ASSERT_LT(lineas.size(), motivos.size() + 1) << "four reasons do not fit in the room left";
+  const std::size_t dichos = lineas.size() - 1;
+  for (std::size_t i = 0; i < dichos; ++i) EXPECT_EQ(lineas[i], U(motivos[i]));
+  EXPECT_EQ(lineas.back(), U(comun::traducidoCon("… y {} más", {std::to_string(motivos.size() - dichos)})));
+  EXPECT_TRUE(lugares(criterios) == antes) << "nothing moved or shrank";
+  // Right again from the last: the window shrinks with the line, to one reason's room, then its own.
+  for (auto c = campos.rbegin(); c != campos.rend(); ++c) {
+    ASSERT_NO_FATAL_FAILURE(persona.escribir(c->first, c->second.utf8_string()));
+    esperar();
+    if (c == campos.rend() - 2) {
+      EXPECT_EQ(linea->textoOriginal(), U(motivos.front()));
+      EXPECT_EQ(criterios->GetSize().y, tamano.y + linea->GetSize().y + 10) << "the line's row and its border";
+    }
+  }
+  EXPECT_FALSE(linea->IsShown());
   EXPECT_EQ(criterios->GetSize(), tamano) << "back to its size";
   EXPECT_TRUE(lugares(criterios) == antes);
 }
