@@ -46,7 +46,15 @@ std::vector<std::string> frasesPlan(const Datos& datos) {
           _N("No se ofrece el {} (su conjunto más barato: {}): el {} ahorra más y no cuesta más ({})."),
           {nivel(n), cifras(p.ahorro, p.coste), nivel(c), cifras(niveles[c].ahorro, niveles[c].coste)}));
     } else if (p.estado == Estado::NoAlcanzado) {
-      r.push_back(comun::traducidoCon(_N("Ninguna combinación de las medidas alcanza el {}."), {nivel(n)}));
+      // A higher level offered saves more than this band asks: no combination falls in the band.
+      std::size_t mas = n + 1;
+      while (mas < niveles.size() && niveles[mas].estado != Estado::Ofrecido) ++mas;
+      if (mas < niveles.size())
+        r.push_back(comun::traducidoCon(_N("Ninguna combinación de las medidas cae en la banda del {} ({}): el {} ahorra más ({})."),
+                                        {nivel(n), bandaNivel(externos::escenarios::kNiveles[n]), nivel(mas),
+                                         comun::formato::porcentaje(niveles[mas].ahorro, 1)}));
+      else
+        r.push_back(comun::traducidoCon(_N("Ninguna combinación de las medidas alcanza el {}."), {nivel(n)}));
     }
   }
   return r;

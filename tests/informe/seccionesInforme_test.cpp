@@ -298,7 +298,9 @@ TEST_F(Secciones, NivelesDelPlanYCabeceraDeNivel) {
 }
 
 // What the plan's introduction says: the sets offered, each level not offered with the cheaper level
-// that covers it (its saving and price), each level not reached; a project without a set says so.
+// that covers it (its saving and price), each level not reached: below an offered level, as a band no
+// combination falls in, that level saving more; else as a level none reaches. A project without a set
+// says so.
 TEST(FrasesPlan, DicenLoQueElPlanTiene) {
   ASSERT_TRUE(preparado);
   using externos::plan::Estado;
@@ -307,6 +309,8 @@ TEST(FrasesPlan, DicenLoQueElPlanTiene) {
   const NivelPlan ofrecido3{Estado::Ofrecido, 60.6, 16227.0, std::nullopt, "Nivel 3", {}};
   const NivelPlan cubierto1{Estado::NoOfrecido, 35.5, 23159.81, 2, "", {}};
   const NivelPlan sinAlcanzar{};
+  const NivelPlan solo2{Estado::Ofrecido, 54.8, 9800.0, std::nullopt, "Nivel 2", {}};
+  const NivelPlan cubierto2{Estado::NoOfrecido, 50.1, 17000.0, 3, "", {}};
   struct Caso {
     std::vector<double> niveles;  // the keys of the levels the report shows
     std::optional<externos::plan::Niveles> plan;
@@ -323,6 +327,21 @@ TEST(FrasesPlan, DicenLoQueElPlanTiene) {
        {"Se ofrece un conjunto de medidas, el del Nivel 2.",
         "No se ofrece el Nivel 1 (su conjunto más barato: 35,5 %, 23.159,81 €): el Nivel 2 ahorra más y no cuesta más (56,3 %, 7.140,00 €).",
         "Ninguna combinación de las medidas alcanza el Nivel 3."}},
+      {{45},
+       externos::plan::Niveles{sinAlcanzar, solo2, sinAlcanzar},
+       {"Se ofrece un conjunto de medidas, el del Nivel 2.",
+        "Ninguna combinación de las medidas cae en la banda del Nivel 1 (30–45 %): el Nivel 2 ahorra más (54,8 %).",
+        "Ninguna combinación de las medidas alcanza el Nivel 3."}},
+      {{60},
+       externos::plan::Niveles{sinAlcanzar, cubierto2, ofrecido3},
+       {"Se ofrece un conjunto de medidas, el del Nivel 3.",
+        "Ninguna combinación de las medidas cae en la banda del Nivel 1 (30–45 %): el Nivel 3 ahorra más (60,6 %).",
+        "No se ofrece el Nivel 2 (su conjunto más barato: 50,1 %, 17.000,00 €): el Nivel 3 ahorra más y no cuesta más (60,6 %, 16.227,00 €)."}},
+      {{60},
+       externos::plan::Niveles{sinAlcanzar, sinAlcanzar, ofrecido3},
+       {"Se ofrece un conjunto de medidas, el del Nivel 3.",
+        "Ninguna combinación de las medidas cae en la banda del Nivel 1 (30–45 %): el Nivel 3 ahorra más (60,6 %).",
+        "Ninguna combinación de las medidas cae en la banda del Nivel 2 (45–60 %): el Nivel 3 ahorra más (60,6 %)."}},
       {{},
        externos::plan::Niveles{sinAlcanzar, sinAlcanzar, sinAlcanzar},
        {"No se ofrece ningún conjunto de medidas.", "Ninguna combinación de las medidas alcanza el Nivel 1.",

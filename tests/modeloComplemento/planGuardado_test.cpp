@@ -471,6 +471,14 @@ TEST_F(PlanGuardado, UnArchivoSinPlanSeCompruebaConLaBusqueda) {
                             [](const auto& n) { return n.estado != plan::Estado::Ofrecido; }))
         << "a level not offered or not reached, which the plan's sentences name";
     const auto frases = generadorInforme::frasesPlan(proyecto->datosInforme());
+    if (c.soloEsa) {
+      // Its one combination saves more than Level 1 asks: none falls in Level 1's band.
+      ASSERT_EQ(generado.niveles[0].estado, plan::Estado::NoAlcanzado);
+      ASSERT_EQ(generado.niveles[1].estado, plan::Estado::Ofrecido);
+      const std::string banda = "Ninguna combinación de las medidas cae en la banda del Nivel 1 (30–45 %): el Nivel 2 ahorra más (" +
+                                comun::formato::porcentaje(generado.niveles[1].ahorro, 1) + ").";
+      EXPECT_NE(std::find(frases.begin(), frases.end(), banda), frases.end()) << testing::PrintToString(frases);
+    }
     const auto ruta = guardar("plan_sin_plan_");
 
     // The state as the add-on first wrote it: no plan, nor the names of the sets it made and what they
