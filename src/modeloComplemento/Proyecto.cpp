@@ -464,7 +464,8 @@ void Proyecto::reconocerNombresGenerados() const {
   if (!proyectoInterfazTesk) return;
   const auto niveles = nivelesGenerados();
   for (const auto& c : proyectoInterfazTesk->inversos<interfazTesk::ConjuntoMedidaMejora>("conjuntos")) {
-    if (!nombres::de(*c))
+    // Every reading of the host's sets makes their measures again, in the host's order and names.
+    if (std::find(conjuntosInterfazGenerados_.begin(), conjuntosInterfazGenerados_.end(), c) == conjuntosInterfazGenerados_.end())
       for (const auto& n : nombresGuardados_)
         if (nombres::reconocer(*c, n)) break;
     if (const auto instalaciones = c->get_medidaMejora_instalaciones(); instalaciones && niveles.count(c.get()))

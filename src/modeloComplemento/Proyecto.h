@@ -129,8 +129,9 @@ class Proyecto : public modelosBase::Model {
   void recordarNombresGenerados(std::vector<nombres::NivelNombrado> niveles) { nombresGuardados_ = std::move(niveles); }
   // Marks the interface project's sets that are levels of an earlier session, and their measures,
   // with the names the generation gave them, so they are shown in the language of whoever shows them,
-  // and gives the levels' heat pumps back the kind the host's record does not keep
-  // (escenarios::restaurarTiposBomba).
+  // puts those measures in the order the generation gave them (nombres::reconocer), and gives the
+  // levels' heat pumps back the kind the host's record does not keep (escenarios::restaurarTiposBomba).
+  // After every reading of the host's sets, which makes their measures again.
   void reconocerNombresGenerados() const;
   // The host's measure sets the import kept that are levels an earlier session generated: those with
   // one of these names, or without a list (a state saved before it was kept), those named as the

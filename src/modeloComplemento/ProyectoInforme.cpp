@@ -263,6 +263,8 @@ std::optional<double> inversionDe(const it::MedidaMejora& m) {
   return calificacionTemporal::numeroSiLoHay(m, "inversion", m.inversion);
 }
 
+// A set's measures, priced, in the set's order: a generated level's is the generation's, which the
+// sets wizard lists, in the session and reopened (nombres::reconocer); its cumulative ratings follow it.
 std::vector<Medida> medidasDe(const it::ConjuntoMedidaMejora& conjunto, const it::Proyecto& base, double viviendas) {
   using complemento::TipoIntervencion;
   const auto precio = [&](Medida& m, const it::MedidaMejora& medida) {
@@ -320,22 +322,12 @@ std::vector<Medida> medidasDe(const it::ConjuntoMedidaMejora& conjunto, const it
     precio(m, *i);
     r.push_back(std::move(m));
   }
+  const auto orden = conjunto.inversos<it::MedidaMejora>("medidas");
+  const auto posicion = [&orden](const Medida& m) {
+    return std::find_if(orden.begin(), orden.end(), [&](const auto& o) { return o.get() == m.origen; }) - orden.begin();
+  };
+  std::stable_sort(r.begin(), r.end(), [&](const Medida& a, const Medida& b) { return posicion(a) < posicion(b); });
   return r;
-}
-
-// A set's measures in the order the sets wizard lists them (the add-on set's measures, each interface
-// measure once), when the set is a generated level; as they are otherwise. Its level's cumulative
-// ratings follow that order.
-std::vector<Medida> enOrdenDelAsistente(std::vector<Medida> medidas, const it::ConjuntoMedidaMejora& conjunto,
-                                        const Proyecto& proyecto) {
-  if (!proyecto.conjuntosDeMejora) return medidas;
-  std::vector<const it::MedidaMejora*> orden;
-  for (const auto& c : *proyecto.conjuntosDeMejora)
-    if (c->conjuntoInterfazTesk.get() == &conjunto)
-      for (const auto& m : c->medidas) orden.push_back(m->medidaInterfazTesk.get());
-  const auto posicion = [&orden](const Medida& m) { return std::find(orden.begin(), orden.end(), m.origen) - orden.begin(); };
-  std::stable_sort(medidas.begin(), medidas.end(), [&](const Medida& a, const Medida& b) { return posicion(a) < posicion(b); });
-  return medidas;
 }
 
 // The measures given rated together, as a temporary host set of the base building.
@@ -482,7 +474,7 @@ gi::Datos Proyecto::datosInforme() const {
   // a reopen.
   for (const auto& conjunto : p.conjuntosEnOrdenDelHost()) {
     if (conjunto->nombreClase() != "ConjuntoMedidaMejora") continue;
-    const auto medidas = enOrdenDelAsistente(medidasDe(*conjunto, p, viviendas), *conjunto, *this);
+    const auto medidas = medidasDe(*conjunto, p, viviendas);
     if (medidas.empty()) continue;
     primeraPorSeparado[conjunto.get()] = porSeparado.size();
     for (const Medida& m : medidas) {
@@ -505,7 +497,7 @@ gi::Datos Proyecto::datosInforme() const {
 
   // A level: measure k is the set's first k measures rated together; the last one is the whole set.
   for (const auto& [banda, elegido] : mejores) {
-    const auto medidas = enOrdenDelAsistente(medidasDe(*elegido.second, p, viviendas), *elegido.second, *this);
+    const auto medidas = medidasDe(*elegido.second, p, viviendas);
     for (size_t k = 0; k < medidas.size(); ++k) porSeparado[primeraPorSeparado.at(elegido.second.get()) + k].nivel = banda;
     gi::Nivel nivel;
     std::vector<const Medida*> primeras;

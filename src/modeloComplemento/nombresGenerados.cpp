@@ -5,10 +5,7 @@
 #include "comun/recorte.h"
 #include "complemento/traduccionTextos.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
-#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
-#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
-#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraPT.h"
 #include "modelosBase/Model.h"
 
 namespace externos::nombres {
@@ -18,16 +15,6 @@ namespace {
 constexpr const char* kAtributo = "nombreGenerado";
 
 std::string texto(const comun::Valor& v) { return v.esTexto() ? v.texto() : v.str(); }
-
-// The set's measures in its host order: insulation, windows, thermal bridges, installations.
-std::vector<std::shared_ptr<interfazTesk::MedidaMejora>> medidasDe(const interfazTesk::ConjuntoMedidaMejora& c) {
-  std::vector<std::shared_ptr<interfazTesk::MedidaMejora>> r;
-  for (const auto& m : c.listado_medidasMejora_aislamiento()) r.push_back(m);
-  for (const auto& m : c.listado_medidasMejora_Hueco()) r.push_back(m);
-  for (const auto& m : c.listado_medidasMejora_PT()) r.push_back(m);
-  if (auto i = c.get_medidaMejora_instalaciones()) r.push_back(std::move(i));
-  return r;
-}
 
 }  // namespace
 
@@ -84,7 +71,7 @@ std::optional<NombreGenerado> deJson(const nlohmann::json& j) {
 
 NivelNombrado deConjunto(const interfazTesk::ConjuntoMedidaMejora& conjunto) {
   NivelNombrado r{texto(conjunto.nombre), de(conjunto).value_or(NombreGenerado{}), {}};
-  for (const auto& m : medidasDe(conjunto))
+  for (const auto& m : conjunto.inversos<interfazTesk::MedidaMejora>("medidas"))
     if (auto piezas = de(*m)) r.medidas.push_back({m->nombreClase(), texto(m->nombre), std::move(*piezas)});
   return r;
 }
@@ -130,15 +117,28 @@ std::vector<NivelNombrado> nivelesDeJson(const nlohmann::json& j, std::vector<st
 bool reconocer(interfazTesk::ConjuntoMedidaMejora& conjunto, const NivelNombrado& nivel) {
   if (texto(conjunto.nombre) != nivel.nombre) return false;
   marcar(conjunto, nivel.piezas);
-  std::vector<bool> usada(nivel.medidas.size(), false);
-  for (const auto& m : medidasDe(conjunto)) {
-    const bool instalaciones = m->nombreClase() == "MedidaMejoraInstalaciones";
-    for (std::size_t k = 0; k < nivel.medidas.size(); ++k) {
-      const auto& registro = nivel.medidas[k];
-      if (usada[k] || registro.clase != m->nombreClase() || (!instalaciones && registro.nombre != texto(m->nombre))) continue;
-      usada[k] = true;
-      marcar(*m, registro.piezas);
+  const auto medidas = conjunto.inversos<interfazTesk::MedidaMejora>("medidas");
+  std::vector<std::shared_ptr<interfazTesk::MedidaMejora>> enOrden;
+  std::vector<bool> tomada(medidas.size(), false);
+  for (const auto& registro : nivel.medidas)
+    for (std::size_t i = 0; i < medidas.size(); ++i) {
+      const auto& m = *medidas[i];
+      if (tomada[i] || registro.clase != m.nombreClase() ||
+          (registro.clase != "MedidaMejoraInstalaciones" && registro.nombre != texto(m.nombre)))
+        continue;
+      tomada[i] = true;
+      marcar(*medidas[i], registro.piezas);
+      enOrden.push_back(medidas[i]);
       break;
+    }
+  for (std::size_t i = 0; i < medidas.size(); ++i)
+    if (!tomada[i]) enOrden.push_back(medidas[i]);
+  // The set lists its measures in the record's order, the generation's: each attached again in turn.
+  if (enOrden != medidas) {
+    const auto yo = std::static_pointer_cast<interfazTesk::ConjuntoMedidaMejora>(conjunto.shared_from_this());
+    for (const auto& m : enOrden) {
+      m->conjunto = nullptr;
+      m->conjunto = yo;
     }
   }
   return true;

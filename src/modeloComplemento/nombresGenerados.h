@@ -64,14 +64,15 @@ struct NivelNombrado {
   std::vector<MedidaNombrada> medidas;
 };
 
-// The record of a marked interface set (its marked measures).
+// The record of a marked interface set (its marked measures, in the set's order).
 NivelNombrado deConjunto(const interfazTesk::ConjuntoMedidaMejora& conjunto);
 nlohmann::ordered_json aJson(const std::vector<NivelNombrado>& niveles);
 // The records of a saved list; an entry of another shape is left out with a message in `avisos`.
 std::vector<NivelNombrado> nivelesDeJson(const nlohmann::json& j, std::vector<std::string>& avisos);
 // Marks the set, when it bears the record's name, and each of its measures the record names (by class
-// and name; an installations measure, whose name the host does not keep, by its class). Whether the
-// set was the record's.
+// and name; an installations measure, whose name the host does not keep, by its class), and puts
+// those measures first in the set, in the record's order (the host keeps its own: by kind, the
+// installations last). Whether the set was the record's.
 bool reconocer(interfazTesk::ConjuntoMedidaMejora& conjunto, const NivelNombrado& nivel);
 
 }  // namespace externos::nombres

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <set>
 
 #include "comun/ErrorComplemento.h"
 #include "arranqueProyecto/arranqueProyecto.h"
@@ -20,6 +21,7 @@
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "tesk/aplicacion.h"
@@ -188,14 +190,24 @@ TEST_F(DatosInformeProyecto, CadaBandaTomaElConjuntoQueMasReduce) {
   }
 }
 
-// The plan lists a generated level's measures in the sets wizard's order (its set's measures, here
-// turned round so that they differ from the order of their kinds), each record those up to it rated
-// together: the first one is its measure alone, which the measures rated alone show under the level.
+// The plan lists a generated level's measures in the sets wizard's order, its set's (here turned
+// round, in the add-on set and its interface set alike, so that they differ from the order of their
+// kinds), each record those up to it rated together: the first one is its measure alone, which the
+// measures rated alone show under the level.
 TEST_F(DatosInformeProyecto, NivelesGeneradosEnElOrdenDelAsistente) {
   CriterioMejora::creacionCriteriosDeMejora(*proyecto);
   proyecto->creacionConjuntosSegunEscenarios(nullptr);
   ASSERT_TRUE(proyecto->conjuntosDeMejora);
-  for (const auto& c : *proyecto->conjuntosDeMejora) std::reverse(c->medidas.begin(), c->medidas.end());
+  for (const auto& c : *proyecto->conjuntosDeMejora) {
+    std::reverse(c->medidas.begin(), c->medidas.end());
+    std::set<const interfazTesk::MedidaMejora*> vistas;
+    for (const auto& m : c->medidas)
+      if (const auto& i = m->medidaInterfazTesk; i && vistas.insert(i.get()).second) {
+        const auto conjunto = i->conjunto.get();
+        i->conjunto = nullptr;
+        i->conjunto = conjunto;
+      }
+  }
   proyecto->proyectoInterfazTesk->calculoCalificacion();
   proyecto->proyectoInterfazTesk->importarDeTeskConjuntos();
   const gi::Datos d = proyecto->datosInforme();

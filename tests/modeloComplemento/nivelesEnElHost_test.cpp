@@ -4,7 +4,8 @@
 // generated level at the investment the report prices it at — its measures' unit-price lines —, with
 // the report's payback. Every kind of measure the generation makes comes back from the file as it was
 // made: the session's report, the host's rating of the saved sets and the report of the file reopened
-// (and saved again) agree to the bit. A payback the host cannot give is none in the report too. In
+// (read twice, and saved again) agree to the bit, each level's measures in the generation's order
+// whatever the host's. A payback the host cannot give is none in the report too. In
 // the language of the run (TESK_IDIOMA: the build registers every case once in Spanish and once in
 // English).
 
@@ -37,6 +38,7 @@
 #include "modeloComplemento/muestraComplemento.h"
 #include "modeloComplemento/registrosInforme.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
+#include "librerias/interfazTesk_v23441/models/medidas/entradasMedidas.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "tesk/archivoTesk.h"
@@ -196,13 +198,16 @@ TEST(PrecioDelCertificador, SeQuedaAlReabrirYGuardarDeNuevo) {
 }
 
 // A case of the round trip: the sample, the criteria left on (none given: the defaults) and what is
-// set before the generation; the criteria its offered levels must hold, so the case tries them.
+// set before the generation; the criteria its offered levels must hold, so the case tries them, and
+// whether one of those levels lists its measures in an order of its own, not the host's (insulation,
+// windows, bridges, installations), so the case tries that order.
 struct Ronda {
   const char* nombre;
   const char* muestra;
   std::vector<const char*> criterios;
   std::function<void(Proyecto&)> preparar;
   std::vector<const char*> enLosNiveles;
+  bool ordenPropio = false;
 };
 
 // Photovoltaics on that share of the roof area the criterion admits: a small field that lifts a level
@@ -211,6 +216,16 @@ std::function<void(Proyecto&)> fotovoltaica(double parte) {
   return [parte](Proyecto& p) {
     const double maximo = limiteFotovoltaica(*p.proyectoInterfazTesk).superficie;
     pruebas::criterio("Fotovoltaica")->superficieCubiertas = comun::Valor(std::round(maximo * parte * 100.0) / 100.0);
+  };
+}
+
+// The criterion first in priority: it swaps its priority with the one that held the first.
+std::function<void(Proyecto&)> primero(const char* nombre) {
+  return [nombre](Proyecto& p) {
+    const auto c = pruebas::criterio(nombre);
+    for (const auto& otro : p.criteriosMejora())
+      if (otro->prioridad == comun::Valor(std::int64_t{1})) otro->prioridad = c->prioridad;
+    c->prioridad = comun::Valor(std::int64_t{1});
   };
 }
 
@@ -237,7 +252,32 @@ const Ronda kRondas[] = {
      {"Solar térmica", "Bomba de calor sólo para ACS"}},
     {"oficinaAerotermia", "oficina_B4.tesk", {"Rehabilitación fachadas", "Aerotermia"}, {}, {"Aerotermia", "Rehabilitación fachadas"}},
     {"oficina", "oficina_B4.tesk", {}, {}, {"Sustitución ventanas", "Climatización bombas de calor"}},
+    // Orders of the generation's own: a façade's bridges before the roof's insulation; an installation
+    // before the envelope's measures, in either sample.
+    {"envolventeVivienda", "vivienda_D3.tesk",
+     {"Rehabilitación fachadas", "Aislamiento cubiertas", "Aislamiento forjado inferior", "Sustitución ventanas"}, {},
+     {"Rehabilitación fachadas", "Aislamiento cubiertas"}, true},
+    {"aerotermiaPrimeroVivienda", "vivienda_D3.tesk", {"Rehabilitación fachadas", "Aerotermia"}, primero("Aerotermia"),
+     {"Rehabilitación fachadas", "Aerotermia"}, true},
+    {"bombasPrimeroOficina", "oficina_B4.tesk", {}, primero("Climatización bombas de calor"),
+     {"Sustitución ventanas", "Climatización bombas de calor"}, true},
 };
+
+// Whether a level of the data lists a measure before one of a kind the host lists earlier.
+bool enOrdenPropio(const gi::Datos& datos) {
+  const auto lugar = [](const std::string& tipo) {
+    using namespace interfazTesk::entradasMedidas;
+    return tipo == kAislamiento ? 0 : tipo == kHuecos ? 1 : tipo == kInstalaciones ? 3 : 2;
+  };
+  for (const auto& [_, nivel] : datos.diccEscenarios) {
+    int anterior = 0;
+    for (const auto& [__, m] : nivel.listadoMedidas) {
+      if (lugar(m.tipo) < anterior) return true;
+      anterior = lugar(m.tipo);
+    }
+  }
+  return false;
+}
 
 void PrintTo(const Ronda& ronda, std::ostream* os) { *os << ronda.nombre; }
 
@@ -286,15 +326,31 @@ TEST_P(RondaDeLosNiveles, CadaNivelVuelveDelArchivoComoSeHizo) {
   ASSERT_FALSE(proyecto->comprobarNiveles());
   const gi::Datos datos = proyecto->datosInforme();
   const nlohmann::ordered_json sesion = gi::aJson(datos);
+  if (ronda.ordenPropio) {
+    ASSERT_TRUE(enOrdenPropio(datos)) << "every level in the host's order: the case tries nothing";
+  }
+  // Each level lists its measures as the sets wizard does.
+  for (const auto& c : *proyecto->conjuntosDeMejora) {
+    if (!c->conjuntoInterfazTesk) continue;
+    std::vector<std::string> asistente, informe;
+    for (const auto& m : c->medidasValoradas(proyecto->viviendas())) asistente.push_back(m.nombre);
+    for (const auto& [_, m] : datos.diccEscenarios.at(c->nivel.numero()).listadoMedidas) informe.push_back(m.nombre);
+    EXPECT_EQ(informe, asistente) << c->nombre.str();
+  }
   proyecto->exportarAInterfazTesk();
   proyecto->proyectoInterfazTesk->tesk->saveTesk(ruta);
   const Salida host = calificar(ruta);
   EXPECT_EQ(host.codigo, 0) << host.texto;
 
-  // Reopened, the report is the session's, to the bit.
+  // Reopened, the report is the session's, to the bit; and so is a second report, which reads the
+  // host's sets again.
   abrir(muestra, ruta);
   const nlohmann::ordered_json reabierto = datosDelInforme(*muestra->proyecto);
   EXPECT_EQ(reabierto, sesion) << diferencias(sesion, reabierto);
+  if (ronda.ordenPropio) {
+    const nlohmann::ordered_json otro = datosDelInforme(*muestra->proyecto);
+    EXPECT_EQ(otro, sesion) << diferencias(sesion, otro);
+  }
   ASSERT_TRUE(muestra->proyecto->plan());
   EXPECT_EQ(*muestra->proyecto->plan(), plan);
   // The host's rating of each saved level is the report's, and so is its payback, "-" included.
