@@ -50,7 +50,8 @@ Story GeneraInforme::calificacionesEnergeticasEdificioCabecera(const std::string
 Story GeneraInforme::calificacionesEnergeticasEdificioObjeto(const Calificaciones& c) {
   auto celda = [](double valor, const std::string& nota, const std::vector<double>& limites) -> ContenidoCelda {
     if (nota == "No calificable") return std::make_shared<Parrafo>(_C("No calificable"), calibriNormal);
-    // Drawn at its own size, so that its texts keep the size of the table text.
+    // Drawn at its own size, so that its texts keep the size of the table text; not moved sideways,
+    // since the widest fills its column.
     auto etiqueta = std::make_shared<externos::Etiqueta>(nota, externos::formateaNumero(valor, 2), limites);
     etiqueta->translateY = 0.25 * cm;
     etiqueta->punto = 0.65 * cm;
@@ -60,6 +61,7 @@ Story GeneraInforme::calificacionesEnergeticasEdificioObjeto(const Calificacione
                                    celda(c.emisiones, c.emisionesNota, c.emisionesLimites),
                                    celda(c.ddaCal, c.ddaCalNota, c.ddaCalLimites),
                                    celda(c.ddaRef, c.ddaRefNota, c.ddaRefLimites)};
+  // Close under its header: the ratings before the works stay on the page of the identification.
   return {std::make_shared<Espaciador>(0, 0.25 * cm),
           tablaConCabecera(1, {{"", "", "", ""}, fila}, cuatroColumnas, {}, tablaCalificacionEnergeticaEdificioObjeto)};
 }

@@ -370,7 +370,7 @@ TEST_F(Informe, ElInformeImprimeLosDatosDeCadaMuestra) {
 
 // Both samples' reports as they render: no page under a fifth full but one that a page break ends
 // (each section the report ends with a break), nothing kept with what follows it alone at the foot
-// of a page, and the ratings before the works on one page with their header and note.
+// of a page, and the ratings before the works on the first page with their header and note.
 TEST_F(Informe, PaginasDeLasMuestras) {
   for (const std::string muestra : {"vivienda_D3", "oficina_B4"}) {
     abrir(muestra, fs::path(ORVEL_DATA_DIR) / "muestra" / (muestra + ".tesk"));
@@ -407,7 +407,8 @@ TEST_F(Informe, PaginasDeLasMuestras) {
       EXPECT_NE(texto.find("Demanda refrigeración"), std::string::npos) << muestra;
       EXPECT_NE(texto.find("Se acreditan dichas calificaciones"), std::string::npos) << muestra;
     }
-    EXPECT_GT(paginaCalificaciones, 0) << muestra;
+    // On the first page, under the building's identification.
+    EXPECT_EQ(paginaCalificaciones, 1) << muestra;
   }
 }
 
@@ -673,6 +674,30 @@ TEST_F(Informe, CalificacionesConNoCalificableYValoresPorDefecto) {
   EXPECT_NE(texto.find("No calificable"), std::string::npos);
   EXPECT_NE(texto.find("no calificable 0,00"), std::string::npos);  // lower case is a letter to draw
   EXPECT_EQ(texto.find("No calificable 0,00"), std::string::npos);
+}
+
+// The ratings table draws each label at the size of the table text and short of the next column's
+// label, the widest of three-digit figures included: the last bar's, with the largest value and limits.
+TEST_F(Informe, CadaEtiquetaEnSuColumnaAlTamanoDeLaTabla) {
+  const Datos datos = fixture();
+  GeneraInforme g(datos, opciones);
+  const std::vector<double> limites{888.8, 900.0, 920.0, 940.0, 960.0, 988.8};
+  const Calificaciones c{999.99, "G", limites, 999.99, "G", limites, 999.99, "G", limites, 999.99, "G", limites};
+  auto story = g.calificacionesEnergeticasEdificioObjeto(c);
+  auto& tabla = dynamic_cast<maquetacion::Tabla&>(*story.at(1));
+  tabla.wrap(18 * cm, 800);
+  const auto anchos = tabla.anchosColumna();
+  const auto fila = tabla.fila(1);
+  constexpr double rellenoIzquierdo = 6;  // the table's default padding, where a cell's content starts
+  for (size_t i = 0; i < fila.size(); ++i) {
+    auto& etiqueta = dynamic_cast<externos::Etiqueta&>(*std::get<maquetacion::Story>(fila[i].valor).at(0));
+    EXPECT_LE(rellenoIzquierdo + etiqueta.wrap(anchos[i], 800).ancho, anchos[i] + rellenoIzquierdo) << "columna " << i;
+  }
+  maquetacion::Documento doc(carpeta / "calificaciones.pdf");
+  doc.build(story);
+  const auto palabras = pruebasMaquetacion::palabras(carpeta / "calificaciones.pdf");
+  EXPECT_EQ(palabras.size(), 4 * (7u + 6 + 2));  // each label's letters, limits, pointer's letter and value
+  for (const auto& p : palabras) EXPECT_GE(p.yMax - p.yMin, 9.0) << p.texto;
 }
 
 TEST_F(Informe, PieDePaginaYCabeceras) {

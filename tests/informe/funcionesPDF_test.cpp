@@ -63,19 +63,9 @@ TEST_F(Etiquetas, TextosDelTamanoDeLaTabla) {
   Etiqueta e("D", "1.234,56", {1052.2, 1089.6, 1141.8, 1194.0, 1253.7, 12328.4});
   maquetacion::Documento doc(dir / "e.pdf");
   doc.build({std::make_shared<Etiqueta>(e)});
-  const std::string cajas = pruebasMaquetacion::ejecutar("pdftotext", "-bbox", dir / "e.pdf");
-  int palabras = 0;
-  for (size_t i = cajas.find("<word "); i != std::string::npos; i = cajas.find("<word ", i + 1)) {
-    const auto valor = [&](const char* atributo) {
-      const size_t a = cajas.find(std::string(atributo) + "=\"", i) + std::string(atributo).size() + 2;
-      return std::stod(cajas.substr(a, cajas.find('"', a) - a));
-    };
-    const size_t fin = cajas.find("</word>", i), inicio = cajas.find('>', i) + 1;
-    const std::string palabra = cajas.substr(inicio, fin - inicio);
-    EXPECT_GE(valor("yMax") - valor("yMin"), 9.0) << palabra;
-    ++palabras;
-  }
-  EXPECT_EQ(palabras, 7 + 6 + 2);  // letters, limits, the pointer's letter and value
+  const auto palabras = pruebasMaquetacion::palabras(dir / "e.pdf");
+  for (const auto& p : palabras) EXPECT_GE(p.yMax - p.yMin, 9.0) << p.texto;
+  EXPECT_EQ(palabras.size(), 7u + 6 + 2);  // letters, limits, the pointer's letter and value
   // Bar A holds the widest limit shifted by the bars' steps: the label is wider than with short ones.
   EXPECT_GT(e.tamanoPropio().ancho, Etiqueta("D", "1.234,56", {52.2}).tamanoPropio().ancho);
 }

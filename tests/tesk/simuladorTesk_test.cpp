@@ -947,6 +947,16 @@ TEST_F(UnVeredicto, UnaComaDecimalEnElMarcoDeUnHueco) {
              "Window «Ventanas salón» of the host, Share taken by the frame [%]: «30,5» is not a number"});
 }
 
+// A kind of opening the host never writes: not read as a known opening, which the save would make it.
+TEST_F(UnVeredicto, UnHuecoDeUnTipoQueElHostNoEscribe) {
+  comprobar({[](auto& r) { ponerAtributo(hueco(r), "__tipo__", comun::Valor("HuecoEstimada")); },
+             "Huecos del host: Hueco 0 del host (\"Ventanas salón\"): tipo de hueco: «HuecoEstimada» no es ni un hueco de "
+             "valores conocidos ni uno de valores estimados",
+             "Windows of the host: Hueco 0 del host (\"Ventanas salón\"): kind of opening: «HuecoEstimada» is neither an "
+             "opening of known values nor one of estimated values"},
+            true);
+}
+
 TEST_F(UnVeredicto, UnaCeldaDelDepositoQueNoEsUnNumero) {
   comprobar({[](auto& r) { caldera(r)[8].elementosLista()[2] = comun::Valor("60.0\xc3\x89"); },
              "Instalaciones del host: Instalaciones de Proyecto, lista 4 (generadores de ACS y calefacción), fila 0: Caldera "

@@ -65,6 +65,20 @@ std::string ejecutar(const std::string& programa, const std::string& opciones, c
   return salida;
 }
 
+std::vector<Palabra> palabras(const fs::path& pdf) {
+  const std::string cajas = ejecutar("pdftotext", "-bbox", pdf);
+  std::vector<Palabra> r;
+  for (size_t i = cajas.find("<word "); i != std::string::npos; i = cajas.find("<word ", i + 1)) {
+    const auto valor = [&](const char* atributo) {
+      const size_t a = cajas.find(std::string(atributo) + "=\"", i) + std::string(atributo).size() + 2;
+      return std::stod(cajas.substr(a, cajas.find('"', a) - a));
+    };
+    const size_t fin = cajas.find("</word>", i), inicio = cajas.find('>', i) + 1;
+    r.push_back({cajas.substr(inicio, fin - inicio), valor("xMin"), valor("yMin"), valor("xMax"), valor("yMax")});
+  }
+  return r;
+}
+
 int paginas(const fs::path& pdf) {
   const std::string info = ejecutar("pdfinfo", "", pdf);
   const size_t i = info.find("Pages:");

@@ -18,6 +18,14 @@ void registrarFuentesPrueba();
 // Standard output of a poppler tool ("pdftotext", "pdfinfo", "pdffonts") on a file.
 std::string ejecutar(const std::string& programa, const std::string& opciones, const std::filesystem::path& pdf);
 
+// Every word of a PDF with its box in points from the top left of its page, as pdftotext -bbox reads it
+// (its box about 1.1 times the text's size).
+struct Palabra {
+  std::string texto;
+  double xMin, yMin, xMax, yMax;
+};
+std::vector<Palabra> palabras(const std::filesystem::path& pdf);
+
 // A paragraph's text as it reads: the word joiners and no-break spaces that keep a unit on one line
 // read as nothing and as a blank.
 std::string comoSeLee(std::string texto);

@@ -300,6 +300,7 @@ bool CalculoISO52016h::calcula(comun::BarraProgreso* barraProgreso) {
   Eigen::VectorXd previas = Eigen::VectorXd::Constant(Rn, 20.0), actuales(Rn);
   vecB_.resize(Rn);
   libre_.resize(Rn);
+  // The caller's share over the moves the run makes, so that the bar never passes it.
   const int movimientos = (ultimoPaso + pasosEntreAvances - 1) / pasosEntreAvances;
   for (int i = 0; i < ultimoPaso; ++i) {
     if (barraProgreso && i % pasosEntreAvances == 0)

@@ -72,27 +72,23 @@ void MedidaMejoraPT::importarDeTesk(const Valor& datosEconomicosMMTesk) {
   using D = tesk::filas::DatosPuentesMedida;
   using E = tesk::filas::EntradaMedida;
   const Valor& entrada = datosOriginalTesk;
-  const Valor& nombreHost = intercambio::item(entrada, E::kNombre, que);
-  const Valor& tipoHost = intercambio::item(entrada, E::kEtiqueta, que);
-  const Valor& datos = entradasMedidas::listaDeAlMenos(entrada, E::kDatos, D::kPosicionesMarcas, que);
-  // The values of the ticked kinds, all read before any field changes.
-  std::array<std::optional<double>, D::kTipos> valores;
+  MedidaMejora::importarDeTesk(datosEconomicosMMTesk);
+  nombre = intercambio::item(entrada, E::kNombre, que);
+  tipo = intercambio::item(entrada, E::kEtiqueta, que);
+  // Kind by kind: a failure keeps the kinds read before it.
+  const auto c = campos();
   for (std::size_t k = 0; k < D::kTipos; ++k) {
+    const Valor& datos = entradasMedidas::listaDeAlMenos(entrada, E::kDatos, static_cast<std::size_t>(D::marca(k)) + 1, que);
     if (!intercambio::verdaderoEnHost(datos[D::marca(k)])) continue;
     // A ticked kind needs its ψ.
     entradasMedidas::listaDeAlMenos(entrada, E::kDatos, static_cast<std::size_t>(D::psi(k)) + 1, que);
-    valores[k] = valorFlotanteSiLoEs(datos[D::psi(k)],
-                                     nombreMostrado(*this) + ", " + etiquetaDeCampo(clase(), kTipos[k].nombre));
-    if (!valores[k])
+    const auto valor = valorFlotanteSiLoEs(datos[D::psi(k)],
+                                           nombreMostrado(*this) + ", " + etiquetaDeCampo(clase(), kTipos[k].nombre));
+    if (!valor)
       throw comun::ErrorComplemento(lineaRechazoCampo(*this, kTipos[k].nombre, comun::motivoNoNumero(datos[D::psi(k)])));
+    this->*c[k] = Valor(*valor);
   }
-  MedidaMejora::importarDeTesk(datosEconomicosMMTesk);
-  nombre = nombreHost;
-  tipo = tipoHost;
-  const auto c = campos();
-  for (std::size_t k = 0; k < 9; ++k)
-    if (valores[k]) this->*c[k] = Valor(*valores[k]);
-  seleccion = entradasMedidas::seleccionDe(datos, D::kSeleccion);
+  seleccion = entradasMedidas::seleccionDe(entrada[E::kDatos], D::kSeleccion);
 }
 
 Valor MedidaMejoraPT::exportarAAplicacionTesk() const {

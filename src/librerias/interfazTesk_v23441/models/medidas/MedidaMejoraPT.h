@@ -21,8 +21,8 @@ class MedidaMejoraPT : public MedidaMejora {
   static std::shared_ptr<MedidaMejoraPT> crear();
 
   // The host entry in datosOriginalTesk: [nombre, tipo, 20 data items of (tick, value) per kind, then
-  // false and ""]. Item 1 goes into tipo; the value of each ticked kind is read as a number. The entry
-  // is checked whole before any field changes.
+  // false and ""]. Item 1 goes into tipo; the value of each ticked kind is read as a number, kind by
+  // kind: a failure keeps the common data, the name, tipo and the kinds read before it.
   void importarDeTesk(const comun::Valor& datosEconomicosMMTesk = comun::Valor::lista()) override;
   // A new entry from the fields: a kind is ticked when its value is neither none nor 0.
   comun::Valor exportarAAplicacionTesk() const;

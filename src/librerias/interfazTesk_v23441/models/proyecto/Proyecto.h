@@ -386,8 +386,8 @@ class Proyecto : public InstalacionesAuxiliar {
 
   // --- Openings with the bridge (ProyectoHuecosTesk.cpp) ---
   // One opening per host opening object, of the class its `__tipo__` and frame-share text choose (an
-  // estimated object with "100" is a door), in place of the project's own openings (not its measure
-  // sets'). All or nothing: a failure deletes the openings the run made, leaves the project's and throws
+  // estimated object with "100" is a door; another `__tipo__` is refused), in place of the project's own
+  // openings (not its measure sets'). All or nothing: a failure deletes the openings the run made, leaves the project's and throws
   // naming the object's position and name.
   Huecos importarDeTeskHuecos();
   // The host objects of the openings that pass their check, the others joining erroresExportacion,

@@ -28,6 +28,8 @@ Valor atributoTexto(const Valor& objeto, const char* nombre) {
   return intercambio::unicode(tesk::atributo(objeto, nombre), std::string("El atributo ") + nombre);
 }
 
+// A kind the host never writes is refused, not read as a known opening: the save would re-class the
+// object as one.
 std::shared_ptr<Hueco> huecoPara(const Valor& objeto) {
   const modelosBase::Clase* clase = claseDeHuecoHost(objeto);
   if (clase == &HuecoConocido::clase()) return HuecoConocido::crear();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
@@ -268,19 +270,33 @@ TEST(BucleHorario, RecalculoTrasCambiarElEdificio) {
 
 class Barra : public comun::BarraProgreso {
 public:
+  explicit Barra(int inicio) : inicio(inicio) {}
   void Update(int valor) override { valores.push_back(valor); }
-  int GetValue() const override { return valores.empty() ? 0 : valores.back(); }
+  int GetValue() const override { return valores.empty() ? inicio : valores.back(); }
+  int inicio;
   std::vector<int> valores;
 };
 
+// The bar moves 14 times in the year with its warm-up and never past the share it was given: a
+// share of 26 from 74 ends within a bar of 100 (moved by a thirteenth each time, it would end at 102).
 TEST(BucleHorario, AvanceRepartidoEntreLosMovimientos) {
-  CalculoISO52016h m;
-  pruebas::llenaHorario(m);
-  Barra barra;
-  barra.incremento = 28.0;
-  m.calcula(&barra);
-  ASSERT_EQ(barra.valores.size(), 14u);
-  EXPECT_EQ(barra.valores.back(), 28);
+  const struct {
+    int inicio;
+    double incremento;
+    int final;
+  } casos[] = {{0, 28.0, 28}, {74, 26.0, 88}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.incremento);
+    CalculoISO52016h m;
+    pruebas::llenaHorario(m);
+    Barra barra(c.inicio);
+    barra.incremento = c.incremento;
+    m.calcula(&barra);
+    ASSERT_EQ(barra.valores.size(), 14u);
+    EXPECT_TRUE(std::is_sorted(barra.valores.begin(), barra.valores.end()));
+    EXPECT_EQ(barra.valores.back(), c.final);
+    EXPECT_LE(barra.valores.back(), c.inicio + c.incremento);
+  }
 }
 
 TEST(BucleHorario, EntradasIncompletasSeNombranAntesDeLaPrimeraHora) {

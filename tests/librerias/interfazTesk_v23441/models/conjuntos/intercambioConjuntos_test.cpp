@@ -168,14 +168,34 @@ TEST_F(ConjuntoConProyecto, EntradasDeHuecosYPuentesTermicos) {
   ptLeida->importarDeTesk();
   EXPECT_EQ(ptLeida->transmitanciaContornoDeHueco, Valor(0.25));
   EXPECT_TRUE(ptLeida->transmitanciaPilarEnEsquina.esNada());  // unticked: left as it was
-  // A ticked kind whose value is no number: an error, and nothing read.
-  Valor mala = e;
-  mala.elementosLista()[2].elementosLista()[0] = Valor(true);
-  mala.elementosLista()[2].elementosLista()[1] = Valor("abc");
-  ptLeida->datosOriginalTesk = mala;
-  ptLeida->transmitanciaContornoDeHueco = Valor();
-  EXPECT_THROW(ptLeida->importarDeTesk(), comun::ErrorComplemento);
-  EXPECT_TRUE(ptLeida->transmitanciaContornoDeHueco.esNada());
+
+  // Every kind ticked, one of them failing (its ψ no number, or missing where the list ends): the read
+  // stops there, the kinds before it read, those after it left as they were.
+  using D = tesk::filas::DatosPuentesMedida;
+  const char* psis[D::kTipos] = {"0.25", "0.5", "0.75", "1.0", "1.25", "1.5", "1.75", "2.0", "2.25"};
+  for (const bool cortada : {false, true})
+    for (std::size_t malo = 0; malo < D::kTipos; ++malo) {
+      SCOPED_TRACE(std::string(cortada ? "sin ψ, tipo " : "ψ que no es número, tipo ") + std::to_string(malo));
+      Valor entrada = e.copiaProfunda();
+      comun::Lista& datos = entrada.elementosLista()[2].elementosLista();
+      for (std::size_t k = 0; k < D::kTipos; ++k) {
+        datos[D::marca(k)] = Valor(true);
+        datos[D::psi(k)] = Valor(psis[k]);
+      }
+      if (cortada)
+        datos.resize(static_cast<std::size_t>(D::psi(malo)));
+      else
+        datos[D::psi(malo)] = Valor("abc");
+      auto m = MedidaMejoraPT::crear();
+      m->conjunto = conjunto;
+      m->datosOriginalTesk = entrada;
+      EXPECT_THROW(m->importarDeTesk(), comun::ErrorComplemento);
+      EXPECT_EQ(m->nombre, Valor("PT"));
+      const auto campos = MedidaMejoraPT::campos();
+      for (std::size_t k = 0; k < D::kTipos; ++k)
+        EXPECT_EQ(m.get()->*campos[k], k < malo ? Valor(std::stod(psis[k])) : Valor()) << "tipo " << k;
+      m->delete_();
+    }
 }
 
 TEST_F(ConjuntosConElHost, IdaYVueltaPorElArchivoDelHost) {
@@ -429,7 +449,10 @@ TEST_F(ConjuntosConElHost, PuentesTermicosConLaListaQueTerminaTrasLaUltimaMarca)
     ASSERT_EQ(p->avisosConjuntos.size(), 1u);
     const std::string n = std::to_string(c.necesarios);
     EXPECT_NE(p->avisosConjuntos[0].find("al menos " + n + " elementos"), std::string::npos) << p->avisosConjuntos[0];
+    auto suyo = ConjuntoMedidaMejora::crear();
+    suyo->proyecto = p;
     auto medida = MedidaMejoraPT::crear();
+    medida->conjunto = suyo;
     medida->datosOriginalTesk = entrada;
     try {
       medida->importarDeTesk();
@@ -437,6 +460,8 @@ TEST_F(ConjuntosConElHost, PuentesTermicosConLaListaQueTerminaTrasLaUltimaMarca)
     } catch (const comun::ErrorComplemento& e) {
       EXPECT_TRUE(std::string(e.what()).ends_with(", no " + n)) << e.what();
     }
+    suyo->borrarMedidas();
+    suyo->delete_();
   }
 }
 

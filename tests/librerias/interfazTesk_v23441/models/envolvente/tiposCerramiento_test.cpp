@@ -172,7 +172,8 @@ TEST_F(TiposCerramiento, CamposRedeclarados) {
   const Espacio espacios[] = {
       {ParticionHorizontalSuperiorConocida::clase(), de<ParticionHorizontalSuperiorConocida>(), superiores, "Otro"},
       {ParticionHorizontalSuperiorDefecto::clase(), de<ParticionHorizontalSuperiorDefecto>(), superiores, "Otro"},
-      // Its only choice, which its calculation assumes.
+      // Its only choice, which its calculation assumes: "Otro", outside it, would fail the ceiling's
+      // check, and the save would leave the new ceiling out.
       {ParticionHorizontalSuperiorEstimada::clase(), de<ParticionHorizontalSuperiorEstimada>(),
        {"Espacio bajo cubierta inclinada"}, "Espacio bajo cubierta inclinada"},
       {ParticionHorizontalInferiorConocida::clase(), de<ParticionHorizontalInferiorConocida>(), inferiores,
@@ -188,10 +189,14 @@ TEST_F(TiposCerramiento, CamposRedeclarados) {
     const auto elemento = e.crear();
     EXPECT_EQ(elemento->valor("tipoEspacioNoHabitable"), Valor(e.porDefecto));
     EXPECT_TRUE(elemento->getListaErroresDeDescriptor("tipoEspacioNoHabitable").empty());
-    // "Local en superficie" is a valid space under a known or default floor only.
-    elemento->asignar("tipoEspacioNoHabitable", "Local en superficie");
-    const bool valido = std::find(e.opciones.begin(), e.opciones.end(), "Local en superficie") != e.opciones.end();
-    EXPECT_EQ(elemento->getListaErroresDeDescriptor("tipoEspacioNoHabitable").empty(), valido);
+    // A space passes where it is a choice: "Local en superficie" under a known or default floor only,
+    // "Otro" over a known or default ceiling only.
+    for (const char* espacio : {"Local en superficie", "Otro"}) {
+      SCOPED_TRACE(espacio);
+      elemento->asignar("tipoEspacioNoHabitable", espacio);
+      const bool valido = std::find(e.opciones.begin(), e.opciones.end(), espacio) != e.opciones.end();
+      EXPECT_EQ(elemento->getListaErroresDeDescriptor("tipoEspacioNoHabitable").empty(), valido);
+    }
   }
   EXPECT_EQ(ParticionHorizontalInferiorEstimada::crear()->gradoVentilacion, Valor("Ligeramente Ventilado"));
   EXPECT_TRUE(ParticionHorizontalSuperiorEstimada::crear()->gradoVentilacion.esNada());

@@ -354,7 +354,18 @@ TEST_F(HuecoTesk, UnObjetoMalFormadoNoDejaNingunHueco) {
   const struct {
     const char* nombre;
     Valor malo;
+    const char* motivo = "";
   } casos[] = {
+      // A kind the host never writes, though the object holds a known opening's values: not read as one.
+      {"tipo que no es de hueco",
+       [] {
+         Valor o = objeto("HuecoEstimadas", "20.0",
+                          {{"tipoVidrio", Valor("Doble")}, {"tipoMarco", Valor("PVC")}, {"UvidrioConocido", Valor("2.0")},
+                           {"GvidrioConocido", Valor("0.6")}, {"UmarcoConocido", Valor("4.0")}});
+         tesk::ponerAtributo(o, "__tipo__", Valor("HuecoEstimada"));
+         return o;
+       }(),
+       "tipo de hueco: «HuecoEstimada» no es ni un hueco de valores conocidos ni uno de valores estimados"},
       {"permeabilidad con coma",
        [&] {
          Valor o = bueno.copiaProfunda();
@@ -383,6 +394,7 @@ TEST_F(HuecoTesk, UnObjetoMalFormadoNoDejaNingunHueco) {
       ADD_FAILURE() << "no falla";
     } catch (const comun::ErrorComplemento& e) {
       EXPECT_NE(std::string(e.what()).find("Hueco 1 del host"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.motivo), std::string::npos) << e.what();
     }
     EXPECT_TRUE(proyecto->inversos<Hueco>("huecos").empty());
     EXPECT_EQ(Hueco::objects().count(), 0u);
