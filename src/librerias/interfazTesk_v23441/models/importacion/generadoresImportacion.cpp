@@ -283,6 +283,10 @@ const FilaGenerador* filaDe(const std::optional<std::string>& calculo, const std
   return nullptr;
 }
 
+std::string sinClase(const Elemento& gemelo, const std::string& tipo) {
+  return "generador de una clase que no se importa (" + gemelo.atributo("calculationType").value_or("") + ", " + tipo + ")";
+}
+
 }  // namespace
 
 void importarGeneradores(ContextoImportacion& c) {
@@ -294,18 +298,29 @@ void importarGeneradores(ContextoImportacion& c) {
         c.avisa(equipo, "no hay ningún d:HydronicLoopEquipment con ese id");
         continue;
       }
+      c.atendido(twin);
       const std::string tipo = l.hijoObligatorio(twin, "d:GeneratorType").texto().value_or("");
       const FilaGenerador* fila = filaDe(twin.atributo("calculationType"), tipo);
       if (!fila) {
-        c.avisa(equipo, "generador de una clase que no se importa (" + twin.atributo("calculationType").value_or("") + ", " +
-                            tipo + ")");
+        c.avisa(equipo, sinClase(twin, tipo));
         continue;
       }
+      c.atendido(equipo);
       const bool electrico = fila->crearElectrico && nombreCombustible(c, equipo) == "Electricity";
       const auto generador = (electrico ? fila->crearElectrico : fila->crear)(c);
       enlazar(generador->proyecto, c.proyecto);
       importar(importadoresGeneradores(), *generador, c, equipo);
     }
+}
+
+std::string motivoGeneradorNoImportado(const ContextoImportacion& c, const Elemento& e) {
+  const auto id = e.atributo("id");
+  if (!id) return "generador sin id: ningún g:HydronicLoopEquipment lo nombra";
+  if (primeroConId(c, c.raizXML, "d:HydronicLoopEquipment", *id) != e)
+    return "otro d:HydronicLoopEquipment con el mismo id va antes; este no se lee";
+  const std::string tipo = c.lectura.hijo(e, "d:GeneratorType").texto().value_or("");
+  if (!filaDe(e.atributo("calculationType"), tipo)) return sinClase(e, tipo);
+  return "ningún g:HydronicLoopEquipment de un g:HydronicLoop tiene ese id";
 }
 
 }  // namespace interfazTesk::importacion
