@@ -320,13 +320,9 @@ void importarGeneradores(ContextoImportacion& c) {
 }
 
 std::string motivoGeneradorNoImportado(const ContextoImportacion& c, const Elemento& e) {
-  const auto id = e.atributo("id");
-  if (!id) return "generador sin id: ningún g:HydronicLoopEquipment lo nombra";
-  if (primeroConId(c, c.raizXML, "d:HydronicLoopEquipment", *id) != e)
-    return "otro d:HydronicLoopEquipment con el mismo id va antes; este no se lee";
   const std::string tipo = c.lectura.hijo(e, "d:GeneratorType").texto().value_or("");
   if (!filaDe(e.atributo("calculationType"), tipo)) return sinClase(e, tipo);
-  return "ningún g:HydronicLoopEquipment de un g:HydronicLoop tiene ese id";
+  return "ningún g:HydronicLoopEquipment de un g:HydronicLoop tiene su id";
 }
 
 }  // namespace interfazTesk::importacion

@@ -28,8 +28,8 @@ void importarAuxiliares(ContextoImportacion& contexto);
 // with the reason it was left out.
 void avisarInstalacionesNoImportadas(ContextoImportacion& contexto);
 
-// Why a Quil generator that no gbXML equipment brought in was left out (its class, a repeated id,
-// no equipment of that id).
+// Why a Quil generator that no gbXML equipment brought in was left out: its class, or no equipment of
+// a loop has its id.
 std::string motivoGeneradorNoImportado(const ContextoImportacion& contexto, const Elemento& gemelo);
 
 }  // namespace interfazTesk::importacion

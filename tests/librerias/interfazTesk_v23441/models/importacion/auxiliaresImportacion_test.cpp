@@ -203,9 +203,9 @@ TEST_F(Auxiliares, CadaElementoDeInstalacionSeImportaOSeNombraUnaVez) {
                         "gbXML AirLoopEquipment F1: equipo del documento gbXML para el que la importación no tiene clase",
                         "gbXML IntEquip E1: equipo del documento gbXML para el que la importación no tiene clase",
                         "Quil XML HydronicLoopEquipment G1: otro d:HydronicLoopEquipment con el mismo id va antes; este no se lee",
-                        "Quil XML HydronicLoopEquipment G2: ningún g:HydronicLoopEquipment de un g:HydronicLoop tiene ese id",
+                        "Quil XML HydronicLoopEquipment G2: ningún g:HydronicLoopEquipment de un g:HydronicLoop tiene su id",
                         "Quil XML HydronicLoopEquipment G4: generador de una clase que no se importa (Conocido (Ensayado/justificado), Bomba de Calor)",
-                        "Quil XML HydronicLoopEquipment G5: ningún g:HydronicLoopEquipment de un g:HydronicLoop tiene ese id",
+                        "Quil XML HydronicLoopEquipment G5: ningún g:HydronicLoopEquipment de un g:HydronicLoop tiene su id",
                         "Quil XML HydronicLoopDHW T1: un depósito se importa con su generador, de los datos de este; suelto no se lee",
                         "Quil XML LightingSystem LS2: ningún g:LightingSystem tiene ese id",
                     }));
