@@ -16,7 +16,7 @@ bool importarDocumentosQuil(const std::filesystem::path& gbXML, const std::files
   escribirElementosPorFamilia(*proyecto, os);
   os << "Pasado por alto: " << avisos.size() << "\n";
   for (const auto& a : avisos)
-    os << "  " << a.elemento << (a.id.empty() ? "" : " «" + a.id + "»")
+    os << "  " << a.elemento << (a.id.empty() ? "" : " «" + a.id + "»") << (a.documento.empty() ? "" : ", " + a.documento)
        << (a.linea > 0 ? ", línea " + std::to_string(a.linea) : "") << ": " << a.motivo << "\n";
   proyecto->exportarYCalculoCalificacion();
   escribirCalificacion(*proyecto, os);

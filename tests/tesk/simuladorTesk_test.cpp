@@ -504,6 +504,21 @@ TEST_F(Programa, ExportaLosDocumentosQuilYGbXMLDeLaMuestra) {
   EXPECT_NE(falta.errores.find("no.xml"), std::string::npos) << falta.errores;
 }
 
+// The office's documents imported back: what the import makes nothing of is listed, each with its
+// document and line, the known heat pump among them.
+TEST_F(Programa, LaImportacionDeLaOficinaNombraLoQuePasaPorAlto) {
+  const auto oficina = std::filesystem::path(ORVEL_DATA_DIR) / "muestra" / "oficina_B4.tesk";
+  for (const char* orden : {"exportar-quil", "exportar-gbxml"})
+    ASSERT_EQ(ejecutar(std::string(orden) + " " + entre(oficina) + " " + entre(carpeta.ruta())).codigo, 0);
+  const Salida s = ejecutar("importar-quil " + entre(carpeta / "Oficinas Guadalquivir.gbxml") + " " +
+                            entre(carpeta / "Oficinas Guadalquivir.xml") + " \"\"");
+  ASSERT_EQ(s.codigo, 0) << s.errores;
+  for (const char* linea : {"Pasado por alto: 3\n", "  VentilationFan «VentilationFan_", "  Pump «Pump_",
+                            "  HydronicLoopEquipment «HydronicLoopEquiment_", "», Quil XML, línea ",
+                            ": generador de una clase que no se importa (Conocido (Ensayado/justificado), Bomba de Calor)\n"})
+    EXPECT_NE(s.salida.find(linea), std::string::npos) << linea << "\n" << s.salida;
+}
+
 // Where an export or an import cannot go, it says why and changes nothing: a folder that is a plain
 // file, a pipe or missing; a file of another kind under the document's name (the other export's
 // document, the user's own file); a pictures folder that is no folder, whose pictures would be lost;

@@ -50,6 +50,13 @@ public:
   // The line where the element starts in a parsed document; 0 for one built in memory.
   long linea() const;
 
+  // Two handles on one element of one document are equal; `<` is some fixed order of the elements,
+  // for ordered sets.
+  bool operator==(const Elemento&) const = default;
+  bool operator<(const Elemento& otro) const {
+    return almacen_ != otro.almacen_ ? std::less<const detalle::AlmacenXML*>{}(almacen_, otro.almacen_) : nodo_ < otro.nodo_;
+  }
+
 private:
   friend class Documento;
   friend class ET;

@@ -11,12 +11,13 @@ namespace interfazTesk::importacion {
 using EspaciosNombres = std::map<std::string, std::string, std::less<>>;
 
 // An element of the documents left out of the imported project: its tag, its "id" (or "") and why,
-// and its line (0 when unknown).
+// its line (0 when unknown) and its document ("gbXML" or "Quil XML").
 struct AvisoImportacion {
   std::string elemento;
   std::string id;
   std::string motivo;
   long linea = 0;
+  std::string documento;
   bool operator==(const AvisoImportacion&) const = default;
 };
 

@@ -36,7 +36,9 @@ void ContextoImportacion::registrarId(const std::string& id, const std::shared_p
 }
 
 void ContextoImportacion::avisa(const Elemento& e, std::string motivo) {
-  avisos_.push_back({e ? e.tag() : "", e ? e.atributo("id").value_or("") : "", std::move(motivo), e ? e.linea() : 0});
+  atendido(e);
+  avisos_.push_back({e ? e.tag() : "", e ? e.atributo("id").value_or("") : "", std::move(motivo), e ? e.linea() : 0,
+                     e ? lectura.documento(e) : ""});
 }
 
 }  // namespace interfazTesk::importacion

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,14 +59,19 @@ public:
     return it == objetosPorId_.end() ? nullptr : std::dynamic_pointer_cast<T>(it->second);
   }
 
-  // An element passed over: the notice the import returns.
+  // An element passed over: the notice the import returns. The element counts as dealt with.
   void avisa(const Elemento& e, std::string motivo);
   const std::vector<AvisoImportacion>& avisos() const { return avisos_; }
+  // An installation element dealt with: brought into the project, or the twin of one named in a
+  // notice. What no step deals with is named at the end of the walk (avisarInstalacionesNoImportadas).
+  void atendido(const Elemento& e) { atendidos_.insert(e); }
+  bool fueAtendido(const Elemento& e) const { return atendidos_.contains(e); }
 
 private:
   std::map<std::string, std::shared_ptr<Zona>, std::less<>> zonasPorSpace_;
   std::map<std::string, std::shared_ptr<modelosBase::Model>, std::less<>> objetosPorId_;
   std::vector<AvisoImportacion> avisos_;
+  std::set<Elemento> atendidos_;
 };
 
 }  // namespace interfazTesk::importacion

@@ -126,6 +126,7 @@ struct Pasada {
 };
 
 void importarInstalacion(ContextoImportacion& c, const Fabrica fabricar, const Elemento& item) {
+  c.atendido(item);
   const auto instalacion = fabricar(c);
   enlazar(instalacion->proyecto, c.proyecto);
   importar(importadoresAuxiliares(), *instalacion, c, item);
@@ -147,6 +148,7 @@ void importarAuxiliares(ContextoImportacion& c) {
   for (const Elemento& sistema : l.descendientes(c.raizGbXML, iluminacion.elemento)) {
     const auto id = sistema.atributo("id");
     const Elemento twin = id ? primeroConId(c, c.raizXML, "d:LightingSystem", *id) : Elemento();
+    if (twin) c.atendido(twin);
     if (!twin || twin.hijos().empty()) {
       c.avisa(sistema, "no hay ningún d:LightingSystem con ese id y con datos");
       continue;

@@ -1,6 +1,7 @@
 // Generators of the hydronic loops and their hot-water tanks: the gbXML equipment says which exist,
 // its Quil twin the class and the data gbXML has no place for.
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -63,8 +64,10 @@ void modoDefinicion(EquipoGeneracion& g, const Elemento& gemelo) {
   g.modoDefinicion = modo ? Valor(*modo) : Valor();
 }
 
-// The services of an "equipmentType", exact texts: flags are set, never cleared. Hot water alone is
-// "Equipo ACS" in the writer's documents and "Equipo de ACS" in others: both count.
+// The services of an "equipmentType", exact texts: flags are set, never cleared. Boilers and heat
+// pumps read the six kinds, hot water alone both as "Equipo de ACS" and as the writer's "Equipo ACS"
+// (without it a hot-water boiler would come back serving nothing); the Joule heater reads the
+// writer's texts of the three kinds it serves.
 struct FilaServicios {
   const char* texto;
   bool ref, cal, acs;
@@ -78,14 +81,17 @@ constexpr FilaServicios kServicios[] = {
     {"Equipo de calefacción y refrigeración", true, true, false},
     {"Equipo mixto de calefacción, refrigeración y ACS", true, true, true},
 };
+constexpr FilaServicios kServiciosJoule[] = {
+    {"Equipo ACS", false, false, true},
+    {"Equipo sólo calefacción", false, true, false},
+    {"Equipo mixto de calefacción y ACS", false, true, true},
+};
 
-// `conRefrigeracion`: the class reads the texts that include cooling.
-void servicios(EquipoGeneracion& g, const Elemento& gemelo, bool conRefrigeracion) {
+void servicios(EquipoGeneracion& g, const Elemento& gemelo, std::span<const FilaServicios> filas) {
   const auto tipo = gemelo.atributo("equipmentType");
   if (!tipo) return;
-  for (const FilaServicios& f : kServicios) {
+  for (const FilaServicios& f : filas) {
     if (*tipo != f.texto) continue;
-    if (f.ref && !conRefrigeracion) return;
     if (f.ref) g.servicioRef = Valor(true);
     if (f.cal) g.servicioCal = Valor(true);
     if (f.acs) g.servicioACS = Valor(true);
@@ -127,7 +133,7 @@ void importarCaldera(Model& objeto, ContextoImportacion& c, const Elemento& equi
   nombreYCombustible(g, c, equipo);
   if (auto potencia = l.numeroPresente(equipo, "g:Power")) g.asignar("potencia", *potencia);
   modoDefinicion(g, twin);
-  servicios(g, twin, true);
+  servicios(g, twin, kServicios);
   // A known boiler's efficiency, a fraction in gbXML, for every service it serves.
   if (auto* conocida = dynamic_cast<CalderaConocida*>(&g); conocida && l.hayNumero(l.hijo(equipo, "g:Efficiency"), "g:Efficiency")) {
     const std::pair<const Valor*, Valor*> rendimientos[] = {{&g.servicioCal, &conocida->rendCalConocido},
@@ -157,7 +163,7 @@ void importarEfectoJoule(Model& objeto, ContextoImportacion& c, const Elemento& 
   nombreYCombustible(g, c, equipo);
   potenciaSinCampo(g, c, equipo);
   leerZona(g, c, twin);
-  servicios(g, twin, false);
+  servicios(g, twin, kServiciosJoule);
   if (auto v = l.numeroPresente(twin, "d:NominalEfficiency")) {
     g.rendNominal = *v;
   } else {
@@ -185,7 +191,7 @@ void importarBombaDeCalor(Model& objeto, ContextoImportacion& c, const Elemento&
   nombreYCombustible(b, c, equipo);
   potenciaSinCampo(b, c, equipo);
   leerZona(b, c, twin);
-  servicios(b, twin, true);
+  servicios(b, twin, kServicios);
   modoDefinicion(b, twin);
   const auto tipo = l.hijoObligatorio(twin, "d:GeneratorType").texto();
   b.tipo = tipo ? Valor(*tipo) : Valor();
@@ -283,6 +289,10 @@ const FilaGenerador* filaDe(const std::optional<std::string>& calculo, const std
   return nullptr;
 }
 
+std::string sinClase(const Elemento& gemelo, const std::string& tipo) {
+  return "generador de una clase que no se importa (" + gemelo.atributo("calculationType").value_or("") + ", " + tipo + ")";
+}
+
 }  // namespace
 
 void importarGeneradores(ContextoImportacion& c) {
@@ -294,18 +304,25 @@ void importarGeneradores(ContextoImportacion& c) {
         c.avisa(equipo, "no hay ningún d:HydronicLoopEquipment con ese id");
         continue;
       }
+      c.atendido(twin);
       const std::string tipo = l.hijoObligatorio(twin, "d:GeneratorType").texto().value_or("");
       const FilaGenerador* fila = filaDe(twin.atributo("calculationType"), tipo);
       if (!fila) {
-        c.avisa(equipo, "generador de una clase que no se importa (" + twin.atributo("calculationType").value_or("") + ", " +
-                            tipo + ")");
+        c.avisa(equipo, sinClase(twin, tipo));
         continue;
       }
+      c.atendido(equipo);
       const bool electrico = fila->crearElectrico && nombreCombustible(c, equipo) == "Electricity";
       const auto generador = (electrico ? fila->crearElectrico : fila->crear)(c);
       enlazar(generador->proyecto, c.proyecto);
       importar(importadoresGeneradores(), *generador, c, equipo);
     }
+}
+
+std::string motivoGeneradorNoImportado(const ContextoImportacion& c, const Elemento& e) {
+  const std::string tipo = c.lectura.hijo(e, "d:GeneratorType").texto().value_or("");
+  if (!filaDe(e.atributo("calculationType"), tipo)) return sinClase(e, tipo);
+  return "ningún g:HydronicLoopEquipment de un g:HydronicLoop tiene su id";
 }
 
 }  // namespace interfazTesk::importacion

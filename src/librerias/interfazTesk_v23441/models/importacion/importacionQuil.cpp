@@ -68,6 +68,7 @@ std::vector<importacion::AvisoImportacion> Proyecto::importarDesdeQuilATesk(cons
     importacion::importarPatronesSombra(contexto);
     importacion::importarGeneradores(contexto);
     importacion::importarAuxiliares(contexto);
+    importacion::avisarInstalacionesNoImportadas(contexto);
     // Products of finite texts may overflow (Width × Height), and a text may lie outside its field's
     // range: neither is kept.
     for (const auto& objeto : transaccion.nuevos()) modelosBase::compruebaNumeros(*objeto);

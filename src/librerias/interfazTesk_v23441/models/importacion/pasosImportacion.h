@@ -1,6 +1,8 @@
 #pragma once
 // The steps of a Quil import, in the order the walk runs them.
 
+#include <string>
+
 #include "librerias/interfazTesk_v23441/models/importacion/ContextoImportacion.h"
 
 namespace interfazTesk::importacion {
@@ -22,5 +24,12 @@ void importarPatronesSombra(ContextoImportacion& contexto);
 void importarGeneradores(ContextoImportacion& contexto);
 // Lighting systems, primary-air units, fans and pumps.
 void importarAuxiliares(ContextoImportacion& contexto);
+// Last: every installation element of the two documents that no step dealt with, named in a notice
+// with the reason it was left out.
+void avisarInstalacionesNoImportadas(ContextoImportacion& contexto);
+
+// Why a Quil generator that no gbXML equipment brought in was left out: its class, or no equipment of
+// a loop has its id.
+std::string motivoGeneradorNoImportado(const ContextoImportacion& contexto, const Elemento& gemelo);
 
 }  // namespace interfazTesk::importacion

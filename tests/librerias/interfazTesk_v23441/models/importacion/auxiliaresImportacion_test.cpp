@@ -172,5 +172,56 @@ TEST_F(Auxiliares, ErroresQueDetienenLaImportacion) {
   }
 }
 
+
+// The last step names every installation element of either document that no step dealt with, once,
+// with its document and why; the twin of an element already named is not named again.
+TEST_F(Auxiliares, CadaElementoDeInstalacionSeImportaOSeNombraUnaVez) {
+  const auto equipo = [](const std::string& id) {
+    return "<HydronicLoopEquipment id='" + id + "'><Name>Caldera</Name><Power powerType='NaturalGas'>24.0</Power></HydronicLoopEquipment>";
+  };
+  const auto twin = [](const std::string& id, const std::string& calculo, const std::string& tipo) {
+    return "<HydronicLoopEquipment id='" + id + "' equipmentType='Equipo sólo calefacción' calculationType='" + calculo +
+           "'><GeneratorType>" + tipo + "</GeneratorType></HydronicLoopEquipment>";
+  };
+  const std::string estimado = "Estimado según Instalación";
+  ParQuil par;
+  par.cambia("@CONSTRUCTIONS@",
+             "<HydronicLoop id='L1'>" + equipo("G1") + "</HydronicLoop>" + equipo("G2") + "<HydronicLoop id='L3'>" + equipo("G3") +
+                 "</HydronicLoop><AirLoop id='A1'><AirLoopEquipment id='F1' equipmentType='Fan'/></AirLoop><IntEquip id='E1'/>" +
+                 lightingSystem("LS1", "<Name>Vacía</Name>"))
+      .cambia("@QUIL@", twin("G1", estimado, "Caldera Estándar") + twin("G1", estimado, "Caldera Estándar") +
+                            twin("G2", estimado, "Caldera Estándar") + twin("G3", "Estimado según curva de rendimiento", "Caldera Estándar") +
+                            twin("G4", "Conocido (Ensayado/justificado)", "Bomba de Calor") + twin("G5", estimado, "Caldera Estándar") +
+                            "<HydronicLoopDHW id='T1'/>" + gemelo("LS1", "Estimado", "") + gemelo("LS2", "Estimado", kDatosLuz));
+  std::vector<std::string> dichos;
+  for (const auto& a : par.importar(*proyecto)) dichos.push_back(a.documento + " " + a.elemento + " " + a.id + ": " + a.motivo);
+  EXPECT_EQ(inversos("instalaciones").size(), 1u);
+  EXPECT_EQ(dichos, (std::vector<std::string>{
+                        "gbXML HydronicLoopEquipment G3: generador de una clase que no se importa (Estimado según curva de rendimiento, Caldera Estándar)",
+                        "gbXML LightingSystem LS1: no hay ningún d:LightingSystem con ese id y con datos",
+                        "gbXML HydronicLoopEquipment G2: no es hijo de un g:HydronicLoop",
+                        "gbXML AirLoopEquipment F1: equipo del documento gbXML para el que la importación no tiene clase",
+                        "gbXML IntEquip E1: equipo del documento gbXML para el que la importación no tiene clase",
+                        "Quil XML HydronicLoopEquipment G1: otro d:HydronicLoopEquipment con el mismo id va antes; este no se lee",
+                        "Quil XML HydronicLoopEquipment G2: ningún g:HydronicLoopEquipment de un g:HydronicLoop tiene su id",
+                        "Quil XML HydronicLoopEquipment G4: generador de una clase que no se importa (Conocido (Ensayado/justificado), Bomba de Calor)",
+                        "Quil XML HydronicLoopEquipment G5: ningún g:HydronicLoopEquipment de un g:HydronicLoop tiene su id",
+                        "Quil XML HydronicLoopDHW T1: un depósito se importa con su generador, de los datos de este; suelto no se lee",
+                        "Quil XML LightingSystem LS2: ningún g:LightingSystem tiene ese id",
+                    }));
+
+  // Alone, with no step before it, the last step names every one: none is dropped without a word.
+  vaciar();
+  ParQuil otro;
+  otro.cambia("@CONSTRUCTIONS@", lightingSystem("LS1", "<Name>Luz</Name>"))
+      .cambia("@QUIL@", gemelo("LS1", "Estimado", kDatosLuz) + "<AirPrimaryEquipment id='AP1'/><VentilationFan id='V1'/><Pump id='P1'/>");
+  auto& c = preparar(otro);
+  importacion::avisarInstalacionesNoImportadas(c);
+  dichos.clear();
+  for (const auto& a : c.avisos()) dichos.push_back(a.documento + " " + a.elemento + " " + a.id);
+  EXPECT_EQ(dichos, (std::vector<std::string>{"gbXML LightingSystem LS1", "Quil XML LightingSystem LS1", "Quil XML AirPrimaryEquipment AP1",
+                                              "Quil XML VentilationFan V1", "Quil XML Pump P1"}));
+}
+
 }  // namespace
 }  // namespace interfazTesk

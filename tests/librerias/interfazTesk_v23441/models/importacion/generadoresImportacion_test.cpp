@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "librerias/interfazTesk_v23441/models/importacion/ErrorImportacion.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.h"
@@ -102,6 +104,66 @@ TEST_F(Generadores, ClasePorModoTipoYCombustible) {
     TearDown();
     SetUp();
   }
+}
+
+// The services each class reads, by the twin's exact "equipmentType": the Joule heater (and the
+// electric boiler, which it imports) only the writer's three texts; boilers and heat pumps every kind,
+// hot water alone in both forms.
+TEST_F(Generadores, ServiciosPorElTextoExactoDeCadaClase) {
+  struct Caso {
+    const char* tipo;  // the generator type: gives the class
+    const char* equipo;
+    bool acs, cal, ref;
+  };
+  const Caso casos[] = {
+      {"Efecto Joule", "Equipo ACS", true, false, false},
+      {"Efecto Joule", "Equipo de ACS", false, false, false},
+      {"Efecto Joule", "Equipo sólo calefacción", false, true, false},
+      {"Efecto Joule", "Equipo mixto de calefacción y ACS", true, true, false},
+      {"Efecto Joule", "Equipo de calefacción y refrigeración", false, false, false},
+      {"Efecto Joule", "Equipo mixto de calefacción, refrigeración y ACS", false, false, false},
+      {"Caldera Estándar", "Equipo ACS", true, false, false},
+      {"Caldera Estándar", "Equipo de ACS", true, false, false},
+      {"Caldera Estándar", "Equipo de calefacción y refrigeración", false, true, true},
+      {"Caldera Condensación", "Equipo de ACS", false, false, false},  // electric: the Joule heater's texts
+      {"Caldera Condensación", "Equipo ACS", true, false, false},
+      {"Bomba de Calor", "Equipo ACS", true, false, false},
+      {"Bomba de Calor", "Equipo sólo refrigeración", false, false, true},
+      {"Bomba de Calor", "Equipo mixto de calefacción, refrigeración y ACS", true, true, true},
+  };
+  std::vector<Generador> generadores;
+  for (const Caso& c : casos)
+    generadores.push_back({.gbXML = std::string("<Name>G</Name><Description>") + (std::string(c.tipo) == "Caldera Estándar" ? "NaturalGas" : "Electricity") +
+                                    "</Description>",
+                           .equipmentType = c.equipo,
+                           .quil = std::string("<GeneratorType>") + c.tipo + "</GeneratorType>"});
+  const auto r = importa(generadores);
+  ASSERT_EQ(r.size(), std::size(casos));
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    SCOPED_TRACE(std::string(casos[i].tipo) + " / " + casos[i].equipo);
+    EXPECT_EQ(r[i]->servicioACS.verdad(), casos[i].acs);
+    EXPECT_EQ(r[i]->servicioCal.verdad(), casos[i].cal);
+    EXPECT_EQ(r[i]->servicioRef.verdad(), casos[i].ref);
+  }
+}
+
+// A name element without text gives every generator class the empty name, as it was written.
+TEST_F(Generadores, NombreSinTextoEsElNombreVacio) {
+  std::vector<Generador> generadores;
+  for (const auto& [calculo, tipo, combustible] :
+       {std::tuple{"Estimado según Instalación", "Efecto Joule", "Electricity"}, std::tuple{"Estimado según Instalación", "Caldera Estándar", "Electricity"},
+        std::tuple{"Estimado según Instalación", "Caldera Estándar", "NaturalGas"}, std::tuple{"Conocido (Ensayado/justificado)", "Caldera Estándar", "NaturalGas"},
+        std::tuple{"Estimado según Instalación", "Bomba de Calor", "Electricity"}})
+    generadores.push_back({.gbXML = std::string("<Name/><Description>") + combustible + "</Description>", .calculationType = calculo,
+                           .quil = std::string("<GeneratorType>") + tipo + "</GeneratorType>"});
+  const auto r = importa(generadores);
+  std::vector<std::string> clases;
+  for (const auto& g : r) {
+    clases.push_back(g->nombreClase());
+    EXPECT_EQ(g->nombre, Valor("")) << g->nombreClase();
+  }
+  EXPECT_EQ(clases, (std::vector<std::string>{"EfectoJouleEstimada", "CalderaElectricaEstimada", "CalderaEstimada", "CalderaConocida",
+                                              "BombaDeCalorEstimada"}));
 }
 
 TEST_F(Generadores, CalderaConocidaConSuRendimientoEnCadaServicio) {

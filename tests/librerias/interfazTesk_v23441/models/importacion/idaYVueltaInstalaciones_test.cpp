@@ -14,6 +14,7 @@
 
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
+#include "librerias/interfazTesk_v23441/models/exportacion/arbolXML.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/gbxml/exportacionGbXML.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/quil/entornoQuil.h"
 #include "librerias/interfazTesk_v23441/models/huecos/ControlSolar.h"
@@ -368,6 +369,83 @@ TEST_F(IdaYVuelta, ProyectoConstruido) {
   std::size_t generadoresFuera = 0;
   for (const auto& a : avisos) generadoresFuera += a.elemento == "HydronicLoopEquipment";
   EXPECT_EQ(generadoresFuera, 0u);
+}
+
+// One generator of each class the Quil document carries but the import makes nothing of: the known
+// heat pump, a chiller and a boiler by curve (the office has the fan by steps and the pump by curve).
+void anadirSinClaseDeImportacion(const std::shared_ptr<Proyecto>& p) {
+  const Valor P = comoValor(p);
+  con(BombaDeCalorConocida::crear(), {{"proyecto", P}, {"nombre", Valor("Bomba conocida")}, {"tipo", Valor("Bomba de Calor")},
+                                      {"servicioCal", Valor(true)}, {"supCal", Valor(50.0)}, {"rendCalConocido", Valor(300.0)}});
+  con(BombaDeCalorEstimadaPorCurva::crear(), {{"proyecto", P}, {"nombre", Valor("Enfriadora por curva")}, {"tipo", Valor("Maquina frigorífica")},
+                                              {"servicioRef", Valor(true)}, {"supRef", Valor(50.0)}});
+  con(CalderaEstimadaPorCurva::crear(), {{"proyecto", P}, {"nombre", Valor("Caldera por curva")}, {"tipo", Valor("Caldera Estándar")},
+                                         {"servicioCal", Valor(true)}, {"supCal", Valor(50.0)}});
+}
+
+// Every installation element of either document, told by the installation its "id" ends in
+// ("…_<id>"; the hydronic loops only hold their equipment): one the import brings back when its class
+// travels, one named in a notice when not. What breaks that, as "id (class): why".
+std::vector<std::string> instalacionesCalladas(const Proyecto& original, const std::pair<std::string, std::string>& textos,
+                                              const std::vector<importacion::AvisoImportacion>& avisos) {
+  std::map<long, std::shared_ptr<Model>> porId;
+  for (const auto& i : comoModelo(original).inversos("instalaciones")) porId[i->id()] = i;
+  std::set<std::string> nombrados;
+  for (const auto& a : avisos) nombrados.insert(a.id);
+  std::vector<std::string> r;
+  std::size_t vistos = 0;
+  for (const std::string* texto : {&textos.first, &textos.second}) {
+    const xml::Documento d = xml::Documento::leer(*texto);
+    std::vector<xml::Elemento> pendientes{d.raiz()};
+    while (!pendientes.empty()) {
+      const xml::Elemento e = pendientes.back();
+      pendientes.pop_back();
+      for (const auto& h : e.hijos()) pendientes.push_back(h);
+      const std::string id = e.atributo("id").value_or("");
+      const auto guion = id.rfind('_');
+      if (e.tag() == "HydronicLoop" || guion == std::string::npos || id.find_first_not_of("0123456789", guion + 1) != std::string::npos ||
+          guion + 1 == id.size())
+        continue;
+      const auto it = porId.find(std::stol(id.substr(guion + 1)));
+      if (it == porId.end()) continue;
+      ++vistos;
+      const bool vuelve = viaja(*it->second), nombrado = nombrados.contains(id);
+      if (vuelve == nombrado)
+        r.push_back(id + " (" + it->second->nombreClase() + "): " + (vuelve ? "vuelve y se nombra" : "ni vuelve ni se nombra"));
+    }
+  }
+  EXPECT_GT(vistos, 0u);
+  return r;
+}
+
+TEST_F(IdaYVuelta, CadaInstalacionDeLosDocumentosVuelveOSeNombra) {
+  const auto construido = [] {
+    auto p = muestra("vivienda_D3.tesk");
+    anadirFamilias(p);
+    anadirSinClaseDeImportacion(p);
+    return p;
+  };
+  for (const auto& [nombre, proyecto] : {std::pair{"vivienda", muestra("vivienda_D3.tesk")}, std::pair{"oficina", muestra("oficina_B4.tesk")},
+                                         std::pair{"construido", construido()}}) {
+    SCOPED_TRACE(nombre);
+    const auto textos = exportados(*proyecto);
+    importar(textos);
+    EXPECT_EQ(instalacionesCalladas(*proyecto, textos, avisos), std::vector<std::string>{});
+  }
+}
+
+// What the import makes nothing of, each kind with the document and the reason it names.
+TEST_F(IdaYVuelta, LasInstalacionesSinClaseSeNombranConSuMotivo) {
+  const auto p = muestra("vivienda_D3.tesk");
+  anadirSinClaseDeImportacion(p);
+  importar(exportados(*p));
+  std::vector<std::string> dichos;
+  for (const auto& a : avisos) dichos.push_back(a.documento + " " + a.elemento + ": " + a.motivo);
+  EXPECT_EQ(dichos, (std::vector<std::string>{
+                        "Quil XML HydronicLoopEquipment: generador de una clase que no se importa (Conocido (Ensayado/justificado), Bomba de Calor)",
+                        "Quil XML HydronicLoopEquipment: generador de una clase que no se importa (Estimado según curva de rendimiento, Maquina frigorífica)",
+                        "Quil XML HydronicLoopEquipment: generador de una clase que no se importa (Estimado según curva de rendimiento, Caldera Estándar)",
+                    }));
 }
 
 // Through the whole walk: a bridge that fails is left out and the rest comes back; an estimated

@@ -150,12 +150,15 @@ TEST_F(IdaYVueltaQuil, Muestras) {
     auto p = pruebas::proyectoDeArchivoTesk(fs::path(ORVEL_DATA_DIR) / "muestra" / archivo);
     const auto q = idaYVuelta(*p);
     EXPECT_EQ(comparar(*p, *q), std::vector<std::string>{});
-    // Fans and pumps by steps or by curve have no class on import: the office's one of each.
-    const auto sinClase = std::erase_if(avisos, [](const importacion::AvisoImportacion& a) {
-      return (a.elemento == "VentilationFan" || a.elemento == "Pump") && a.motivo.starts_with("modo de definición que no se importa");
-    });
-    EXPECT_EQ(sinClase, std::string(archivo) == "oficina_B4.tesk" ? 2u : 0u);
-    EXPECT_EQ(avisos, std::vector<importacion::AvisoImportacion>{});
+    // Fans and pumps by steps or by curve and the known heat pump have no class on import: the
+    // office's one of each, named where the Quil document holds them.
+    std::vector<std::string> sinClase, esperados;
+    for (const auto& a : avisos) sinClase.push_back(a.documento + " " + a.elemento + ": " + a.motivo);
+    if (std::string(archivo) == "oficina_B4.tesk")
+      esperados = {"Quil XML VentilationFan: modo de definición que no se importa: Estimado por escalones",
+                   "Quil XML Pump: modo de definición que no se importa: Estimado por curva",
+                   "Quil XML HydronicLoopEquipment: generador de una clase que no se importa (Conocido (Ensayado/justificado), Bomba de Calor)"};
+    EXPECT_EQ(sinClase, esperados);
   }
 }
 

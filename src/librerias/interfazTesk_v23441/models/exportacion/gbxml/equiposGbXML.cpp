@@ -68,8 +68,14 @@ FormaLoop formaLoop(Familia familia, const EquipoGeneracion& e) {
   return r;
 }
 
-// The seasonal efficiency as a fraction: the first of hot water, heating and cooling that is set.
-std::optional<std::string> eficiencia(const EquipoGeneracion& e) {
+// The seasonal efficiency: the first of hot water, heating and cooling that is set, as a fraction;
+// the Joule heater's is its hot-water one alone, in percent. None when none is set (an empty
+// Efficiency would be no decimal).
+std::optional<std::string> eficiencia(Familia familia, const EquipoGeneracion& e) {
+  if (familia == Familia::Joule) {
+    const Valor acs = e.rendEstACS();
+    return acs.verdad() ? std::optional(decimal(e, "rendEstACS", acs)) : std::nullopt;
+  }
   const std::pair<const char*, Valor> rendimientos[] = {
       {"rendEstACS", e.rendEstACS()}, {"rendEstCal", e.rendEstCal()}, {"rendEstRef", e.rendEstRef()}};
   for (const auto& [campo, valor] : rendimientos)
@@ -98,8 +104,7 @@ void escribeGenerador(const Model& objeto, const Elemento& padre, EtGbXML& et, c
          {{"unit", "Kilowatt"}, {"powerType", combustible}, {"useType", electrico ? "Other" : "Heating"}});
   else
     hoja(equipo, et, "Description", combustible);
-  if (const auto texto = eficiencia(e))
-    hoja(equipo, et, "Efficiency", *texto, {{"efficiencyType", familia == Familia::BombaDeCalor ? "COP" : "ThermalEff"}});
+  if (const auto texto = eficiencia(familia, e)) hoja(equipo, et, "Efficiency", *texto, {{"efficiencyType", "HSPF"}});
   if (electrico) hoja(equipo, et, "Efficiency", "1", {{"efficiencyType", "EnergyFactor"}});
 }
 

@@ -206,6 +206,39 @@ TEST_F(DocumentoGbXML, LasMuestrasSonValidasYSiempreIguales) {
   }
 }
 
+// Where the writers leave out or change what a plainer form would write, that form is one the schema
+// refuses: a door's empty glazing U and solar factor, an empty power or efficiency (no decimal), the
+// cooling loop and equipment types "CoolWater" and "CoolingHeatPump" (in no list of the schema), a
+// heat pump's loop under its equipment's id (an id twice).
+TEST_F(DocumentoGbXML, LasFormasQueElEsquemaRechazaNoSeEscriben) {
+  const std::string texto = pruebas::documentoGbXML(*muestra("vivienda_D3.tesk"));
+  ASSERT_EQ(pruebas::erroresEsquema(texto), "");
+  // `texto` with `nuevo` put in place of `viejo`, or right after `tras` found after `desde`.
+  const auto cambiado = [&](const std::string& viejo, const std::string& nuevo) {
+    std::string t = texto;
+    const auto i = t.find(viejo);
+    EXPECT_NE(i, std::string::npos) << viejo;
+    return i == std::string::npos ? t : t.replace(i, viejo.size(), nuevo);
+  };
+  const auto anadido = [&](const std::string& desde, const std::string& tras, const std::string& nuevo) {
+    std::string t = texto;
+    const auto i = t.find(desde);
+    EXPECT_NE(i, std::string::npos) << desde;
+    return i == std::string::npos ? t : t.insert(t.find(tras, i) + tras.size(), nuevo);
+  };
+  const std::pair<const char*, std::string> formas[] = {
+      {"puerta", anadido("<WindowType id=\"EstimatedDoor", "</Name>",
+                         "<U-value unit=\"WPerSquareMeterK\"/><SolarHeatGainCoeff unit=\"Fraction\"/>")},
+      {"potencia vacía", cambiado("<Description>NaturalGas</Description>",
+                                  "<Power unit=\"Kilowatt\" powerType=\"NaturalGas\" useType=\"Heating\"/>")},
+      {"rendimiento vacío", anadido("<HydronicLoopEquipment ", "</Name>", "<Efficiency efficiencyType=\"HSPF\"/>")},
+      {"bucle", cambiado("loopType=\"PrimaryChilledWater\"", "loopType=\"CoolWater\"")},
+      {"equipo", cambiado("equipmentType=\"Chiller\"", "equipmentType=\"CoolingHeatPump\"")},
+      {"id del bucle", cambiado("<HydronicLoop id=\"HydronicLoop_", "<HydronicLoop id=\"HydronicLoopEquiment_")},
+  };
+  for (const auto& [nombre, forma] : formas) EXPECT_NE(pruebas::erroresEsquema(forma), "") << nombre;
+}
+
 // Elements of the classes given added to a project, half of them without a zone, with sizes of every
 // kind (both dimensions, one, none); and a wall facing north-east crowded with openings like the
 // project's first: six of 1 × 1 m, one given by its area, one of no area.

@@ -8,11 +8,13 @@
 #include <utility>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/formato.h"
 #include "formaRechazo.h"
 #include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "entornoGbXML.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/gbxml/escrituraGbXML.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/EquipoGeneracion.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosCertificador.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
@@ -104,6 +106,7 @@ TEST_F(EscritoresGbXML, TiposDeVentana) {
     const char* esperado;  // @ stands for the opening's id
   };
   const Caso casos[] = {
+      // A door has no glazing values: neither element (empty ones would be no decimal).
       {"PuertaEstimada", {{"tipoMarco", Valor("Madera")}},
        R"(<WindowType id="EstimatedDoor@"><Name>DefaultDefinitionWindow @</Name>
           <Frame id="Frame_@" type="Wood"><Name>Madera</Name></Frame></WindowType>)"},
@@ -332,30 +335,40 @@ TEST_F(EscritoresGbXML, Generadores) {
     const char* equipo;  // HydronicLoopEquipment id, equipmentType
     const char* hojas;   // after Name
   };
+  // The Joule heater's efficiency is rated through its project.
+  const Valor proyecto = comoValor(pruebas::proyectoDeEjemplo());
   const char* kCaldera = R"(id="KnownBoiler_@" loopType="HotWater")";
   const char* kEquipo = R"(id="KnownBoilerEquipment_@" equipmentType="Boiler")";
   const Caso casos[] = {
       {"CalderaConocida",
        {{"servicioACS", Valor(true)}, {"combustible", Valor("Gas Natural")}, {"rendACSConocido", Valor(92.0)}},
        R"(id="KnownBoilerDHW_@" loopType="DomesticHotWater")", R"(id="KnownBoilerEquipment_@" equipmentType="HotWaterHeater")",
-       R"(<Description>NaturalGas</Description><Efficiency efficiencyType="ThermalEff">0.92</Efficiency>)"},
+       R"(<Description>NaturalGas</Description><Efficiency efficiencyType="HSPF">0.92</Efficiency>)"},
       {"CalderaConocida",
        {{"servicioACS", Valor(true)}, {"servicioCal", Valor(true)}, {"combustible", Valor("Electricidad")},
         {"rendACSConocido", Valor(90.0)}, {"rendCalConocido", Valor(85.0)}},
        kCaldera, kEquipo,
-       R"(<Description>Electricity</Description><Efficiency efficiencyType="ThermalEff">0.9</Efficiency>
+       R"(<Description>Electricity</Description><Efficiency efficiencyType="HSPF">0.9</Efficiency>
           <Efficiency efficiencyType="EnergyFactor">1</Efficiency>)"},
       {"CalderaConocida",
        {{"servicioCal", Valor(true)}, {"combustible", Valor("BiomasaDens")}, {"rendCalConocido", Valor(85.0)},
         {"rendRefConocido", Valor(85.0)}},
-       kCaldera, kEquipo, R"(<Description>Biogas</Description><Efficiency efficiencyType="ThermalEff">0.85</Efficiency>)"},
+       kCaldera, kEquipo, R"(<Description>Biogas</Description><Efficiency efficiencyType="HSPF">0.85</Efficiency>)"},
       {"CalderaConocida", {{"servicioCal", Valor(true)}, {"combustible", Valor("GLP")}, {"rendRefConocido", Valor(250.0)}},
-       kCaldera, kEquipo, R"(<Description>Propane</Description><Efficiency efficiencyType="ThermalEff">2.5</Efficiency>)"},
+       kCaldera, kEquipo, R"(<Description>Propane</Description><Efficiency efficiencyType="HSPF">2.5</Efficiency>)"},
       {"CalderaConocida", {{"servicioCal", Valor(true)}, {"combustible", Valor("Carbón")}, {"rendACSConocido", Valor(0.0)}},
        kCaldera, kEquipo, "<Description>FuelOil1</Description>"},
       {"CalderaEstimada", {{"combustible", Valor("Gasóleo-C")}, {"potencia", Valor(24.0)}},
        R"(id="ApproximatedBoiler_@" loopType="HotWater")", R"(id="ApproximatedBoilerEquipment_@" equipmentType="Boiler")",
        R"(<Power unit="Kilowatt" powerType="Diesel" useType="Heating">24.0</Power>)"},
+      // The Joule heater's efficiency is its hot-water one, in percent; heating alone writes none.
+      {"EfectoJouleEstimada", {{"proyecto", proyecto}, {"modoDefinicion", Valor("Estimado según Instalación")}, {"tipo", Valor("Efecto Joule")}, {"servicioACS", Valor(true)}, {"rendNominal", Valor(95.0)}},
+       R"(id="JouleDHW_@" loopType="DomesticHotWater")", R"(id="JouleDHWEquiment_@" equipmentType="HotWaterHeater")",
+       R"(<Description>Electricity</Description><Efficiency efficiencyType="HSPF">%</Efficiency>
+          <Efficiency efficiencyType="EnergyFactor">1</Efficiency>)"},
+      {"EfectoJouleEstimada", {{"proyecto", proyecto}, {"modoDefinicion", Valor("Estimado según Instalación")}, {"tipo", Valor("Efecto Joule")}, {"servicioCal", Valor(true)}, {"rendNominal", Valor(95.0)}},
+       R"(id="Joule_@" loopType="HotWater")", R"(id="JouleDHWEquiment_@" equipmentType="Boiler")",
+       R"(<Description>Electricity</Description><Efficiency efficiencyType="EnergyFactor">1</Efficiency>)"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.hojas);
@@ -364,6 +377,8 @@ TEST_F(EscritoresGbXML, Generadores) {
     std::string esperado = std::string("<HydronicLoop ") + c.bucle + R"( fluidType="Water"><HydronicLoopEquipment )" + c.equipo +
                            "><Name>G</Name>" + c.hojas + "</HydronicLoopEquipment></HydronicLoop>";
     for (auto i = esperado.find('@'); i != std::string::npos; i = esperado.find('@')) esperado.replace(i, 1, std::to_string(e->id()));
+    if (const auto i = esperado.find('%'); i != std::string::npos)
+      esperado.replace(i, 1, comun::formato::textoDecimal(dynamic_cast<const EquipoGeneracion&>(*e).rendEstACS().numero()));
     pruebas::compararConFixture(escritoPor(*e).serializar(), pruebas::enGbXML(esperado));
   }
 }
