@@ -12,22 +12,21 @@ namespace simulador {
 
 bool mostrarAsistente(const std::filesystem::path& ruta, std::ostream& os) {
   const auto proyecto = complemento::inicializarProyecto().proyecto;
-  auto* asistente = new externos::WizardEscenarios(nullptr, *proyecto);
-  bool cerrado = false;
+  bool guardado = false;
+  // Saved by the close answered "yes", before the window goes: a refused save is said in it.
+  auto* asistente = new externos::WizardEscenarios(nullptr, *proyecto, [&] {
+    proyecto->proyectoInterfazTesk->tesk->saveTesk(ruta);
+    guardado = true;
+  });
   // The loop ends with the wizard, whatever other window (a chart) is still open.
-  asistente->Bind(wxEVT_DESTROY, [&cerrado, asistente](wxWindowDestroyEvent& e) {
-    if (e.GetEventObject() == asistente) {
-      cerrado = true;
-      wxTheApp->ExitMainLoop();
-    }
+  asistente->Bind(wxEVT_DESTROY, [asistente](wxWindowDestroyEvent& e) {
+    if (e.GetEventObject() == asistente) wxTheApp->ExitMainLoop();
     e.Skip();
   });
   asistente->Show();
   wxTheApp->MainLoop();
-  if (!cerrado) return false;
-  proyecto->proyectoInterfazTesk->tesk->saveTesk(ruta);
-  os << "Proyecto guardado en " << ruta.string() << "\n";
-  return true;
+  if (guardado) os << "Proyecto guardado en " << ruta.string() << "\n";
+  return guardado;
 }
 
 }  // namespace simulador

@@ -28,6 +28,7 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/archivos.h"
 #include "comun/imagenes.h"
+#include "comun/rutas.h"
 #include "miWx/DialogoProgreso.h"
 #include "arranqueProyecto/arranqueProyecto.h"
 #include "complemento/traduccionTextos.h"
@@ -55,6 +56,7 @@
 #include "modeloComplemento/CriterioMejora.h"
 #include "paneles/asistenteReglas.h"
 #include "paneles/cuadroMedidaLineal.h"
+#include "paneles/devolucionProyecto.h"
 #include "paneles/hojaAbrigo.h"
 #include "paneles/hojaAtrios.h"
 #include "paneles/vistaEleccionMuros.h"
@@ -62,6 +64,9 @@
 #include "paneles/hojaMiradores.h"
 #include "paneles/hojaVentanas.h"
 #include "paneles/vistaReglasActuaciones.h"
+#include "tesk/aplicacion.h"
+#include "tesk/archivoTesk.h"
+#include "tesk/ventanaPrincipal.h"
 
 namespace simulador {
 namespace {
@@ -566,6 +571,17 @@ int escribirCapturas(const std::filesystem::path& carpeta, std::ostream& os) {
     externos::mostrarMensajeError()(_C("ATENCIÓN: Con las medidas de mejora escogidas no se lográn los niveles de ahorro "
                                        "en todos los niveles de priorización."),
                                     _C("Aviso"));
+    if (dialogo.captura) capturas.push_back(*dialogo.captura);
+  }
+  esperar();
+
+  {
+    // A save of the host's file refused: its reason and whether to leave without saving.
+    CapturaDeDialogo dialogo(carpeta, "GuardadoRechazado");
+    const std::filesystem::path archivo = comun::rutaDeValor(tesk::application().main->filename);
+    paneles::devolverProyectoAlHost(proyecto, [&] {
+      throw tesk::ErrorArchivoTesk(archivo, 0, 0, comun::traducido("ha cambiado en el disco desde que se leyó, y se conserva como está ahora"));
+    });
     if (dialogo.captura) capturas.push_back(*dialogo.captura);
   }
   esperar();

@@ -2,6 +2,8 @@
 
 #include <wx/utils.h>
 
+#include <utility>
+
 #include "comun/ErrorComplemento.h"
 #include "complemento/traduccionTextos.h"
 #include "asistentes/cargarAsistentes.h"
@@ -17,10 +19,11 @@ namespace externos {
 
 using complemento::_C;
 
-WizardEscenarios::WizardEscenarios(wxWindow* parent, Proyecto& proyecto_)
+WizardEscenarios::WizardEscenarios(wxWindow* parent, Proyecto& proyecto_, std::function<void()> guardarEnHost)
     : miWx::AsistenteBase(parent, {.PanelCuerpo = [&proyecto_](wxWindow* p) { return new paneles::VistaEleccionTerrazas(p, proyecto_); },
                                    .title = _C("Escenarios de rehabilitación")}),
-      proyecto(proyecto_) {
+      proyecto(proyecto_),
+      guardarEnHost_(std::move(guardarEnHost)) {
   cargarAsistentes();
   auto& barra = dynamic_cast<miWx::BarraMandos&>(*panelBotones);
   for (wxWindow* b : {static_cast<wxWindow*>(barra.buttonGuardarCriterios), static_cast<wxWindow*>(barra.buttonAnterior)}) {
@@ -80,8 +83,8 @@ void WizardEscenarios::OnCloseWindow(wxCloseEvent&) {
   // What the panel shows is saved too: a refused entry keeps the window open.
   if (!panel().tomarDatos()) return;
   if (!preguntar(_C("¿Desea salir del complemento?"), _C("Aviso"))) return;
-  // Written back before the window goes: a write-back that fails leaves it open, and nothing is saved.
-  if (paneles::devolverProyectoAlHost(proyecto)) funcionCerrarPantalla();
+  // Written back and saved before the window goes: a failure leaves it open with the session's work.
+  if (paneles::devolverProyectoAlHost(proyecto, guardarEnHost_)) funcionCerrarPantalla();
 }
 
 }  // namespace externos

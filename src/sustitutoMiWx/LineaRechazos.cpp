@@ -73,19 +73,27 @@ void LineaRechazos::actualizar() {
   const std::vector<std::string> todos = motivos();
   wxSizer* sizer = ventana_->GetSizer();
   wxSizerItem* fila = sizer ? sizer->GetItem(this) : nullptr;
-  // The room past what the window's other rows leave free at the bottom that the line's row (borders
-  // included) may take: the window grows by it, down to the bottom of its display's work area at most.
-  int libre = 0, cabe = 0;
+  // The window as it is without the line: its rectangle, and the room its other rows leave free at
+  // the bottom that the line's row (borders included) may take.
+  wxRect sinLinea = ventana_->GetRect();
+  sinLinea.height -= crecido_;
+  if (arriba_) sinLinea.y += crecido_;
+  int libre = 0, debajo = 0, encima = 0;
   if (fila) {
+    if (!arriba_) {
+      flagsFila_ = fila->GetFlag();
+      bordeFila_ = fila->GetBorder();
+    }
     int usado = 0;
     for (wxSizerItem* otra : sizer->GetChildren())
       if (otra != fila && otra->IsShown())
         usado = std::max(usado, otra->GetRect().GetBottom() + 1 + (otra->GetFlag() & wxBOTTOM ? otra->GetBorder() : 0));
-    libre = ventana_->GetClientSize().y - crecido_ - usado;
-    const int pantalla = wxDisplay(ventana_).GetClientArea().GetBottom();
-    cabe = libre + crecido_ + std::max(0, pantalla - ventana_->GetScreenRect().GetBottom());
+    libre = ventana_->GetClientSize().y - crecido_ - (usado - (arriba_ ? crecido_ : 0));
+    // The room its display's work area leaves below and above it.
+    const wxRect pantalla = wxDisplay(ventana_).GetClientArea();
+    debajo = std::max(0, pantalla.GetBottom() - sinLinea.GetBottom());
+    encima = std::max(0, sinLinea.GetTop() - pantalla.GetTop());
   }
-  // Reasons that do not fit are counted in a last line.
   const bool mostrar = !todos.empty();
   bool cambia = mostrar != IsShown();
   std::size_t cuantos = todos.size();
@@ -97,20 +105,45 @@ void LineaRechazos::actualizar() {
       cambia = true;
     }
   };
-  decir();
-  if (fila)
-    while (cuantos > 0 && fila->CalcMin().y > cabe) {
+  // The reasons said in `sitio` pixels, those that do not fit counted in a last line, the first always
+  // said: whether they fit.
+  const auto caberEn = [&](int sitio) {
+    cuantos = todos.size();
+    decir();
+    while (cuantos > 1 && fila->CalcMin().y > sitio) {
       --cuantos;
       decir();
     }
+    return fila->CalcMin().y <= sitio;
+  };
+  // Under the window's rows, growing it down to the display's edge at most; where that leaves no room
+  // for the first reason, over them, growing it up.
+  bool arriba = false;
+  if (!fila || !mostrar)
+    decir();
+  else if (!caberEn(libre + debajo)) {
+    arriba = true;
+    caberEn(encima);
+  }
+  if (arriba != arriba_) {
+    sizer->Detach(this);
+    if (arriba)
+      sizer->Insert(0, this, 0, wxALL, bordeFila_ / 2);
+    else
+      sizer->Add(this, 0, flagsFila_, bordeFila_);
+    fila = sizer->GetItem(this);
+    cambia = true;
+  }
   if (!cambia) return;
   Show(mostrar);
   if (fila) {
-    const int falta = mostrar ? std::max(0, fila->CalcMin().y - libre) : 0;
-    if (falta != crecido_) {
-      ventana_->SetSize(ventana_->GetSize() + wxSize(0, falta - crecido_));
-      crecido_ = falta;
-    }
+    const int falta = !mostrar ? 0 : arriba ? fila->CalcMin().y : std::max(0, fila->CalcMin().y - libre);
+    wxRect nueva = sinLinea;
+    nueva.height += falta;
+    if (arriba) nueva.y -= falta;
+    if (nueva != ventana_->GetRect()) ventana_->SetSize(nueva);
+    crecido_ = falta;
+    arriba_ = arriba;
   }
   ventana_->Layout();
   Refresh();

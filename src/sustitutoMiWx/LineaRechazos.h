@@ -4,9 +4,11 @@
 // colour. It is the last row of its window's sizer, under everything the person clicks: hidden while
 // there is none; when it shows, changes or hides, the window grows or shrinks by the room it needs
 // past what the other rows leave free, so no other control moves or changes size; down to the bottom
-// of its display's work area at most, the reasons that do not fit counted in a last line. It follows
-// EVT_RECHAZOS_CAMBIADOS of its window's own fields; a window opened from it (a child top-level
-// window) says its refusals in a line of its own.
+// of its display's work area at most, the reasons that do not fit counted in a last line. The first
+// reason is always said: where the display's edge leaves too little room for it, the line goes over
+// the window's rows and the window grows up by the line's row, so that nothing else shows elsewhere
+// on the screen. It follows EVT_RECHAZOS_CAMBIADOS of its window's own fields; a window opened from
+// it (a child top-level window) says its refusals in a line of its own.
 
 #include <string>
 #include <vector>
@@ -34,6 +36,8 @@ private:
   wxWindow* ventana_;
   bool pendiente_ = false;
   int crecido_ = 0;  // the height the window grew by for the line
+  bool arriba_ = false;  // the line over the window's rows, which grew up by crecido_
+  int flagsFila_ = 0, bordeFila_ = 0;  // the line's row under the window's rows, as the window made it
 };
 
 }  // namespace externos

@@ -52,7 +52,7 @@ TEST(Capturas, CadaVentanaASuTamanoYConMasDeUnColor) {
                                            "AsistenteReglas_Muros.png", "AsistenteReglas_MurosRechazo.png",
                                            "AsistenteReglas_Ventanas.png",
                                            "WizardEscenarios.png", "WizardConjuntos.png", "DialogoProgreso.png",
-                                           "MensajeAviso.png", "PreguntaSalir.png"}));
+                                           "MensajeAviso.png", "PreguntaSalir.png", "GuardadoRechazado.png"}));
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 // the pointer. And no way out of a window (the close box, "Anterior", "Cancelar", Escape) drops an edit
 // still open in a cell, a refused text a cell keeps, or a length typed, without a question: "No" keeps
 // the window, the edit and the keys, "Sí" closes with nothing written; Escape leaves the criteria
-// window after any exceptions window. Near the display's bottom the line counts what does not fit.
+// window after any exceptions window. Near the display's bottom the line counts what does not fit,
+// and at its foot it still says its first reason, nothing under the pointer moving.
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -367,6 +368,64 @@ TEST_F(CeldasRechazadas, LaLineaNoLlevaLaVentanaFueraDeLaPantalla) {
   EXPECT_FALSE(linea->IsShown());
   EXPECT_EQ(criterios->GetSize(), tamano) << "back to its size";
   EXPECT_TRUE(lugares(criterios) == antes);
+}
+
+// A window with less room below it than one reason's row (its bottom 20 px above the display's edge, as
+// on a small screen, or on the edge): a priority refused while the pointer rests over an efficiency,
+// then the efficiency clicked and refused too. Nothing under the pointer moves, so the click there
+// lands in the efficiency; the window stays on the display, and the line says the reasons in words;
+// right again, the window is as it was.
+TEST_F(CeldasRechazadas, AlPieDeLaPantallaLaLineaDiceSuMotivoSinMoverNada) {
+  auto* criterios = new externos::WizardCriteriosGeneracionMejoras(abridor, *datos.proyecto);
+  criterios->Show();
+  criterios->MakeModal(true);
+  esperar();
+  const wxRect area = wxDisplay(criterios).GetClientArea();
+  const auto campo = [&](const char* nombre, const char* nombreCampo) {
+    return dynamic_cast<externos::MiTextCtrl*>(
+        wxWindow::FindWindowByName(nombreControlCriterio(criterio(nombre)->id(), nombreCampo), &criterios->pagina()));
+  };
+  auto* rendimiento = campo("Climatización bombas de calor", "rendNominalCal");
+  auto* prioridad = campo("Aerotermia", "prioridad");
+  ASSERT_TRUE(rendimiento && prioridad);
+  const wxString prioridadAntes = prioridad->GetValue(), rendimientoAntes = rendimiento->GetValue();
+  ASSERT_NO_FATAL_FAILURE(persona.tabularHasta(prioridad));
+  auto* linea = criterios->lineaRechazos;
+  for (const int margen : {20, 0}) {
+    SCOPED_TRACE("bottom " + std::to_string(margen) + " px above the display's edge");
+    criterios->Move(criterios->GetPosition().x, area.GetBottom() - margen - criterios->GetSize().y + 1);
+    ASSERT_TRUE(esperarHasta([&] { return criterios->GetScreenRect().GetBottom() == area.GetBottom() - margen; },
+                             "the window at the display's foot"));
+    const wxRect ventana = criterios->GetScreenRect();
+    ASSERT_NO_FATAL_FAILURE(persona.apuntar(rendimiento));
+    const auto antes = lugares(criterios);
+    const auto seDice = [&](const std::vector<std::string>& motivos) {
+      ASSERT_EQ(linea->motivos(), motivos);
+      ASSERT_TRUE(linea->IsShownOnScreen());
+      EXPECT_TRUE(lugares(criterios) == antes) << "nothing moved or shrank";
+      std::string todos;
+      for (const auto& m : motivos) todos += (todos.empty() ? "" : "\n") + m;
+      EXPECT_EQ(linea->textoOriginal().utf8_string(), todos) << "the reasons, not a count";
+      EXPECT_TRUE(wxRect(criterios->GetClientSize()).Contains(linea->GetRect()));
+      EXPECT_TRUE(area.Contains(criterios->GetScreenRect())) << "the window on the display";
+    };
+    persona.tecla('A', wxMOD_CONTROL);
+    persona.teclas("x");
+    esperar();
+    ASSERT_NO_FATAL_FAILURE(seDice({prioridad->motivoRechazo()}));
+    persona.clicAqui();
+    ASSERT_EQ(wxWindow::FindFocus(), rendimiento) << "the click lands where the pointer rests";
+    persona.tecla('A', wxMOD_CONTROL);
+    persona.teclas("x");
+    esperar();
+    ASSERT_NO_FATAL_FAILURE(seDice({rendimiento->motivoRechazo(), prioridad->motivoRechazo()}));
+    ASSERT_NO_FATAL_FAILURE(persona.escribir(rendimiento, rendimientoAntes.utf8_string()));
+    ASSERT_NO_FATAL_FAILURE(persona.escribir(prioridad, prioridadAntes.utf8_string()));
+    esperar();
+    EXPECT_FALSE(linea->IsShown());
+    EXPECT_EQ(criterios->GetScreenRect(), ventana) << "back to its place and size";
+    EXPECT_TRUE(lugares(criterios) == antes);
+  }
 }
 
 class SalidasConCambios : public EnVentanas {};

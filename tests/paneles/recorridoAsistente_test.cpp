@@ -5,7 +5,8 @@
 // typed into a cell, a façade left out, a criterion switched off, a priority, a balcony with its length,
 // the number of dwellings, the levels generated, the report; closed with "yes". The file written then
 // holds every change and the host's own measure set, and a second start in the other language (a
-// process of its own) shows every change again.
+// process of its own) shows every change again. A save the host refuses is said in the window, which
+// stays with the session's work.
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -31,6 +32,7 @@
 #include <ostream>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ventanasNativas.h"
@@ -275,11 +277,12 @@ protected:
 
   // The host restarted on the file at `ruta`, the add-on started on it as the host starts it (its
   // progress dialog shown), and its main wizard on the display.
-  static externos::WizardEscenarios* asistenteSobre(const fs::path& ruta) {
+  // `guardarEnHost` is the host's save that the close answered "yes" runs (none: the test saves).
+  static externos::WizardEscenarios* asistenteSobre(const fs::path& ruta, std::function<void()> guardarEnHost = {}) {
     tesk::application().reiniciar();
     tesk::application().main->abrirArchivo(ruta);
     const auto proyecto = complemento::inicializarProyecto().proyecto;
-    auto* principal = new externos::WizardEscenarios(nullptr, *proyecto);
+    auto* principal = new externos::WizardEscenarios(nullptr, *proyecto, std::move(guardarEnHost));
     principal->Show();
     esperar();
     return principal;
@@ -1182,6 +1185,125 @@ TEST_F(PlanTrasReabrir, ElInformeTrasGuardarYAbrirEsElDeLaSesion) {
   EXPECT_FALSE(complemento::vg().proyecto->nivelesDesfasados());
   EXPECT_TRUE(dialogos.fallo.empty()) << dialogos.fallo;
   externos::abrirInforme() = anteriorInforme;
+}
+
+// A save the host refuses is said in the window, and nothing of the session is lost: the criteria
+// changed in their window and a box of the main one, then the close box and "Sí" with the file changed
+// on disk by another program, made read-only, and a folder in its place. Each time the reason shows
+// with the question whether to leave without saving; "No" keeps the window with every change, the
+// file as the refusal found it. Put right, "Sí" saves the changes. Refused once more, leaving without
+// saving leaves the other program's file as it is.
+class GuardadoRechazado : public EnPantalla<::testing::Test> {};
+
+TEST_F(GuardadoRechazado, DiceElMotivoEnLaVentanaYNoPierdeLaSesion) {
+  const fs::path ruta = copiaMuestra(carpeta.ruta(), false);
+  Dialogos dialogos;
+  int guardados = 0;
+  const auto guardarEnHost = [&] {
+    complemento::vg().proyecto->proyectoInterfazTesk->tesk->saveTesk(ruta);
+    ++guardados;
+  };
+  auto* principal = asistenteSobre(ruta, guardarEnHost);
+  VistaEleccionTerrazas& vista = principal->panel();
+  auto& barra = dynamic_cast<miWx::BarraMandos&>(*principal->panelBotones);
+
+  // The session's work: the roofs' cavity box, a priority typed, the heat pumps switched off.
+  ASSERT_FALSE(vista.pageAislamiento->tieneAislamientoCubiertasCamara->GetValue());
+  ASSERT_NE(criterio("Aislamiento cubiertas")->prioridad, comun::Valor(2));
+  ASSERT_NO_FATAL_FAILURE(persona.marcar(vista.pageAislamiento->tieneAislamientoCubiertasCamara));
+  ASSERT_NO_FATAL_FAILURE(persona.clic(barra.buttonCambiarCriterios));
+  auto* criterios = abierta<externos::WizardCriteriosGeneracionMejoras>();
+  ASSERT_TRUE(criterios);
+  ASSERT_NO_FATAL_FAILURE(persona.escribir(
+      hijoLlamado<wxTextCtrl>(&criterios->pagina(), nombreControlCriterio(criterio("Aislamiento cubiertas")->id(), "prioridad")), "2"));
+  auto* bomba = hijoLlamado<wxCheckBox>(&criterios->pagina(),
+                                        nombreControlCriterio(criterio("Climatización bombas de calor")->id(), "sePuedeMejorar"));
+  ASSERT_TRUE(bomba && bomba->GetValue());
+  ASSERT_NO_FATAL_FAILURE(persona.tabularHasta(bomba));
+  persona.tecla(WXK_SPACE);
+  ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*criterios->panelBotones).buttonGuardarCriterios));
+  ASSERT_FALSE(abierta<externos::WizardCriteriosGeneracionMejoras>());
+  const auto sesionIntacta = [&] {
+    EXPECT_TRUE(vista.pageAislamiento->tieneAislamientoCubiertasCamara->GetValue());
+    EXPECT_EQ(complemento::vg().proyecto->tieneAislamientoCubiertasCamara, comun::Valor(true));
+    EXPECT_EQ(criterio("Aislamiento cubiertas")->prioridad, comun::Valor(2));
+    EXPECT_EQ(criterio("Climatización bombas de calor")->sePuedeMejorar, comun::Valor(false));
+  };
+  ASSERT_NO_FATAL_FAILURE(sesionIntacta());
+
+  const std::string leido = tesk::pruebas::leerBytes(ruta), otro = leido + "\n";
+  const auto escribirOtro = [&](const std::string& bytes) { std::ofstream(ruta, std::ios::binary | std::ios::trunc) << bytes; };
+  const fs::path aparte = carpeta / "aparte.tesk";
+  // What keeps the file from being replaced, what undoes it, and the file as the refusal leaves it.
+  struct Rechazo {
+    const char* que;
+    std::string motivo;
+    std::function<void()> poner, quitar;
+    std::function<bool()> comoLoDejo;
+  };
+  const Rechazo rechazos[] = {
+      {"changed on disk by another program",
+       comun::traducido("ha cambiado en el disco desde que se leyó, y se conserva como está ahora"),
+       [&] { escribirOtro(otro); }, [&] { escribirOtro(leido); },
+       [&] { return tesk::pruebas::leerBytes(ruta) == otro; }},
+      {"read-only", comun::traducido("es de solo lectura y no se reemplaza") + " (" + comun::traducido("permisos") + " 0444)",
+       [&] { fs::permissions(ruta, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read); },
+       [&] { fs::permissions(ruta, fs::perms::owner_write, fs::perm_options::add); },
+       [&] { return tesk::pruebas::leerBytes(ruta) == leido; }},
+      {"a folder in its place", comun::traducido("es una carpeta, no un archivo de proyecto"),
+       [&] {
+         fs::rename(ruta, aparte);
+         fs::create_directory(ruta);
+       },
+       [&] {
+         fs::remove(ruta);
+         fs::rename(aparte, ruta);
+       },
+       [&] { return fs::is_directory(ruta) && fs::is_empty(ruta); }},
+  };
+  const std::string pregunta = _C("¿Desea salir del complemento sin guardar? Se perderán los cambios de esta sesión.");
+  for (const Rechazo& r : rechazos) {
+    SCOPED_TRACE(r.que);
+    r.poner();
+    const std::size_t vistos = dialogos.vistos.size();
+    dialogos.respuestas = {wxID_YES, wxID_NO};
+    ASSERT_NO_FATAL_FAILURE(cerrarConLaCaja(principal));
+    ASSERT_EQ(dialogos.vistos.size(), vistos + 2);
+    EXPECT_EQ(dialogos.vistos[vistos].texto, _C("¿Desea salir del complemento?"));
+    EXPECT_EQ(dialogos.vistos[vistos + 1].titulo, _C("Error"));
+    EXPECT_EQ(dialogos.vistos[vistos + 1].texto, _C("No se ha podido guardar el proyecto:") + " " +
+                                                      tesk::ErrorArchivoTesk(ruta, 0, 0, r.motivo).what() + "\n\n" + pregunta);
+    ASSERT_EQ(abierta<externos::WizardEscenarios>(), principal) << "the window stays";
+    EXPECT_TRUE(principal->IsShownOnScreen() && principal->IsEnabled());
+    ASSERT_NO_FATAL_FAILURE(sesionIntacta());
+    EXPECT_EQ(guardados, 0);
+    EXPECT_TRUE(r.comoLoDejo()) << "the file as the refusal found it";
+    r.quitar();
+  }
+
+  // Put right: saved, with every change.
+  dialogos.respuestas = {wxID_YES};
+  const std::size_t vistos = dialogos.vistos.size();
+  ASSERT_NO_FATAL_FAILURE(cerrarConLaCaja(principal));
+  EXPECT_EQ(dialogos.vistos.size(), vistos + 1) << (dialogos.vistos.empty() ? "" : dialogos.vistos.back().texto);
+  ASSERT_FALSE(abierta<externos::WizardEscenarios>());
+  EXPECT_EQ(guardados, 1);
+  ASSERT_TRUE(arrancarCon(ruta).restauracion.encontrado);
+  EXPECT_EQ(complemento::vg().proyecto->tieneAislamientoCubiertasCamara, comun::Valor(true));
+  EXPECT_EQ(criterio("Aislamiento cubiertas")->prioridad, comun::Valor(2));
+  EXPECT_EQ(criterio("Climatización bombas de calor")->sePuedeMejorar, comun::Valor(false));
+
+  // Refused again: leaving without saving leaves the other program's file.
+  principal = asistenteSobre(ruta, guardarEnHost);
+  const std::string nuevo = tesk::pruebas::leerBytes(ruta) + "\n";
+  escribirOtro(nuevo);
+  dialogos.respuestas = {wxID_YES, wxID_YES};
+  ASSERT_NO_FATAL_FAILURE(cerrarConLaCaja(principal));
+  EXPECT_TRUE(dialogos.vistos.back().texto.ends_with(pregunta));
+  EXPECT_FALSE(abierta<externos::WizardEscenarios>());
+  EXPECT_EQ(guardados, 1);
+  EXPECT_EQ(tesk::pruebas::leerBytes(ruta), nuevo);
+  EXPECT_TRUE(dialogos.fallo.empty()) << dialogos.fallo;
 }
 
 // The road at scale: the house copied 20 times (or RECORRIDO_ESCALA times, by hand: 1000 gives 21 000
