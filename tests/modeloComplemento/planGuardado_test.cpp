@@ -14,6 +14,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
@@ -770,6 +771,46 @@ TEST_F(PlanGuardado, ElInformeDiceUnSoloPlan) {
     const std::string nivel = complemento::_C("Nivel") + " " + std::to_string(n + 1);
     const bool dichoOfrecido = frases.front().find(nivel) != std::string::npos;
     EXPECT_EQ(dichoOfrecido, cambiado.niveles[n].estado == plan::Estado::Ofrecido) << frases.front();
+  }
+}
+
+// The verdicts at the prices the host holds for the levels' sets follow the search's rule: a level is
+// covered by the cheapest higher level that costs no more, the higher on a tie; a price that keeps
+// them changes only that level's price.
+TEST(PreciosDelPlan, LosVeredictosSiguenLaReglaDeLaBusqueda) {
+  plan::Niveles niveles;
+  for (auto& [n, ahorro, coste] : {std::tuple{0, 35.5, 23159.81}, {1, 56.3, 7140.0}, {2, 60.6, 16227.0}}) {
+    niveles[static_cast<std::size_t>(n)].estado = plan::Estado::Ofrecido;
+    niveles[static_cast<std::size_t>(n)].ahorro = ahorro;
+    niveles[static_cast<std::size_t>(n)].coste = coste;
+  }
+  niveles = plan::veredictos(niveles);
+  ASSERT_EQ(niveles[0].cubiertoPor, 2);
+  ASSERT_EQ(niveles[0].estado, plan::Estado::NoOfrecido);
+  using Precios = std::array<std::optional<double>, 3>;
+  const std::optional<int> nadie;
+  struct Caso {
+    const char* que;
+    Precios precios;
+    std::array<std::optional<int>, 3> cubiertos;
+  } casos[] = {
+      {"el nivel 2 algo más caro", {std::nullopt, 8000.0, std::nullopt}, {2, nadie, nadie}},
+      {"el nivel 2 más caro que el 1", {std::nullopt, 30000.0, std::nullopt}, {3, 3, nadie}},
+      {"el nivel 2 al precio del 3", {std::nullopt, 16227.0, std::nullopt}, {3, 3, nadie}},
+      {"el nivel 2 un céntimo más barato que el 3", {std::nullopt, 16226.99, std::nullopt}, {2, nadie, nadie}},
+      {"el nivel 3 al precio del 2", {std::nullopt, std::nullopt, 7140.0}, {3, 3, nadie}},
+      {"el nivel 3 más caro que el 1", {std::nullopt, std::nullopt, 24000.0}, {2, nadie, nadie}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    const auto aPrecios = plan::aPrecios(niveles, c.precios);
+    for (std::size_t n = 0; n < 3; ++n)
+      EXPECT_EQ(aPrecios[n].coste, c.precios[n].value_or(niveles[n].coste)) << "no other price changes";
+    const auto ahora = plan::veredictos(aPrecios);
+    for (std::size_t n = 0; n < 3; ++n) {
+      EXPECT_EQ(ahora[n].cubiertoPor, c.cubiertos[n]) << n;
+      EXPECT_EQ(ahora[n].estado, c.cubiertos[n] ? plan::Estado::NoOfrecido : plan::Estado::Ofrecido) << n;
+    }
   }
 }
 
