@@ -447,13 +447,15 @@ std::optional<std::string> Proyecto::comprobarNiveles() {
   reconocerNombresGenerados();  // the levels read back as they were generated
   if (plan_) return nivelesDesfasados();
   const auto guardados = nivelesGenerados();
-  // A plan of an earlier rule names its offered levels' sets: each is still there by its name.
+  // A plan of an earlier rule names its offered levels' sets: each is still there by its name, once.
   if (planAnterior_)
     for (std::size_t n = 0; n < planAnterior_->niveles.size(); ++n) {
       const plan::NivelPlan& nivel = planAnterior_->niveles[n];
-      if (nivel.estado == plan::Estado::Ofrecido &&
-          std::none_of(guardados.begin(), guardados.end(), [&](const auto* c) { return texto(c->nombre) == nivel.nombre; }))
-        return desfase::sinEseNombre(nivel.nombre, n);
+      if (nivel.estado != plan::Estado::Ofrecido) continue;
+      const auto veces = static_cast<std::size_t>(
+          std::count_if(guardados.begin(), guardados.end(), [&](const auto* c) { return texto(c->nombre) == nivel.nombre; }));
+      if (veces == 0) return desfase::sinEseNombre(nivel.nombre, n);
+      if (veces > 1) return desfase::repetido(nivel.nombre, n, veces);
     }
   if (guardados.empty()) return std::nullopt;  // no levels: the report takes the host's sets
   std::optional<plan::Plan> ahora;

@@ -533,12 +533,12 @@ TEST_F(PlanGuardado, UnPlanDeUnaReglaAnteriorSeCompruebaConLaBusqueda) {
 }
 
 // The host's sets of the levels edited after the save (two swapped by their names, one renamed, one
-// removed, a measure of one changed, one priced so that another level covers the one below): the
-// levels are out of date, no report is written (it would give one level's description with another's
-// figures), and the reason says what happened to which set, never that the criteria or the building
-// changed. So for a plan of today and for one an earlier build saved (no fingerprint of the sets),
-// checked by its sets' names and content. The same in the session before the save; the file as saved
-// is current.
+// removed, one copied under its name, a measure of one changed, one priced so that another level
+// covers the one below): the levels are out of date, no report is written (it would give one level's
+// description with another's figures), and the reason says what happened to which set, never that the
+// criteria or the building changed. So for a plan of today and for one an earlier build saved (no
+// fingerprint of the sets), checked by its sets' names and content. The same in the session before
+// the save; the file as saved is current.
 TEST_F(PlanGuardado, CadaCambioDeLosConjuntosDeLosNivelesDiceSuMotivo) {
   proyecto->creacionConjuntosSegunEscenarios(nullptr);
   const plan::Plan generado = *proyecto->plan();
@@ -581,6 +581,13 @@ TEST_F(PlanGuardado, CadaCambioDeLosConjuntosDeLosNivelesDiceSuMotivo) {
          std::erase_if(costes, [&](const Valor& f) { return f[F::kConjunto].str() == nombreA; });
        },
        desfase::quitado(nombreA, a), desfase::sinEseNombre(nombreA, a)},
+      {"repetido",
+       [&](comun::Lista& conjuntos, comun::Lista&) {
+         const auto h = std::find_if(conjuntos.begin(), conjuntos.end(), [&](const Valor& h) { return nombreDe(h) == nombreA; });
+         ASSERT_NE(h, conjuntos.end());
+         conjuntos.push_back(h->copiaProfunda());
+       },
+       desfase::repetido(nombreA, a, 2), desfase::repetido(nombreA, a, 2)},
       {"una medida cambiada",
        [&](comun::Lista& conjuntos, comun::Lista&) {
          for (const Valor& h : conjuntos)
