@@ -432,9 +432,8 @@ std::optional<std::string> Proyecto::nivelesDesfasados() const {
   // Each offered level is the one set of its name, holding the measures the generation gave it. The
   // sets the project holds, by name and by the fingerprint of their measures: its own (this session's
   // levels, the host's sets read) and those kept from the host unread, so one renamed is found under
-  // its new name.
-  // Only the levels' sets (this generation's, or the host's sets the saved state names as levels)
-  // stand for a level.
+  // its new name; only the levels' sets (this generation's, or the host's the saved state names as
+  // levels) stand for a level.
   struct Presente {
     std::string nombre, huella;
     bool nivel;
