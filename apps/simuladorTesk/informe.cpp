@@ -25,7 +25,7 @@ bool escribirInforme(std::ostream& os, std::shared_ptr<externos::Proyecto> proye
     return false;
   }
   if (informe.nivelesDesfasados) {
-    os << "Informe no escrito: " << externos::motivoNivelesDesfasados() << " (simuladorTesk escenarios --informe)\n";
+    os << "Informe no escrito: " << *informe.nivelesDesfasados << " (simuladorTesk escenarios --informe)\n";
     return false;
   }
   for (const auto& aviso : informe.avisos) os << aviso << "\n";

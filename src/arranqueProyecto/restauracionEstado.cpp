@@ -204,10 +204,10 @@ public:
     }
     if (const auto it = doc.find("plan"); it != doc.end()) {
       try {
-        // A plan whose fingerprints an earlier rule made cannot be compared with the project's: its
-        // levels are checked as those of a state without one, never called out of date for it.
-        if (auto plan = externos::plan::deJson(nlohmann::ordered_json(*it), "plan"); plan.regla == externos::plan::kReglaHuella)
-          proyecto_->recordarPlan(std::move(plan));
+        // A plan whose fingerprints an earlier rule made cannot be compared with the project's: kept
+        // aside, its levels are checked by their sets' names and content, never called out of date
+        // for a fingerprint.
+        proyecto_->recordarPlan(externos::plan::deJson(nlohmann::ordered_json(*it), "plan"));
       } catch (const ErrorComplemento& e) {
         aviso(comun::traducidoCon(_N("El plan de los niveles no se puede restaurar: {}"), {e.what()}));
       }

@@ -48,12 +48,12 @@ void WizardEscenarios::OnButtonInforme(wxCommandEvent&) {
     generadorInforme::OpcionesInforme opciones;
     opciones.abrir = abrirInforme();
     InformeProyecto informe = escribirInformeProyecto(proyecto, opciones);
-    // Levels older than the criteria or the building: generated again when the certifier agrees,
-    // else no report.
+    // Levels out of date (older than the criteria or the building, or their sets changed in the
+    // host): generated again when the certifier agrees, else no report; the reason said either way.
     if (informe.casoValido && informe.nivelesDesfasados) {
-      if (!preguntarSiNo()(motivoNivelesDesfasados() + "\n\n" + _C("¿Desea generar de nuevo los niveles de mejora?"),
+      if (!preguntarSiNo()(*informe.nivelesDesfasados + "\n\n" + _C("¿Desea generar de nuevo los niveles de mejora?"),
                            _C("Aviso"))) {
-        mostrarMensajeError()(_C("No se ha escrito el informe.") + " " + motivoNivelesDesfasados(), _C("Aviso"));
+        mostrarMensajeError()(_C("No se ha escrito el informe.") + " " + *informe.nivelesDesfasados, _C("Aviso"));
         return;
       }
       if (!panel().generarConjuntos()) return;
@@ -61,7 +61,7 @@ void WizardEscenarios::OnButtonInforme(wxCommandEvent&) {
     }
     // One check of what was written, at the first try or after generating again.
     if (!informe.casoValido || informe.nivelesDesfasados) {
-      mostrarMensajeError()(informe.casoValido ? _C("No se ha escrito el informe.") + " " + motivoNivelesDesfasados()
+      mostrarMensajeError()(informe.casoValido ? _C("No se ha escrito el informe.") + " " + *informe.nivelesDesfasados
                                                : informe.avisoCaso,
                             _C("Aviso"));
       return;

@@ -1,7 +1,6 @@
 #include "asistentes/informeProyecto.h"
 
 #include "complemento/constantesEntorno.h"
-#include "complemento/traduccionTextos.h"
 #include "modeloComplemento/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
@@ -10,11 +9,6 @@ namespace externos {
 AbrirInforme& abrirInforme() {
   static AbrirInforme f = generadorInforme::abrirConAplicacionAsociada;
   return f;
-}
-
-std::string motivoNivelesDesfasados() {
-  return complemento::_C("Los niveles de mejora se generaron con otros criterios o datos del edificio y ya no "
-                         "corresponden a los actuales: hay que generarlos de nuevo antes de escribir el informe.");
 }
 
 generadorInforme::OpcionesInforme destinoInforme(const Proyecto& proyecto, generadorInforme::OpcionesInforme opciones) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,8 @@ class Proyecto;
 struct InformeProyecto {
   bool casoValido = false;
   std::string avisoCaso;              // the host's notice when the building cannot be rated
-  // The plan's levels were made from other criteria or building data: nothing is written.
-  bool nivelesDesfasados = false;
+  // Why the plan's levels are out of date (Proyecto::comprobarNiveles): nothing is written.
+  std::optional<std::string> nivelesDesfasados;
   std::vector<std::string> avisos;    // measure sets the import passed over
   generadorInforme::Datos datos;
   std::filesystem::path filename;     // the PDF written
@@ -27,18 +28,15 @@ struct InformeProyecto {
 using AbrirInforme = std::function<void(const std::filesystem::path&)>;
 AbrirInforme& abrirInforme();
 
-// Why levels out of date are not reported, in the add-on's language.
-std::string motivoNivelesDesfasados();
-
 // `opciones` with the place of the project's report: the folder of the host's project file (the
 // working folder for a file named without one; the host's documents folder when the host's project
 // has no file), the PDF named after the file.
 generadorInforme::OpcionesInforme destinoInforme(const Proyecto& proyecto, generadorInforme::OpcionesInforme opciones = {});
 
 // Rates the project's interface project and reads the host's sets into it; a building that cannot
-// be rated writes nothing (casoValido false), nor do levels older than the criteria or the building
-// (nivelesDesfasados, Proyecto::comprobarNiveles: the report never presents them as current; levels
-// kept without a plan are checked against the search run again). Otherwise writes the report with
+// be rated writes nothing (casoValido false), nor do levels out of date (nivelesDesfasados, why:
+// Proyecto::comprobarNiveles; the report never presents them as current; levels kept without a plan
+// are checked against the search run again). Otherwise writes the report with
 // `opciones`, in the place destinoInforme gives.
 InformeProyecto escribirInformeProyecto(Proyecto& proyecto, generadorInforme::OpcionesInforme opciones = {});
 

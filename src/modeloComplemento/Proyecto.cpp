@@ -4,7 +4,6 @@
 #include <array>
 #include <cctype>
 #include <cstdio>
-#include <map>
 #include <optional>
 #include <unordered_map>
 
@@ -23,6 +22,7 @@
 #include "modeloComplemento/conjuntos.h"
 #include "modeloComplemento/costesMedidas.h"
 #include "modeloComplemento/elementos.h"
+#include "modeloComplemento/motivosDesfase.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
@@ -389,6 +389,7 @@ nlohmann::ordered_json Proyecto::estadoGuardado() const {
       if (n.nombre == claveDe(tesk::atributo(h, "nombre"))) nombrados.push_back(n);
   doc["nombresGenerados"] = nombres::aJson(nombrados);
   if (plan_) doc["plan"] = plan::aJson(*plan_);
+  else if (planAnterior_) doc["plan"] = plan::aJson(*planAnterior_);
   return doc;
 }
 
@@ -417,21 +418,68 @@ std::optional<std::string> Proyecto::huellaDatos() const {
   return h.hex();
 }
 
-bool Proyecto::nivelesDesfasados() const {
-  if (!plan_) return false;
-  // Each offered level is the one set of its name, holding the measures the generation gave it: one
-  // deleted, renamed (two levels' names swapped) or changed in the host since is not that level.
-  std::multimap<std::string, std::string> presentes;  // the levels' sets by name: their fingerprints
-  for (const auto& c : conjuntosInterfazGenerados_) presentes.emplace(claveDe(c->nombre), plan::huellaConjunto(*c));
-  for (const Valor& h : nivelesGuardados_)
-    presentes.emplace(claveDe(tesk::atributo(h, "nombre")), plan::huellaConjunto(tesk::atributo(h, "mejoras")));
-  for (const auto& n : plan_->niveles) {
-    if (n.estado != plan::Estado::Ofrecido) continue;
-    const auto conjunto = presentes.find(n.nombre);
-    if (conjunto == presentes.end() || presentes.count(n.nombre) != 1 || conjunto->second != n.huellaConjunto) return true;
+void Proyecto::recordarPlan(plan::Plan p) {
+  if (p.regla == plan::kReglaHuella) {
+    plan_ = std::move(p);
+    planAnterior_.reset();
+  } else {
+    planAnterior_ = std::move(p);
   }
-  const auto actual = huellaDatos();
-  return actual && *actual != plan_->huella;
+}
+
+std::optional<std::string> Proyecto::nivelesDesfasados() const {
+  if (!plan_) return std::nullopt;
+  // Each offered level is the one set of its name, holding the measures the generation gave it. The
+  // sets the project holds, by name and by the fingerprint of their measures: its own (this session's
+  // levels, the host's sets read) and those kept from the host unread, so one renamed is found under
+  // its new name; only the levels' sets (this generation's, or the host's the saved state names as
+  // levels) stand for a level.
+  struct Presente {
+    std::string nombre, huella;
+    bool nivel;
+  };
+  std::vector<Presente> presentes;
+  if (proyectoInterfazTesk) {
+    const auto leidos = proyectoInterfazTesk->inversos<interfazTesk::ConjuntoMedidaMejora>("conjuntos");
+    const auto niveles = nivelesGenerados();
+    for (const auto& c : leidos) presentes.push_back({claveDe(c->nombre), plan::huellaConjunto(*c), niveles.count(c.get()) > 0});
+    for (const Valor& h : proyectoInterfazTesk->conjuntosTeskApartados.elementos())
+      if (std::none_of(leidos.begin(), leidos.end(), [&](const auto& c) { return c->conjuntoTesk.mismoObjeto(h); }))
+        presentes.push_back({claveDe(tesk::atributo(h, "nombre")), plan::huellaConjunto(tesk::atributo(h, "mejoras")),
+                             std::any_of(nivelesGuardados_.begin(), nivelesGuardados_.end(), [&](const Valor& g) { return g.mismoObjeto(h); })});
+  }
+  const auto llamados = [&](const std::string& nombre) {
+    std::vector<const Presente*> r;
+    for (const auto& p : presentes)
+      if (p.nivel && p.nombre == nombre) r.push_back(&p);
+    return r;
+  };
+  const auto conHuella = [&](const std::string& huella) -> const Presente* {
+    for (const auto& p : presentes)
+      if (p.huella == huella) return &p;
+    return nullptr;
+  };
+  const auto& niveles = plan_->niveles;
+  for (std::size_t n = 0; n < niveles.size(); ++n) {
+    const plan::NivelPlan& nivel = niveles[n];
+    if (nivel.estado != plan::Estado::Ofrecido) continue;
+    const auto mismoNombre = llamados(nivel.nombre);
+    if (mismoNombre.size() > 1) return desfase::repetido(nivel.nombre, n, mismoNombre.size());
+    if (!mismoNombre.empty() && mismoNombre.front()->huella == nivel.huellaConjunto) continue;
+    if (!mismoNombre.empty())
+      // Another offered level's measures: swapped with it when that level's name holds these.
+      for (std::size_t m = 0; m < niveles.size(); ++m)
+        if (m != n && niveles[m].estado == plan::Estado::Ofrecido && niveles[m].huellaConjunto == mismoNombre.front()->huella) {
+          const auto suyo = llamados(niveles[m].nombre);
+          if (suyo.size() == 1 && suyo.front()->huella == nivel.huellaConjunto)
+            return desfase::intercambiados(nivel.nombre, n, niveles[m].nombre, m);
+        }
+    if (const Presente* otro = conHuella(nivel.huellaConjunto); otro && otro->nombre != nivel.nombre)
+      return desfase::renombrado(nivel.nombre, n, otro->nombre);
+    return mismoNombre.empty() ? desfase::quitado(nivel.nombre, n) : desfase::cambiado(nivel.nombre, n);
+  }
+  if (const auto actual = huellaDatos(); actual && *actual != plan_->huella) return desfase::datos();
+  return desfasePrecios();
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // project, the add-on's elements (through their registries), its criteria, thermal bridges and the
 // folder of its scenario files.
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -103,27 +104,41 @@ class Proyecto : public modelosBase::Model {
   nlohmann::ordered_json estadoGuardado() const;
   // The plan of the last generation, or the one a saved state kept: none before either.
   const std::optional<plan::Plan>& plan() const { return plan_; }
-  void recordarPlan(plan::Plan p) { plan_ = std::move(p); }
+  // A plan of the fingerprint rule of today becomes the project's; one of an earlier rule, which
+  // cannot be compared with the project, is kept aside: comprobarNiveles checks the levels kept by
+  // its names and content, and a save keeps it while no generation replaces it.
+  void recordarPlan(plan::Plan p);
   // The fingerprint of what a generation reads: the criteria, the certifier's decisions on the
   // elements, bridges and dwellings, every datum of the building the ratings read (and through them
   // the interface project the candidates and their prices read), the unit prices and the base rating
   // (none while the building is not rated). Its cost follows the size of the building.
   std::optional<std::string> huellaDatos() const;
-  // The plan's levels were made from other criteria or building data than the project's now, or an
-  // offered level's set is no longer the one set of its name holding the measures it was made with
-  // (deleted, renamed or changed in the host since).
-  bool nivelesDesfasados() const;
+  // Why the plan's levels are out of date (desfase, in the add-on's language), none while they are
+  // current: an offered level's set is no longer the one set of its name holding the measures it was
+  // made with (removed, renamed, swapped with another level's, changed or repeated in the host since:
+  // each found by the fingerprint of its measures, and said so, naming the set); they were made from
+  // other criteria or building data than the project's now; or the price the host holds for a level's
+  // set (preciosNiveles) changes an offer or a cover of the plan (plan::aPrecios), said with the level
+  // and both prices.
+  std::optional<std::string> nivelesDesfasados() const;
+  // The price of each offered level of the plan as the report's tables give it (the sum of its
+  // measures' budgets: the host's cost rows, else the unit prices), by band; none where the plan's own
+  // stands (a level not offered, no set of its name, or the same price to the cent).
+  std::array<std::optional<double>, 3> preciosNiveles() const;
   // The plan a generation would make of the project as it stands, without making its sets (no offered
   // level named): the search run again.
   plan::Plan planSinGenerar() const;
-  // Whether the levels the report would show are out of date. With a plan, nivelesDesfasados. Levels
-  // kept without one (a state saved before the plan was kept, without it, or with a plan of an earlier
-  // fingerprint rule) are checked against planSinGenerar: when the kept levels are the sets of the
-  // offered levels it gives (plan::adoptar), its plan becomes the project's, named after them, so the
-  // report gives its statuses and chart; otherwise they are out of date, as they are when that search
-  // fails. Reads the host's sets into the interface project, their generated levels as they were made
-  // (reconocerNombresGenerados).
-  bool comprobarNiveles();
+  // Why the levels the report would show are out of date; none while they are current. With a plan,
+  // nivelesDesfasados. Levels kept without one (a state saved before the plan was kept, without it, or
+  // with a plan of an earlier fingerprint rule) are checked against planSinGenerar: when the kept levels
+  // are the sets of the offered levels it gives (plan::adoptar), its plan becomes the project's, named
+  // after them, so the report gives its statuses and chart; otherwise they are out of date, as they
+  // are when that search fails. A plan of an earlier rule names each level's set: each must still be
+  // there by its name, holding that level's measures (its rating and price those of the search's level
+  // of its band), or the reason says which set was removed, renamed, swapped or changed. Then the
+  // prices, as nivelesDesfasados checks them. Reads the host's sets into the interface project, their
+  // generated levels as they were made (reconocerNombresGenerados).
+  std::optional<std::string> comprobarNiveles();
   // The generated names a saved state holds: kept to be saved again while their levels stay, and to
   // mark those levels' sets and measures when the host's sets are read (reconocerNombresGenerados).
   void recordarNombresGenerados(std::vector<nombres::NivelNombrado> niveles) { nombresGuardados_ = std::move(niveles); }
@@ -183,6 +198,9 @@ private:
   std::vector<nombres::NivelNombrado> nombresGuardados_;
   std::optional<escenarios::Busqueda> busqueda_;
   std::optional<plan::Plan> plan_;
+  std::optional<plan::Plan> planAnterior_;  // of an earlier fingerprint rule, as a saved state kept it
+  // The first offer or cover of the plan that the host's prices change, said (nivelesDesfasados).
+  std::optional<std::string> desfasePrecios() const;
 };
 
 }  // namespace externos

@@ -208,6 +208,7 @@ void Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgr
   anteriores.deshacer(*conjuntosDeMejora);
   busqueda_.reset();
   plan_.reset();
+  planAnterior_.reset();
   Hechos hechos;
   try {
     const Buscado buscado = buscar(*this, barraProgreso, modo);

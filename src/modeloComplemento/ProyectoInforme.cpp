@@ -19,6 +19,7 @@
 #include "modeloComplemento/calificacionTemporal.h"
 #include "modeloComplemento/conjuntos.h"
 #include "modeloComplemento/costesMedidas.h"
+#include "modeloComplemento/motivosDesfase.h"
 #include "modeloComplemento/nombresGenerados.h"
 #include "modeloComplemento/registrosInforme.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
@@ -397,19 +398,63 @@ std::set<const it::ConjuntoMedidaMejora*> Proyecto::nivelesGenerados() const {
   return r;
 }
 
-bool Proyecto::comprobarNiveles() {
+std::array<std::optional<double>, 3> Proyecto::preciosNiveles() const {
+  std::array<std::optional<double>, 3> r;
+  if (!plan_ || !proyectoInterfazTesk) return r;
+  const auto generados = nivelesGenerados();
+  for (std::size_t n = 0; n < r.size(); ++n) {
+    const plan::NivelPlan& nivel = plan_->niveles[n];
+    if (nivel.estado != plan::Estado::Ofrecido) continue;
+    for (const auto* conjunto : generados) {
+      if (texto(conjunto->nombre) != nivel.nombre) continue;
+      double total = 0.0;
+      for (const Medida& m : medidasDe(*conjunto, *proyectoInterfazTesk, viviendas())) total += presupuesto(m);
+      if (std::abs(total - nivel.coste) >= 0.005) r[n] = comun::formato::redondear(total, 2);
+      break;
+    }
+  }
+  return r;
+}
+
+std::optional<std::string> Proyecto::desfasePrecios() const {
+  const auto precios = preciosNiveles();
+  const plan::Niveles niveles = plan::veredictos(plan_->niveles);
+  const plan::Niveles ahora = plan::veredictos(plan::aPrecios(niveles, precios));
+  for (std::size_t n = 0; n < niveles.size(); ++n) {
+    if (ahora[n].estado == niveles[n].estado && ahora[n].cubiertoPor == niveles[n].cubiertoPor) continue;
+    // The level repriced among this one and those that covered or cover it.
+    for (const auto k : {std::optional<int>(static_cast<int>(n) + 1), niveles[n].cubiertoPor, ahora[n].cubiertoPor})
+      if (k && precios[static_cast<std::size_t>(*k - 1)]) {
+        const std::size_t c = static_cast<std::size_t>(*k - 1);
+        return desfase::precio(niveles[c].nombre, c, *precios[c], niveles[c].coste, niveles, ahora, n);
+      }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Proyecto::comprobarNiveles() {
   if (!proyectoInterfazTesk) throw comun::ErrorComplemento("El proyecto del complemento no tiene proyecto de interfaz");
   it::Proyecto& p = *proyectoInterfazTesk;
   p.importarDeTeskConjuntos();
   reconocerNombresGenerados();  // the levels read back as they were generated
   if (plan_) return nivelesDesfasados();
   const auto guardados = nivelesGenerados();
-  if (guardados.empty()) return false;  // no levels: the report takes the host's sets
+  // A plan of an earlier rule names its offered levels' sets: each is still there by its name, once.
+  if (planAnterior_)
+    for (std::size_t n = 0; n < planAnterior_->niveles.size(); ++n) {
+      const plan::NivelPlan& nivel = planAnterior_->niveles[n];
+      if (nivel.estado != plan::Estado::Ofrecido) continue;
+      const auto veces = static_cast<std::size_t>(
+          std::count_if(guardados.begin(), guardados.end(), [&](const auto* c) { return texto(c->nombre) == nivel.nombre; }));
+      if (veces == 0) return desfase::sinEseNombre(nivel.nombre, n);
+      if (veces > 1) return desfase::repetido(nivel.nombre, n, veces);
+    }
+  if (guardados.empty()) return std::nullopt;  // no levels: the report takes the host's sets
   std::optional<plan::Plan> ahora;
   try {
     ahora = planSinGenerar();
   } catch (const comun::ErrorComplemento&) {
-    return true;  // no search: the levels cannot be the ones it would give (generating again says why)
+    return desfase::datos();  // no search: the levels cannot be the ones it would give (generating again says why)
   }
   // Each kept level rated and priced as the report rates and prices it.
   const Valor original = tesk::MedidasDeMejora::objetoDatosEdificio(*p.datosEdificio());
@@ -417,7 +462,7 @@ bool Proyecto::comprobarNiveles() {
   std::vector<plan::NivelGuardado> niveles;
   for (const auto* conjunto : guardados) {
     const auto medidas = medidasDe(*conjunto, p, viviendas);
-    if (medidas.empty()) return true;
+    if (medidas.empty()) return desfase::vacio(texto(conjunto->nombre));
     std::vector<const Medida*> todas;
     double coste = 0.0;
     for (const Medida& m : medidas) {
@@ -427,10 +472,34 @@ bool Proyecto::comprobarNiveles() {
     niveles.push_back({texto(conjunto->nombre), reduccion(base, calificar(original, texto(conjunto->nombre), todas).dato("enPrimNoRen")),
                        coste, plan::huellaConjunto(*conjunto)});
   }
+  if (planAnterior_) {
+    // The search gives the plan's levels again (the same criteria and building), so each set named by
+    // the plan holds its level's measures: rated and priced as that level, not as another one.
+    const auto& antes = planAnterior_->niveles;
+    for (std::size_t n = 0; n < antes.size(); ++n)
+      if (!plan::mismoNivel(antes[n], ahora->niveles[n])) return desfase::datos();
+    const auto guardado = [&](const std::string& nombre) {
+      return std::find_if(niveles.begin(), niveles.end(), [&](const auto& g) { return g.nombre == nombre; });
+    };
+    const auto es = [&](const plan::NivelGuardado& g, std::size_t n) {
+      return antes[n].estado == plan::Estado::Ofrecido && plan::mismasCifras(antes[n].ahorro, antes[n].coste, g.ahorro, g.coste);
+    };
+    for (std::size_t n = 0; n < antes.size(); ++n) {
+      if (antes[n].estado != plan::Estado::Ofrecido) continue;
+      const auto g = guardado(antes[n].nombre);
+      if (es(*g, n)) continue;
+      for (std::size_t m = 0; m < antes.size(); ++m)
+        if (m != n && es(*g, m))
+          if (const auto otro = guardado(antes[m].nombre); otro != niveles.end() && es(*otro, n))
+            return desfase::intercambiados(antes[n].nombre, n, antes[m].nombre, m);
+      return desfase::cambiado(antes[n].nombre, n);
+    }
+  }
   auto adoptado = plan::adoptar(std::move(*ahora), niveles);
-  if (!adoptado) return true;
+  if (!adoptado) return desfase::datos();
   plan_ = std::move(adoptado);
-  return false;
+  planAnterior_.reset();
+  return desfasePrecios();
 }
 
 gi::Datos Proyecto::datosInforme() const {
@@ -536,9 +605,11 @@ gi::Datos Proyecto::datosInforme() const {
   // building: both at once would double what the data hold per element.
   static_cast<gi::ListadosElementos&>(datos.datosEdificioOriginal) = listadosDelProyecto(p);
   // The plan: each level's status, and the trade-off its search drew, in the session or reopened.
+  // Each offered level at the price of its set the tables give (a price typed in the host), in the
+  // sentences and the chart too.
   if (plan_) {
-    datos.planNiveles = plan_->niveles;
-    if (!plan_->puntos.calificadas.empty()) datos.graficaConjuntos = plan_->puntos;
+    datos.planNiveles = plan::aPrecios(plan_->niveles, preciosNiveles());
+    if (!plan_->puntos.calificadas.empty()) datos.graficaConjuntos = plan::puntosAPrecios(plan_->puntos, *datos.planNiveles);
   }
   return datos;
 }

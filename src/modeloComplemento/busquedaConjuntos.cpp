@@ -137,15 +137,11 @@ class Buscador {
     return std::any_of(mejores_.begin(), mejores_.end(), [&](const auto& m) { return !m || mejorQue(nodo, m->first); });
   }
 
-  // Of the bands above b whose cheapest costs no more than b's, the one whose cheapest costs least
-  // (on a tie the higher, which saves more): a level itself offered.
   std::optional<std::size_t> cubridor(std::size_t b) const {
-    std::optional<std::size_t> r;
-    for (std::size_t a = kNiveles.size(); a-- > b + 1;)
-      if (mejores_[a] && mejores_[a]->first.centimos <= mejores_[b]->first.centimos &&
-          (!r || mejores_[a]->first.centimos < mejores_[*r]->first.centimos))
-        r = a;
-    return r;
+    std::array<std::optional<std::int64_t>, kNiveles.size()> centimos;
+    for (std::size_t a = 0; a < centimos.size(); ++a)
+      if (mejores_[a]) centimos[a] = mejores_[a]->first.centimos;
+    return escenarios::cubridor(centimos, b);
   }
 
   const Calificador& calificar_;
@@ -157,6 +153,14 @@ class Buscador {
 };
 
 }  // namespace
+
+std::optional<std::size_t> cubridor(const std::array<std::optional<std::int64_t>, 3>& centimos, std::size_t b) {
+  std::optional<std::size_t> r;
+  if (!centimos[b]) return r;
+  for (std::size_t a = centimos.size(); a-- > b + 1;)
+    if (centimos[a] && *centimos[a] <= *centimos[b] && (!r || *centimos[a] < *centimos[*r])) r = a;
+  return r;
+}
 
 Busqueda buscarConjuntos(const std::vector<Opcion>& opciones, const Calificador& calificar, const Avance& avance,
                          Modo modo) {

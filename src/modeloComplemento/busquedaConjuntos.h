@@ -48,6 +48,11 @@ struct Eleccion {
   double coste = 0.0;   // €: the sum of its options' prices, each to the cent
 };
 
+// Of the bands above `b` whose cheapest set costs no more than b's (each band's price in cents; none:
+// not reached), the one whose cheapest costs least, the higher on a tie: b is then not offered, since
+// that one saves more for no more money. The one that covers b is itself offered.
+std::optional<std::size_t> cubridor(const std::array<std::optional<std::int64_t>, 3>& centimos, std::size_t b);
+
 struct Nivel {
   Eleccion eleccion;  // the cheapest combination of the band
   // A higher band whose cheapest set costs as little or less (the cheapest such, the higher on a tie):

@@ -61,6 +61,41 @@ Niveles deBusqueda(const escenarios::Busqueda& busqueda, const std::vector<std::
   return r;
 }
 
+Niveles aPrecios(Niveles niveles, const std::array<std::optional<double>, 3>& precios) {
+  for (std::size_t n = 0; n < niveles.size(); ++n)
+    if (niveles[n].estado != Estado::NoAlcanzado && precios[n]) niveles[n].coste = *precios[n];
+  return niveles;
+}
+
+Niveles veredictos(Niveles niveles) {
+  std::array<std::optional<std::int64_t>, std::tuple_size_v<Niveles>> centimos;
+  for (std::size_t n = 0; n < niveles.size(); ++n)
+    if (niveles[n].estado != Estado::NoAlcanzado) centimos[n] = std::llround(niveles[n].coste * 100.0);
+  for (std::size_t n = 0; n < niveles.size(); ++n) {
+    NivelPlan& nivel = niveles[n];
+    if (nivel.estado == Estado::NoAlcanzado) continue;
+    if (const auto c = escenarios::cubridor(centimos, n)) {
+      nivel.estado = Estado::NoOfrecido;
+      nivel.cubiertoPor = static_cast<int>(*c) + 1;
+    } else {
+      nivel.estado = Estado::Ofrecido;
+      nivel.cubiertoPor.reset();
+    }
+  }
+  return niveles;
+}
+
+escenarios::PuntosConjuntos puntosAPrecios(escenarios::PuntosConjuntos puntos, const Niveles& ahora) {
+  for (std::size_t n = 0; n < puntos.niveles.size(); ++n) {
+    auto& estrella = puntos.niveles[n];
+    if (!estrella || ahora[n].estado != Estado::Ofrecido || estrella->coste == ahora[n].coste) continue;
+    for (auto& p : puntos.calificadas)
+      if (p == *estrella) p.coste = ahora[n].coste;
+    estrella->coste = ahora[n].coste;
+  }
+  return puntos;
+}
+
 json aJson(const NivelPlan& nivel) {
   json j{{"estado", kEstados[static_cast<int>(nivel.estado)].second}};
   if (nivel.estado == Estado::NoAlcanzado) return j;
@@ -171,6 +206,16 @@ std::string huellaConjunto(const interfazTesk::ConjuntoMedidaMejora& conjunto) {
   return huellaConjunto(conjunto.conjuntoTesk.esObjetoHost() ? tesk::atributo(conjunto.conjuntoTesk, "mejoras") : conjunto.mejorasTesk());
 }
 
+bool mismasCifras(double ahorro, double coste, double otroAhorro, double otroCoste) {
+  constexpr double kAhorro = 1e-9, kCentimo = 0.005;
+  return std::abs(ahorro - otroAhorro) <= kAhorro * std::max(1.0, std::abs(otroAhorro)) && std::abs(coste - otroCoste) <= kCentimo;
+}
+
+bool mismoNivel(const NivelPlan& a, const NivelPlan& b) {
+  return a.estado == b.estado && a.cubiertoPor == b.cubiertoPor && a.medidas == b.medidas &&
+         (a.estado == Estado::NoAlcanzado || mismasCifras(a.ahorro, a.coste, b.ahorro, b.coste));
+}
+
 std::optional<Plan> adoptar(Plan busqueda, const std::vector<NivelGuardado>& guardados) {
   std::array<const NivelGuardado*, std::tuple_size_v<Niveles>> porBanda{};
   for (const auto& g : guardados) {
@@ -178,10 +223,7 @@ std::optional<Plan> adoptar(Plan busqueda, const std::vector<NivelGuardado>& gua
     if (!banda || porBanda[*banda]) return std::nullopt;
     const NivelPlan& nivel = busqueda.niveles[*banda];
     // The same rating and the same unit prices, the same rounding aside.
-    constexpr double kAhorro = 1e-9, kCentimo = 0.005;
-    if (nivel.estado != Estado::Ofrecido || std::abs(nivel.ahorro - g.ahorro) > kAhorro * std::max(1.0, std::abs(g.ahorro)) ||
-        std::abs(nivel.coste - g.coste) > kCentimo)
-      return std::nullopt;
+    if (nivel.estado != Estado::Ofrecido || !mismasCifras(nivel.ahorro, nivel.coste, g.ahorro, g.coste)) return std::nullopt;
     porBanda[*banda] = &g;
   }
   for (std::size_t n = 0; n < porBanda.size(); ++n) {

@@ -59,6 +59,13 @@ struct Plan {
 std::string huellaConjunto(const comun::Valor& mejoras);
 std::string huellaConjunto(const interfazTesk::ConjuntoMedidaMejora& conjunto);
 
+// The same rating and the same price: the savings alike but for the rating's last digits (10⁻⁹ of
+// them), the prices to the cent.
+bool mismasCifras(double ahorro, double coste, double otroAhorro, double otroCoste);
+// The same level of a search: status, cover, criteria and figures (mismasCifras); the set's name and
+// fingerprint aside.
+bool mismoNivel(const NivelPlan& a, const NivelPlan& b);
+
 // A level kept without a plan, rated and priced as the report rates and prices it: its set's name,
 // its saving (%), its price (€) and the fingerprint of its measures.
 struct NivelGuardado {
@@ -72,6 +79,15 @@ struct NivelGuardado {
 // band, that band's level offered with the same saving (the rating's last digits aside) and the same
 // price (to the cent), and every offered level kept. None otherwise: the kept levels are out of date.
 std::optional<Plan> adoptar(Plan busqueda, const std::vector<NivelGuardado>& guardados);
+
+// The levels at the prices the host holds for their sets (by band; none: the plan's own).
+Niveles aPrecios(Niveles niveles, const std::array<std::optional<double>, 3>& precios);
+// Each reached level's offer and cover given again by the search's rule at the levels' prices
+// (escenarios::cubridor).
+Niveles veredictos(Niveles niveles);
+// The chart's points with each level offered in `ahora` at its price there: its star, and the cross of
+// its combination (the point of its star in `puntos`).
+escenarios::PuntosConjuntos puntosAPrecios(escenarios::PuntosConjuntos puntos, const Niveles& ahora);
 
 // The levels of a search: `claves` are its options' criterion keys, by position; `nombres` the
 // offered levels' set names, by band.

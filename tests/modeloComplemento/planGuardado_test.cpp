@@ -14,6 +14,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
@@ -30,6 +31,7 @@
 #include "modeloComplemento/Proyecto.h"
 #include "modeloComplemento/conjuntos.h"
 #include "modeloComplemento/elementos.h"
+#include "modeloComplemento/motivosDesfase.h"
 #include "modeloComplemento/muestraComplemento.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
@@ -538,64 +540,128 @@ TEST_F(PlanGuardado, UnPlanDeUnaReglaAnteriorSeCompruebaConLaBusqueda) {
   std::filesystem::remove(ruta);
 }
 
-// The host's sets of the levels renamed into each other, one removed, or a measure of one changed in
-// the host after the save: the levels are out of date and no report is written (it would give one
-// level's description with another's figures). The same in the session before the save; the file
-// as saved is current.
-TEST_F(PlanGuardado, LosConjuntosDeLosNivelesCambiadosLosDejanDesfasados) {
+// The host's sets of the levels edited after the save (two swapped by their names, one renamed, one
+// removed, one copied under its name, a measure of one changed, one priced so that another level
+// covers the one below): the levels are out of date, no report is written (it would give one level's
+// description with another's figures), and the reason says what happened to which set, never that the
+// criteria or the building changed. So for a plan of today and for one an earlier build saved (no
+// fingerprint of the sets), checked by its sets' names and content. The same in the session before
+// the save; the file as saved is current.
+TEST_F(PlanGuardado, CadaCambioDeLosConjuntosDeLosNivelesDiceSuMotivo) {
   proyecto->creacionConjuntosSegunEscenarios(nullptr);
-  std::vector<std::string> ofrecidos;
-  for (const auto& n : proyecto->plan()->niveles)
-    if (n.estado == plan::Estado::Ofrecido) ofrecidos.push_back(n.nombre);
-  ASSERT_GE(ofrecidos.size(), 2u) << "two levels to rename into each other";
+  const plan::Plan generado = *proyecto->plan();
+  std::vector<std::size_t> ofrecidos;
+  for (std::size_t n = 0; n < generado.niveles.size(); ++n)
+    if (generado.niveles[n].estado == plan::Estado::Ofrecido) ofrecidos.push_back(n);
+  ASSERT_EQ(ofrecidos.size(), 2u) << "two levels to swap";
+  const std::size_t a = ofrecidos[0], b = ofrecidos[1];
+  const std::string nombreA = generado.niveles[a].nombre, nombreB = generado.niveles[b].nombre;
+  // A price for level a that puts it above the level it covers (the dwelling's level 2 at 30 000 €).
+  const double caro = 30000.0;
+  ASSERT_TRUE(std::any_of(generado.niveles.begin(), generado.niveles.end(), [&](const auto& n) {
+    return n.cubiertoPor == static_cast<int>(a) + 1 && n.coste < caro;
+  }));
   using F = tesk::filas::FilaCoste;
   using R = tesk::RegistrosArchivo;
   const auto nombreDe = [](const Valor& h) { return tesk::atributo(h, "nombre").str(); };
+  const auto renombrar = [&](comun::Lista& conjuntos, comun::Lista& costes, const std::function<std::string(const std::string&)>& otro) {
+    for (const Valor& h : conjuntos) tesk::ponerAtributo(h, "nombre", Valor(otro(nombreDe(h))));
+    for (Valor& f : costes) f.elementosLista()[F::kConjunto] = Valor(otro(f[F::kConjunto].str()));
+  };
   struct Caso {
     const char* que;
     std::function<void(comun::Lista& conjuntos, comun::Lista& costes)> cambiar;
+    std::string motivo, motivoReglaAnterior;  // empty: the level, its set and both prices
   } casos[] = {
-      {"renombrados entre sí",
+      {"dos intercambiados",
        [&](comun::Lista& conjuntos, comun::Lista& costes) {
-         const auto otro = [&](const std::string& n) { return n == ofrecidos[0] ? ofrecidos[1] : n == ofrecidos[1] ? ofrecidos[0] : n; };
-         for (const Valor& h : conjuntos) tesk::ponerAtributo(h, "nombre", Valor(otro(nombreDe(h))));
-         for (Valor& f : costes) f.elementosLista()[F::kConjunto] = Valor(otro(f[F::kConjunto].str()));
-       }},
+         renombrar(conjuntos, costes, [&](const std::string& n) { return n == nombreA ? nombreB : n == nombreB ? nombreA : n; });
+       },
+       desfase::intercambiados(nombreA, a, nombreB, b), desfase::intercambiados(nombreA, a, nombreB, b)},
+      {"renombrado",
+       [&](comun::Lista& conjuntos, comun::Lista& costes) {
+         renombrar(conjuntos, costes, [&](const std::string& n) { return n == nombreB ? std::string("Mi conjunto") : n; });
+       },
+       desfase::renombrado(nombreB, b, "Mi conjunto"), desfase::sinEseNombre(nombreB, b)},
       {"quitado",
        [&](comun::Lista& conjuntos, comun::Lista& costes) {
-         std::erase_if(conjuntos, [&](const Valor& h) { return nombreDe(h) == ofrecidos[0]; });
-         std::erase_if(costes, [&](const Valor& f) { return f[F::kConjunto].str() == ofrecidos[0]; });
-       }},
+         std::erase_if(conjuntos, [&](const Valor& h) { return nombreDe(h) == nombreA; });
+         std::erase_if(costes, [&](const Valor& f) { return f[F::kConjunto].str() == nombreA; });
+       },
+       desfase::quitado(nombreA, a), desfase::sinEseNombre(nombreA, a)},
+      {"repetido",
+       [&](comun::Lista& conjuntos, comun::Lista&) {
+         const auto h = std::find_if(conjuntos.begin(), conjuntos.end(), [&](const Valor& h) { return nombreDe(h) == nombreA; });
+         ASSERT_NE(h, conjuntos.end());
+         conjuntos.push_back(h->copiaProfunda());
+       },
+       desfase::repetido(nombreA, a, 2), desfase::repetido(nombreA, a, 2)},
       {"una medida cambiada",
        [&](comun::Lista& conjuntos, comun::Lista&) {
          for (const Valor& h : conjuntos)
-           if (nombreDe(h) == ofrecidos[0]) {
-             // The installations entry's first installation renamed.
+           if (nombreDe(h) == nombreB) {
+             // Its first envelope measure made another one: twice the insulation.
              Valor mejoras = tesk::atributo(h, "mejoras").copiaProfunda();
-             const Valor& listas = mejoras[tesk::filas::Mejoras::kInstalaciones][tesk::filas::EntradaInstalaciones::kListas];
-             const auto lista = std::find_if(listas.elementos().begin(), listas.elementos().end(),
-                                             [](const Valor& l) { return l.tamano() > 0; });
-             ASSERT_NE(lista, listas.elementos().end());
-             Valor((*lista)[0]).elementosLista()[tesk::filas::Generador::kNombre] = Valor("Otra bomba");
+             const Valor& envolvente = mejoras[tesk::filas::Mejoras::kEnvolvente];
+             ASSERT_GT(envolvente.tamano(), 0u);
+             using D = tesk::filas::DatosAislamiento;
+             const Valor entrada = envolvente[0][tesk::filas::EntradaMedida::kDatos];
+             auto& datos = entrada.elementosLista();
+             int cambiados = 0;
+             for (const auto& [posicion, factor] : {std::pair{D::kEspesor, 2.0}, {D::kNuevaU, 0.5}, {D::kConductividad, 0.5}})
+               if (const auto x = numeroHost(datos[posicion]); x && *x > 0.0) {
+                 datos[posicion] = comoHost(datos[posicion], *x * factor);
+                 ++cambiados;
+               }
+             ASSERT_GT(cambiados, 0) << entrada.repr();
              tesk::ponerAtributo(h, "mejoras", mejoras);
            }
-       }},
+       },
+       desfase::cambiado(nombreB, b), desfase::cambiado(nombreB, b)},
+      {"otro precio",
+       [&](comun::Lista&, comun::Lista& costes) {
+         bool primera = true;
+         for (Valor& f : costes)
+           if (f[F::kConjunto].str() == nombreA) {
+             f.elementosLista()[F::kInversion] = Valor(primera ? caro : 0.0);
+             primera = false;
+           }
+         ASSERT_FALSE(primera) << "a cost row of the level's set";
+       },
+       "", ""},
   };
   const auto ruta = guardar("plan_conjuntos_");
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.que);
-    abrirCambiado(ruta, [&](auto& registros) {
+  const auto deReglaAnterior = [](json& e) {
+    e["plan"].erase("regla");
+    for (auto& n : e["plan"]["niveles"]) n.erase("huellaConjunto");
+  };
+  for (const auto& c : casos)
+    for (const bool anterior : {false, true}) {
+      SCOPED_TRACE(std::string(c.que) + (anterior ? ", plan de una regla anterior" : ""));
+      auto registros = tesk::leerArchivoTesk(ruta);
       Valor conjuntos = registros[R::kConjuntosMedidas].copiaProfunda();
       Valor analisis = registros[R::kDatosAnalisis].copiaProfunda();
       c.cambiar(conjuntos.elementosLista(), analisis.elementosLista()[tesk::filas::DatosAnalisis::kCostesMedidas].elementosLista());
       registros[R::kConjuntosMedidas] = conjuntos;
       registros[R::kDatosAnalisis] = analisis;
-    });
-    ASSERT_TRUE(proyecto->plan());
-    const auto informe = escribirInformeProyecto(*proyecto);
-    EXPECT_TRUE(informe.nivelesDesfasados);
-    EXPECT_TRUE(informe.filename.empty());
-  }
+      const auto cambiado = ruta.parent_path() / ("cambiado_" + ruta.filename().string());
+      tesk::escribirArchivoTesk(cambiado, registros);
+      abrirGuardado(cambiado, anterior ? std::function<void(json&)>(deReglaAnterior) : std::function<void(json&)>());
+      std::filesystem::remove(cambiado);
+      const auto informe = escribirInformeProyecto(*proyecto, sinAbrir("plan_conjuntos_"));
+      EXPECT_TRUE(informe.filename.empty());
+      if (!informe.filename.empty()) std::filesystem::remove(informe.filename);
+      ASSERT_TRUE(informe.nivelesDesfasados);
+      EXPECT_NE(*informe.nivelesDesfasados, desfase::datos());
+      if (const std::string& motivo = anterior ? c.motivoReglaAnterior : c.motivo; !motivo.empty()) {
+        EXPECT_EQ(*informe.nivelesDesfasados, motivo);
+      } else {
+        // The level, its set and both prices.
+        for (const std::string& dicho : {complemento::_C("Nivel") + " " + std::to_string(a + 1), "«" + nombreA + "»",
+                                         comun::formato::euros(caro, 2), comun::formato::euros(generado.niveles[a].coste, 2)})
+          EXPECT_NE(informe.nivelesDesfasados->find(dicho), std::string::npos) << dicho << " in " << *informe.nivelesDesfasados;
+      }
+    }
   abrirGuardado(ruta);
   const auto informe = escribirInformeProyecto(*proyecto, sinAbrir("plan_conjuntos_"));
   EXPECT_FALSE(informe.nivelesDesfasados);
@@ -606,13 +672,87 @@ TEST_F(PlanGuardado, LosConjuntosDeLosNivelesCambiadosLosDejanDesfasados) {
   proyecto->creacionConjuntosSegunEscenarios(nullptr);
   calificar();
   ASSERT_FALSE(proyecto->nivelesDesfasados());
-  const auto conjunto = (*proyecto->conjuntosDeMejora)[1]->conjuntoInterfazTesk;
+  const auto conjunto = (*proyecto->conjuntosDeMejora)[b]->conjuntoInterfazTesk;
   ASSERT_TRUE(conjunto);
   const Valor nombre = conjunto->nombre;
   conjunto->nombre = Valor("Mi conjunto");
-  EXPECT_TRUE(proyecto->nivelesDesfasados());
+  EXPECT_EQ(proyecto->nivelesDesfasados(), std::optional(desfase::renombrado(nombreB, b, "Mi conjunto")));
   conjunto->nombre = nombre;
   EXPECT_FALSE(proyecto->nivelesDesfasados());
+  std::filesystem::remove(ruta);
+}
+
+// A price the certifier types in the host for a level's set, one that keeps what the plan offers and
+// covers (the dwelling's level 2 at 8 000 € instead of 7 140 €, still below the level it covers and
+// the level above), is that level's price in the whole report: its table's total, the plan's sentence
+// of the level it covers, the plan's data and the chart's star and cross; for a plan of today and one
+// of an earlier build's alike.
+TEST_F(PlanGuardado, UnPrecioTecleadoEsElDelNivelEnTodoElInforme) {
+  proyecto->creacionConjuntosSegunEscenarios(nullptr);
+  const plan::Plan generado = *proyecto->plan();
+  std::size_t a = 0;
+  while (a < generado.niveles.size() && generado.niveles[a].estado != plan::Estado::Ofrecido) ++a;
+  ASSERT_LT(a, generado.niveles.size());
+  const plan::NivelPlan nivel = generado.niveles[a];
+  const double precio = 8000.0;
+  ASSERT_NE(nivel.coste, precio);
+  for (const auto& n : generado.niveles)
+    if (n.estado != plan::Estado::NoAlcanzado && &n != &generado.niveles[a]) {
+      ASSERT_TRUE(n.cubiertoPor == static_cast<int>(a) + 1 ? n.coste >= precio : n.coste > precio) << "a price that keeps the verdicts";
+    }
+  const auto ruta = guardar("plan_precio_");
+  auto registros = tesk::leerArchivoTesk(ruta);
+  using F = tesk::filas::FilaCoste;
+  using R = tesk::RegistrosArchivo;
+  Valor analisis = registros[R::kDatosAnalisis].copiaProfunda();
+  bool primera = true;
+  for (Valor& f : analisis.elementosLista()[tesk::filas::DatosAnalisis::kCostesMedidas].elementosLista())
+    if (f[F::kConjunto].str() == nivel.nombre) {
+      f.elementosLista()[F::kInversion] = Valor(primera ? precio : 0.0);
+      primera = false;
+    }
+  ASSERT_FALSE(primera);
+  registros[R::kDatosAnalisis] = analisis;
+  const auto cambiado = ruta.parent_path() / ("precio_" + ruta.filename().string());
+  tesk::escribirArchivoTesk(cambiado, registros);
+  const auto deReglaAnterior = [](json& e) {
+    e["plan"].erase("regla");
+    for (auto& n : e["plan"]["niveles"]) n.erase("huellaConjunto");
+  };
+  for (const bool anterior : {false, true}) {
+    SCOPED_TRACE(anterior ? "plan de una regla anterior" : "plan de hoy");
+    abrirGuardado(cambiado, anterior ? std::function<void(json&)>(deReglaAnterior) : std::function<void(json&)>());
+    const auto informe = escribirInformeProyecto(*proyecto, sinAbrir("plan_precio_"));
+    ASSERT_FALSE(informe.nivelesDesfasados) << *informe.nivelesDesfasados;
+    std::filesystem::remove(informe.filename);
+    const auto& datos = informe.datos;
+    double total = 0.0;
+    for (const auto& [_, registro] : datos.diccEscenarios.at(escenarios::kNiveles[a]).listadoMedidas) total += registro.presupuestoMedida;
+    EXPECT_NEAR(total, precio, 1e-6) << "the level's table";
+    ASSERT_TRUE(datos.planNiveles);
+    EXPECT_EQ((*datos.planNiveles)[a].coste, precio);
+    for (std::size_t n = 0; n < generado.niveles.size(); ++n) {
+      EXPECT_EQ((*datos.planNiveles)[n].estado, generado.niveles[n].estado);
+      EXPECT_EQ((*datos.planNiveles)[n].cubiertoPor, generado.niveles[n].cubiertoPor);
+    }
+    const std::string frases = [&] {
+      std::string r;
+      for (const auto& f : generadorInforme::frasesPlan(datos)) r += f + "\n";
+      return r;
+    }();
+    EXPECT_NE(frases.find(comun::formato::euros(precio, 2)), std::string::npos) << frases;
+    EXPECT_EQ(frases.find(comun::formato::euros(nivel.coste, 2)), std::string::npos) << frases;
+    ASSERT_TRUE(datos.graficaConjuntos);
+    const auto& puntos = *datos.graficaConjuntos;
+    EXPECT_EQ(puntos.niveles[a], (escenarios::Punto{precio, nivel.ahorro})) << "the level's star";
+    const auto en = [&](double coste) {
+      return std::count(puntos.calificadas.begin(), puntos.calificadas.end(), escenarios::Punto{coste, nivel.ahorro});
+    };
+    EXPECT_EQ(en(precio), 1) << "its combination's cross";
+    EXPECT_EQ(en(nivel.coste), 0);
+    EXPECT_EQ(puntos.calificadas.size(), generado.puntos.calificadas.size());
+  }
+  std::filesystem::remove(cambiado);
   std::filesystem::remove(ruta);
 }
 
@@ -646,6 +786,46 @@ TEST_F(PlanGuardado, ElInformeDiceUnSoloPlan) {
     const std::string nivel = complemento::_C("Nivel") + " " + std::to_string(n + 1);
     const bool dichoOfrecido = frases.front().find(nivel) != std::string::npos;
     EXPECT_EQ(dichoOfrecido, cambiado.niveles[n].estado == plan::Estado::Ofrecido) << frases.front();
+  }
+}
+
+// The verdicts at the prices the host holds for the levels' sets follow the search's rule: a level is
+// covered by the cheapest higher level that costs no more, the higher on a tie; a price that keeps
+// them changes only that level's price.
+TEST(PreciosDelPlan, LosVeredictosSiguenLaReglaDeLaBusqueda) {
+  plan::Niveles niveles;
+  for (auto& [n, ahorro, coste] : {std::tuple{0, 35.5, 23159.81}, {1, 56.3, 7140.0}, {2, 60.6, 16227.0}}) {
+    niveles[static_cast<std::size_t>(n)].estado = plan::Estado::Ofrecido;
+    niveles[static_cast<std::size_t>(n)].ahorro = ahorro;
+    niveles[static_cast<std::size_t>(n)].coste = coste;
+  }
+  niveles = plan::veredictos(niveles);
+  ASSERT_EQ(niveles[0].cubiertoPor, 2);
+  ASSERT_EQ(niveles[0].estado, plan::Estado::NoOfrecido);
+  using Precios = std::array<std::optional<double>, 3>;
+  const std::optional<int> nadie;
+  struct Caso {
+    const char* que;
+    Precios precios;
+    std::array<std::optional<int>, 3> cubiertos;
+  } casos[] = {
+      {"el nivel 2 algo más caro", {std::nullopt, 8000.0, std::nullopt}, {2, nadie, nadie}},
+      {"el nivel 2 más caro que el 1", {std::nullopt, 30000.0, std::nullopt}, {3, 3, nadie}},
+      {"el nivel 2 al precio del 3", {std::nullopt, 16227.0, std::nullopt}, {3, 3, nadie}},
+      {"el nivel 2 un céntimo más barato que el 3", {std::nullopt, 16226.99, std::nullopt}, {2, nadie, nadie}},
+      {"el nivel 3 al precio del 2", {std::nullopt, std::nullopt, 7140.0}, {3, 3, nadie}},
+      {"el nivel 3 más caro que el 1", {std::nullopt, std::nullopt, 24000.0}, {2, nadie, nadie}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    const auto aPrecios = plan::aPrecios(niveles, c.precios);
+    for (std::size_t n = 0; n < 3; ++n)
+      EXPECT_EQ(aPrecios[n].coste, c.precios[n].value_or(niveles[n].coste)) << "no other price changes";
+    const auto ahora = plan::veredictos(aPrecios);
+    for (std::size_t n = 0; n < 3; ++n) {
+      EXPECT_EQ(ahora[n].cubiertoPor, c.cubiertos[n]) << n;
+      EXPECT_EQ(ahora[n].estado, c.cubiertos[n] ? plan::Estado::NoOfrecido : plan::Estado::Ofrecido) << n;
+    }
   }
 }
 

@@ -49,6 +49,7 @@
 #include "sustitutoMiWx/LineaRechazos.h"
 #include "sustitutoMiWx/MiTextCtrl.h"
 #include "modeloComplemento/conjuntos.h"
+#include "modeloComplemento/motivosDesfase.h"
 #include "informe/GeneraInforme.h"
 #include "informe/maquetacion/ayudaMaquetacion.h"
 #include "comun/limitesFisicos.h"
@@ -1176,7 +1177,7 @@ TEST_F(PlanTrasReabrir, ElInformeTrasGuardarYAbrirEsElDeLaSesion) {
   EXPECT_TRUE(informe(*barra).empty()) << "no report of levels out of date";
   EXPECT_EQ(informes.size(), escritos);
   ASSERT_EQ(dialogos.vistos.size(), vistos + 2);
-  EXPECT_EQ(dialogos.vistos[vistos].texto, externos::motivoNivelesDesfasados() + "\n\n" + _C("¿Desea generar de nuevo los niveles de mejora?"));
+  EXPECT_EQ(dialogos.vistos[vistos].texto, externos::desfase::datos() + "\n\n" + _C("¿Desea generar de nuevo los niveles de mejora?"));
   EXPECT_NE(dialogos.vistos[vistos + 1].texto.find(_C("No se ha escrito el informe.")), std::string::npos);
   dialogos.respuestas.push_back(wxID_YES);
   const std::string nuevo = informe(*barra);
