@@ -9,12 +9,20 @@
 
 #include "comun/Diccionario.h"
 #include "comun/huellaValor.h"
+#include "comun/tablaDirecciones.h"
 
 namespace comun {
 
 struct Devolucion::Nodo {
-  enum class Clase { Hoja, Secuencia, Claves };
+  // `Compartido`: a container held in several places of the values read, with no departure below it.
+  enum class Clase { Hoja, Secuencia, Claves, Compartido };
   Clase clase = Clase::Hoja;
+
+  // A container the values read hold in several places: its group (one per container) and the
+  // fingerprint it had. Where the writer writes it as read, every such place writes one container.
+  static constexpr std::size_t kSinGrupo = static_cast<std::size_t>(-1);
+  std::size_t grupo = kSinGrupo;
+  std::uint64_t huellaLeida = 0;
 
   // A leaf: the value read and the fingerprint of what the writer wrote in its place.
   Valor leido;
@@ -124,10 +132,44 @@ std::vector<std::size_t> porPosicion(std::size_t n) {
   return r;
 }
 
-std::unique_ptr<Nodo> diferencia(const Valor& o, const Valor& b, const RutaValor& ruta, const Devolucion::Perdido& perdido);
+// The containers that a value holds in more than one place (the item, key or attribute of more than
+// one container), each with its group's number; each container is walked once.
+class Compartidos {
+public:
+  explicit Compartidos(const Valor& v) { recorrer(v); }
+  const std::size_t* grupo(const Valor& v) const {
+    const void* d = direccionContenedor(v);
+    return d ? grupos_.buscar(d) : nullptr;
+  }
+  std::size_t numero() const { return grupos_.tamano(); }
 
-std::unique_ptr<Nodo> secuencia(const Lista& x, const Lista& y, bool esLista, const RutaValor& ruta,
-                                const Devolucion::Perdido& perdido) {
+private:
+  void recorrer(const Valor& v) {
+    const void* d = direccionContenedor(v);
+    if (!d) return;
+    if (vistos_.buscar(d)) {
+      grupos_.insertar(d, grupos_.tamano());
+      return;
+    }
+    vistos_.insertar(d, 0);
+    if (v.esSecuencia()) {
+      for (const Valor& e : v.elementos()) recorrer(e);
+    } else {
+      for (const auto& [clave, valor] : v.esObjetoHost() ? v.objetoHost().atributos : v.dicc()) recorrer(valor);
+    }
+  }
+  TablaDirecciones vistos_, grupos_;
+};
+
+// What finding the departures needs besides both values.
+struct Busqueda {
+  const Devolucion::Perdido& perdido;
+  const Compartidos& compartidos;
+};
+
+std::unique_ptr<Nodo> diferencia(const Valor& o, const Valor& b, const RutaValor& ruta, const Busqueda& q);
+
+std::unique_ptr<Nodo> secuencia(const Lista& x, const Lista& y, bool esLista, const RutaValor& ruta, const Busqueda& q) {
   auto nodo = std::make_unique<Nodo>();
   nodo->clase = Nodo::Clase::Secuencia;
   nodo->esLista = esLista;
@@ -150,18 +192,18 @@ std::unique_ptr<Nodo> secuencia(const Lista& x, const Lista& y, bool esLista, co
       continue;
     }
     emparejado[i] = true;
-    if (auto hijo = diferencia(x[i], y[j], RutaValor{.padre = &ruta, .indice = i}, perdido))
+    if (auto hijo = diferencia(x[i], y[j], RutaValor{.padre = &ruta, .indice = i}, q))
       nodo->hijos.emplace_back(j, std::move(hijo));
   }
   for (std::size_t i = 0; i < x.size(); ++i)
-    if (!emparejado[i]) perdido(RutaValor{.padre = &ruta, .indice = i}, x[i]);
+    if (!emparejado[i]) q.perdido(RutaValor{.padre = &ruta, .indice = i}, x[i]);
   if (nodo->hijos.empty() && nodo->anadidos.empty()) return nullptr;
   nodo->huellas = huellasY.empty() ? huellas(y) : std::move(huellasY);
   return nodo;
 }
 
 std::unique_ptr<Nodo> claves(const Diccionario& x, const Diccionario& y, std::unique_ptr<Nodo> nodo,
-                             const RutaValor& ruta, const Devolucion::Perdido& perdido) {
+                             const RutaValor& ruta, const Busqueda& q) {
   nodo->clase = Nodo::Clase::Claves;
   bool mismoOrden = x.tamano() == y.tamano();
   for (std::size_t i = 0; i < x.tamano(); ++i) {
@@ -172,7 +214,7 @@ std::unique_ptr<Nodo> claves(const Diccionario& x, const Diccionario& y, std::un
       nodo->quitadas.emplace_back(clave, x.valor(i).copiaProfunda());
       continue;
     }
-    if (auto hijo = diferencia(x.valor(i), *escrito, RutaValor{.padre = &ruta, .clave = &clave}, perdido))
+    if (auto hijo = diferencia(x.valor(i), *escrito, RutaValor{.padre = &ruta, .clave = &clave}, q))
       nodo->porClave.emplace_back(clave, std::move(hijo));
   }
   for (const auto& [clave, valor] : y)
@@ -185,11 +227,12 @@ std::unique_ptr<Nodo> claves(const Diccionario& x, const Diccionario& y, std::un
   return nodo;
 }
 
-std::unique_ptr<Nodo> diferencia(const Valor& o, const Valor& b, const RutaValor& ruta, const Devolucion::Perdido& perdido) {
+// The departures of `b` from `o` alone.
+std::unique_ptr<Nodo> propia(const Valor& o, const Valor& b, const RutaValor& ruta, const Busqueda& q) {
   if (o.mismoObjeto(b)) return nullptr;
   if (o.esSecuencia() && b.esSecuencia() && o.esLista() == b.esLista())
-    return secuencia(o.elementos(), b.elementos(), o.esLista(), ruta, perdido);
-  if (o.esDiccionario() && b.esDiccionario()) return claves(o.dicc(), b.dicc(), std::make_unique<Nodo>(), ruta, perdido);
+    return secuencia(o.elementos(), b.elementos(), o.esLista(), ruta, q);
+  if (o.esDiccionario() && b.esDiccionario()) return claves(o.dicc(), b.dicc(), std::make_unique<Nodo>(), ruta, q);
   if (o.esObjetoHost() && b.esObjetoHost() && o.objetoHost().modulo == b.objetoHost().modulo &&
       o.objetoHost().clase == b.objetoHost().clase) {
     const ObjetoHost &x = o.objetoHost(), &y = b.objetoHost();
@@ -199,7 +242,7 @@ std::unique_ptr<Nodo> diferencia(const Valor& o, const Valor& b, const RutaValor
     nodo->claseHost = x.clase;
     nodo->formaLeida = x.forma;
     nodo->formaEscrita = y.forma;
-    return claves(x.atributos, y.atributos, std::move(nodo), RutaValor{.padre = &ruta, .clase = &x.clase}, perdido);
+    return claves(x.atributos, y.atributos, std::move(nodo), RutaValor{.padre = &ruta, .clase = &x.clase}, q);
   }
   if (igualesEstrictos(o, b)) return nullptr;
   auto hoja = std::make_unique<Nodo>();
@@ -208,7 +251,26 @@ std::unique_ptr<Nodo> diferencia(const Valor& o, const Valor& b, const RutaValor
   return hoja;
 }
 
-std::optional<Valor> aplicado(const Nodo& d, const Valor& n, bool raiz = false);
+// The departures, and a shared container's place marked with its group: the writer writes each place
+// anew, so what the values read held once would be written as many times.
+std::unique_ptr<Nodo> diferencia(const Valor& o, const Valor& b, const RutaValor& ruta, const Busqueda& q) {
+  auto nodo = propia(o, b, ruta, q);
+  const std::size_t* grupo = q.compartidos.grupo(o);
+  if (!grupo) return nodo;
+  if (!nodo) {
+    nodo = std::make_unique<Nodo>();
+    nodo->clase = Nodo::Clase::Compartido;
+  }
+  nodo->grupo = *grupo;
+  nodo->huellaLeida = huella(o);
+  return nodo;
+}
+
+// What applying the departures keeps as it goes: for each group of shared places, the container the
+// first place written as read holds (none before it).
+using Representantes = std::vector<Valor>;
+
+std::optional<Valor> aplicado(const Nodo& d, const Valor& n, Representantes& comunes, bool raiz = false);
 
 // Whether the items with departures below them, or added by the writer, are still where the writer
 // put them, unchanged: then every item stands in its place.
@@ -221,11 +283,27 @@ bool enSuSitio(const Nodo& d, const Lista& items) {
   return true;
 }
 
-std::optional<Valor> aplicadoSecuencia(const Nodo& d, const Valor& n, bool raiz) {
+std::optional<Valor> aplicadoSecuencia(const Nodo& d, const Valor& n, Representantes& comunes, bool raiz) {
   if (!n.esSecuencia() || n.esLista() != d.esLista) return std::nullopt;
   const Lista& items = n.elementos();
   const bool enSitio = (raiz && items.size() == d.huellas.size()) || enSuSitio(d, items);
-  const std::vector<std::size_t> pareja = enSitio ? porPosicion(items.size()) : emparejar(huellas(items), d.huellas);
+  std::vector<std::size_t> pareja;
+  if (enSitio) {
+    pareja = porPosicion(items.size());
+  } else {
+    const std::vector<std::uint64_t> h = huellas(items);
+    pareja = emparejar(h, d.huellas);
+    // As many items, and as many equal in their places as the pairs find: the items that changed did
+    // so in place (an equal item after a changed one is not taken for its neighbour).
+    if (items.size() == d.huellas.size()) {
+      std::size_t iguales = 0, enSuPosicion = 0;
+      for (std::size_t j = 0; j < pareja.size(); ++j) {
+        iguales += pareja[j] != kSinPareja && h[pareja[j]] == d.huellas[j];
+        enSuPosicion += h[j] == d.huellas[j];
+      }
+      if (enSuPosicion >= iguales) pareja = porPosicion(items.size());
+    }
+  }
   std::optional<Lista> nueva;
   const auto cambiar = [&]() -> Lista& {
     if (!nueva) nueva = items;
@@ -233,7 +311,7 @@ std::optional<Valor> aplicadoSecuencia(const Nodo& d, const Valor& n, bool raiz)
   };
   for (const auto& [j, hijo] : d.hijos)
     if (const std::size_t k = pareja[j]; k != kSinPareja)
-      if (auto v = aplicado(*hijo, items[k])) cambiar()[k] = std::move(*v);
+      if (auto v = aplicado(*hijo, items[k], comunes)) cambiar()[k] = std::move(*v);
   std::vector<bool> quitar(items.size(), false);
   bool quita = false;
   for (const std::size_t j : d.anadidos)
@@ -247,7 +325,7 @@ std::optional<Valor> aplicadoSecuencia(const Nodo& d, const Valor& n, bool raiz)
   return d.esLista ? Valor::lista(std::move(r)) : Valor::tupla(std::move(r));
 }
 
-std::optional<Valor> aplicadoClaves(const Nodo& d, const Valor& n) {
+std::optional<Valor> aplicadoClaves(const Nodo& d, const Valor& n, Representantes& comunes) {
   const bool host = n.esObjetoHost();
   if (host != d.objetoHost || (!host && !n.esDiccionario())) return std::nullopt;
   if (host && (n.objetoHost().modulo != d.modulo || n.objetoHost().clase != d.claseHost)) return std::nullopt;
@@ -259,7 +337,7 @@ std::optional<Valor> aplicadoClaves(const Nodo& d, const Valor& n) {
   };
   for (const auto& [clave, hijo] : d.porClave)
     if (const Valor* v = actual.buscar(clave))
-      if (auto r = aplicado(*hijo, *v)) cambiar().asignar(clave, std::move(*r));
+      if (auto r = aplicado(*hijo, *v, comunes)) cambiar().asignar(clave, std::move(*r));
   for (const auto& [clave, valor] : d.quitadas)
     if (!actual.contiene(clave)) cambiar().asignar(clave, valor.copiaProfunda());
   for (const auto& [clave, h] : d.anadidas)
@@ -286,15 +364,32 @@ std::optional<Valor> aplicadoClaves(const Nodo& d, const Valor& n) {
   return Valor(std::move(copia));
 }
 
-std::optional<Valor> aplicado(const Nodo& d, const Valor& n, bool raiz) {
+std::optional<Valor> aplicadoPropio(const Nodo& d, const Valor& n, Representantes& comunes, bool raiz) {
   switch (d.clase) {
     case Nodo::Clase::Hoja:
       if (huella(n) == d.escrito) return d.leido.copiaProfunda();
       return std::nullopt;
-    case Nodo::Clase::Secuencia: return aplicadoSecuencia(d, n, raiz);
-    case Nodo::Clase::Claves: return aplicadoClaves(d, n);
+    case Nodo::Clase::Secuencia: return aplicadoSecuencia(d, n, comunes, raiz);
+    case Nodo::Clase::Claves: return aplicadoClaves(d, n, comunes);
+    case Nodo::Clase::Compartido: return std::nullopt;
   }
   return std::nullopt;
+}
+
+// A shared place written as read takes the container of the first such place of its group; one written
+// otherwise keeps its own, so that no change is seen in another place.
+std::optional<Valor> aplicado(const Nodo& d, const Valor& n, Representantes& comunes, bool raiz) {
+  std::optional<Valor> r = aplicadoPropio(d, n, comunes, raiz);
+  if (d.grupo == Nodo::kSinGrupo) return r;
+  const Valor& escrito = r ? *r : n;
+  if (huella(escrito) != d.huellaLeida) return r;
+  Valor& comun = comunes[d.grupo];
+  if (comun.esNada()) {
+    comun = escrito;
+    return r;
+  }
+  if (comun.mismoObjeto(escrito) || !igualesEstrictos(comun, escrito)) return r;
+  return comun;
 }
 
 }  // namespace
@@ -306,7 +401,9 @@ Devolucion& Devolucion::operator=(Devolucion&&) noexcept = default;
 
 Devolucion Devolucion::entre(const Valor& leido, const Valor& escrito, const Perdido& perdido) {
   Devolucion d;
-  d.raiz_ = diferencia(leido, escrito, RutaValor{}, perdido);
+  const Compartidos compartidos(leido);
+  d.raiz_ = diferencia(leido, escrito, RutaValor{}, Busqueda{perdido, compartidos});
+  d.grupos_ = compartidos.numero();
   return d;
 }
 
@@ -314,7 +411,8 @@ bool Devolucion::vacia() const { return !raiz_; }
 
 Valor Devolucion::aplicada(const Valor& nuevo) const {
   if (!raiz_) return nuevo;
-  auto v = aplicado(*raiz_, nuevo, true);
+  Representantes comunes(grupos_);
+  auto v = aplicado(*raiz_, nuevo, comunes, true);
   return v ? std::move(*v) : nuevo;
 }
 

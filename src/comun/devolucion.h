@@ -8,12 +8,19 @@
 // Sequences are matched item by item: by position while the items written with departures below them
 // stand unchanged in their places (always in the top level, a record of fixed places), otherwise by the
 // items' equal fingerprints and, between two such pairs holding as many items on both sides, by
-// position (where the numbers differ, those items are the writer's; between the values read and the
+// position (by position throughout where the sequence holds as many items as written and as many stand
+// equal in their places as those pairs find; where the numbers differ, those items are the writer's; between the values read and the
 // writer's first values, each read item goes with the next written one of its form: the writer adds
 // or drops items there); dictionaries and host objects of the same module and class key by key;
 // whatever cannot be matched is the writer's. A key of the values read that the writer drops goes
 // back; an item of a sequence that it drops cannot, and is told when the departures are found.
+//
+// A container the values read hold in several places (one the stream reader read once and then as a
+// reference) is one container again in what the writer writes: every such place it writes as read (the
+// fingerprint read, strictly equal to the first) holds the first one's container; a place it writes
+// otherwise keeps a container of its own, so a change never shows in another place.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -50,6 +57,7 @@ public:
 
 private:
   std::unique_ptr<Nodo> raiz_;
+  std::size_t grupos_ = 0;  // containers the values read hold in several places
 };
 
 }  // namespace comun

@@ -43,17 +43,6 @@ constexpr std::uint64_t kExpansionPorByte = 16;
 // ---------------------------------------------------------------------------------------------
 // Shared by reader and writer
 
-// Identity of a container; null for the other kinds.
-const void* identidad(const Valor& v) {
-  switch (v.tipo()) {
-    case Valor::Tipo::Lista:
-    case Valor::Tipo::Tupla: return &v.elementos();
-    case Valor::Tipo::Diccionario: return &v.dicc();
-    case Valor::Tipo::ObjetoHost: return &v.objetoHost();
-    default: return nullptr;
-  }
-}
-
 // Children of a container in a fixed order: items, or key and value of each entry.
 std::size_t numeroHijos(const Valor& v) {
   switch (v.tipo()) {
@@ -127,7 +116,7 @@ std::optional<std::string> Recorrido::comprobar(const Valor& raiz, std::uint64_t
     return std::nullopt;
   };
   const auto entrar = [&](const Valor& v) -> std::optional<std::string> {
-    const void* nodo = identidad(v);
+    const void* nodo = direccionContenedor(v);
     if (!nodo) return sumar(pesoHoja(v));
     if (compartidos && !compartidos->buscar(nodo)) {
       if (camino.size() >= kProfundidadMaxima) return demasiadoAnidado();
@@ -249,7 +238,7 @@ void desmontar(std::vector<Valor>& pendientes, const Recorrido* conservar) {
   while (!pendientes.empty()) {
     Valor v = std::move(pendientes.back());
     pendientes.pop_back();
-    const void* nodo = identidad(v);
+    const void* nodo = direccionContenedor(v);
     if (!nodo || (conservar && conservar->contiene(nodo))) continue;
     if (v.esSecuencia()) {
       // The items of a tuple are not const objects; every value of an unfinished record is the
@@ -484,7 +473,7 @@ void Analizador::quitarHasta(std::size_t desde) {
 }
 
 void Analizador::descartar(Valor v) {
-  if (identidad(v)) descartados_.push_back(std::move(v));
+  if (direccionContenedor(v)) descartados_.push_back(std::move(v));
 }
 
 // Releases what the record left. After a good record with nothing dropped on the way, every container
@@ -529,7 +518,7 @@ void Analizador::guardarEnMemo(std::size_t clave, const Elemento& e, std::size_t
   constexpr std::size_t kHueco = 16;  // how far past its end the vector of codes grows
   if (e.valor.esDiccionario()) {
     if (!buscadas_.count(clave)) return;
-    compartidos_.insertar(identidad(e.valor), 0);  // the memo's reference is a second one
+    compartidos_.insertar(direccionContenedor(e.valor), 0);  // the memo's reference is a second one
   }
   std::uint64_t codigo;
   if (origen != kSinOrigen) {
@@ -729,7 +718,7 @@ std::shared_ptr<const Global> Analizador::global(std::string_view modulo, std::s
 
 // A text copied out of the memo or a state is new memory: a small record must not make a large one.
 void Analizador::contarCopia(const Valor& v) {
-  if (identidad(v)) return;  // containers are shared, not copied
+  if (direccionContenedor(v)) return;  // containers are shared, not copied
   copiado_ += pesoHoja(v);
   if (copiado_ > expansionMaxima())
     fallo("estructura compartida demasiado grande: las copias de textos pasan de " + std::to_string(expansionMaxima()) +
@@ -946,7 +935,7 @@ void Analizador::construir() {
   }
   for (const auto& [clave, valor] : nuevos) {
     contarCopia(valor);
-    if (const void* nodo = identidad(valor)) compartidos_.insertar(nodo, 0);
+    if (const void* nodo = direccionContenedor(valor)) compartidos_.insertar(nodo, 0);
   }
   if (atributos.vacio()) {
     atributos = nuevos;  // a fresh object, its state copied at once
@@ -1021,7 +1010,7 @@ Valor Analizador::bucle() {
       case '2': {
         Elemento copia = operando(0, op);
         contarCopia(copia.valor);
-        if (const void* nodo = identidad(copia.valor)) compartidos_.insertar(nodo, 0);
+        if (const void* nodo = direccionContenedor(copia.valor)) compartidos_.insertar(nodo, 0);
         pila_.push_back(std::move(copia));
         break;
       }
@@ -1050,7 +1039,7 @@ Valor Analizador::bucle() {
       case 'g': {
         Elemento e = deMemo(claveMemo(linea()));
         contarCopia(e.valor);
-        if (const void* nodo = identidad(e.valor)) compartidos_.insertar(nodo, 0);
+        if (const void* nodo = direccionContenedor(e.valor)) compartidos_.insertar(nodo, 0);
         pila_.push_back(std::move(e));
         break;
       }
@@ -1320,7 +1309,7 @@ void Escritura::escribir(const Valor& v) {
     case T::Tupla:
     case T::Lista:
     case T::Diccionario:
-    case T::ObjetoHost: contenedor(v, tipo, identidad(v));
+    case T::ObjetoHost: contenedor(v, tipo, direccionContenedor(v));
   }
 }
 

@@ -7,7 +7,21 @@
 #include <utility>
 #include <vector>
 
+#include "comun/Valor.h"
+
 namespace comun {
+
+// The address such a walk knows a container by (a list's or tuple's items, a dictionary, a host
+// object); null for the other kinds.
+inline const void* direccionContenedor(const Valor& v) {
+  switch (v.tipo()) {
+    case Valor::Tipo::Lista:
+    case Valor::Tipo::Tupla: return &v.elementos();
+    case Valor::Tipo::Diccionario: return &v.dicc();
+    case Valor::Tipo::ObjetoHost: return &v.objetoHost();
+    default: return nullptr;
+  }
+}
 
 class TablaDirecciones {
 public:

@@ -11,6 +11,7 @@
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
 #include "costeCPU.h"
+#include "lugaresCompartidos.h"
 
 namespace comun {
 namespace {
@@ -72,6 +73,9 @@ TEST(Devolucion, LoQueNoCambiaVuelveComoSeLeyoYLoQueCambiaSeEscribe) {
       {"un objeto de otra clase", Valor::lista({host("Estimado", {{"u", Valor(2)}})}),
        Valor::lista({host("Conocido", {{"u", Valor(2)}})}), Valor::lista({host("Conocido", {{"u", Valor(2)}})}),
        Valor::lista({host("Estimado", {{"u", Valor(2)}})})},
+      {"un dato cambiado junto a otro igual que se leyó de otra clase: cada uno sigue en su sitio",
+       Valor::tupla({Valor::lista({Valor("x"), 1, 1.0})}), Valor::tupla({Valor::lista({Valor("x"), 1.0, 1.0})}),
+       Valor::tupla({Valor::lista({Valor("x"), 2.0, 1.0})}), Valor::tupla({Valor::lista({Valor("x"), 2.0, 1.0})})},
       {"una clave de diccionario que el escritor añade queda",
        Valor::diccionario({{Valor("host"), Valor::bytes("t")}}),
        Valor::diccionario({{Valor("host"), Valor("t")}}),
@@ -148,6 +152,68 @@ TEST(Devolucion, UnElementoQueElEscritorDejaFueraSeDice) {
   EXPECT_THROW(Devolucion::entre(casos[0].leido, casos[0].escrito,
                                  [](const RutaValor&, const Valor&) { throw ErrorComplemento("fuera"); }),
                ErrorComplemento);
+}
+
+// A container read in several places (a heat pump's service rows, two towers' steps) goes back as one
+// container wherever the writer writes it as read, the departures inside it put back too; a place that
+// changed gets its own, the others keep sharing; equal containers read apart stay apart.
+TEST(Devolucion, LoQueSeLeyoCompartidoVuelveCompartido) {
+  using Grupos = std::vector<std::vector<std::string>>;
+  const Valor cubierta = Valor::lista({Valor(160.455), Valor(100)});
+  const Valor pasos = host("Pasos", {{"p", Valor::lista({Valor::bytes("a"), Valor::bytes("b")})}});
+  const Valor leido = Valor::tupla({Valor::lista({
+      Valor::lista({Valor("bomba"), cubierta, cubierta, Valor::lista({Valor(160.455), Valor(100)})}),
+      Valor::lista({Valor("torre 0"), pasos, cubierta}),
+      Valor::lista({Valor("torre 2"), pasos}),
+  })});
+  // What the writer writes: every place anew, the area to two decimals, the steps as Unicode texts.
+  const auto escrito = [&](Valor calefaccion, Valor pasosTorre0) {
+    const auto c = [] { return Valor::lista({Valor(160.46), Valor(100.0)}); };
+    const auto p = [] { return host("Pasos", {{"p", Valor::lista({Valor("a"), Valor("b")})}}); };
+    return Valor::tupla({Valor::lista({
+        Valor::lista({Valor("bomba"), std::move(calefaccion), c(), c()}),
+        Valor::lista({Valor("torre 0"), std::move(pasosTorre0), c()}),
+        Valor::lista({Valor("torre 2"), p()}),
+    })});
+  };
+  const auto mismo = [] { return Valor::lista({Valor(160.46), Valor(100.0)}); };
+  const auto pasosEscritos = [] { return host("Pasos", {{"p", Valor::lista({Valor("a"), Valor("b")})}}); };
+  const Devolucion d = sinPerdidos(leido, escrito(mismo(), pasosEscritos()));
+  const Grupos todos{{"r[0][0][1]", "r[0][0][2]", "r[0][1][2]"}, {"r[0][1][1]", "r[0][2][1]"}};
+  const struct {
+    const char* que;
+    Valor nuevo, esperado;
+    Grupos grupos;
+  } casos[] = {
+      {"nada cambió", escrito(mismo(), pasosEscritos()), leido, todos},
+      {"la calefacción cambió: la suya es otra lista, las otras dos siguen compartiendo una",
+       escrito(Valor::lista({Valor(80.0), Valor(50.0)}), pasosEscritos()),
+       Valor::tupla({Valor::lista({
+           Valor::lista({Valor("bomba"), Valor::lista({Valor(80.0), Valor(50.0)}), cubierta, leido[0][0][3]}),
+           leido[0][1], leido[0][2]})}),
+       {{"r[0][0][2]", "r[0][1][2]"}, {"r[0][1][1]", "r[0][2][1]"}}},
+      {"los pasos de una torre cambiaron", escrito(mismo(), host("Pasos", {{"p", Valor::lista({Valor("0.5"), Valor("b")})}})),
+       Valor::tupla({Valor::lista({leido[0][0],
+                                   Valor::lista({Valor("torre 0"),
+                                                 host("Pasos", {{"p", Valor::lista({Valor("0.5"), Valor::bytes("b")})}}),
+                                                 cubierta}),
+                                   leido[0][2]})}),
+       {{"r[0][0][1]", "r[0][0][2]", "r[0][1][2]"}}},
+  };
+  for (const auto& c : casos) {
+    const Valor r = d.aplicada(c.nuevo);
+    EXPECT_TRUE(igualesEstrictos(r, c.esperado)) << c.que << ": " << r.repr();
+    EXPECT_EQ(pruebas::lugaresCompartidos(r), c.grupos) << c.que;
+  }
+  // A writer that gives the read container back in one place: it goes to the others.
+  const auto devuelto = [&] {
+    const Valor e = escrito(mismo(), pasosEscritos());
+    return Valor::tupla({Valor::lista({Valor::lista({Valor("bomba"), cubierta, mismo(), mismo()}), e[0][1], e[0][2]})});
+  };
+  const Valor r = sinPerdidos(leido, devuelto()).aplicada(devuelto());
+  EXPECT_TRUE(igualesEstrictos(r, leido)) << r.repr();
+  EXPECT_EQ(pruebas::lugaresCompartidos(r), todos);
+  EXPECT_TRUE(r[0][1][2].mismoObjeto(cubierta));
 }
 
 // A stretch of items of one form read where the writer writes as many and one more of another: no

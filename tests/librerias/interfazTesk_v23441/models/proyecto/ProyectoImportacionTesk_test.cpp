@@ -5,19 +5,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
 #include "comun/comparacionEstricta.h"
 #include "comun/formato.h"
+#include "comun/huellaValor.h"
+#include "comun/tablaDirecciones.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/EquipoGeneracion.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/objetosDelModulo.h"
@@ -34,9 +39,11 @@
 #include "tesk/clasesHost.h"
 #include "tesk/comparacionRegistros.h"
 #include "tesk/filas/envolvente.h"
+#include "tesk/filas/instalaciones.h"
 #include "tesk/filas/puenteTermico.h"
 #include "tesk/proyectoEnBlanco.h"
 #include "entornoImportacion.h"
+#include "lugaresCompartidos.h"
 
 namespace interfazTesk {
 namespace {
@@ -232,6 +239,94 @@ TEST_F(ImportacionProyecto, LoQueNoCambiaVuelveComoLoEscribioElHost) {
     envolvente[L::kPuentesTermicos].elementosLista()[0].elementosLista()[tesk::filas::PuenteTermico::kPsi] = psi;
     EXPECT_EQ(noBuscadas(tesk::diferenciasRegistros(esperados, cambiado)), std::vector<std::string>{});
   }
+}
+
+// Every container of the records (but the measure sets, which a save rates anew) that is, kinds and all,
+// one met before it in its record becomes that one, as the host may write any of them: a tuple's items
+// stay its own.
+void compartirIguales(std::vector<Valor>& registros) {
+  for (std::size_t i = 0; i < registros.size(); ++i) {
+    if (i == tesk::RegistrosArchivo::kConjuntosMedidas) continue;
+    std::unordered_map<std::uint64_t, std::vector<Valor>> primeros;  // by fingerprint
+    const auto recorrer = [&](const auto& yo, Valor& v) -> void {
+      if (!comun::direccionContenedor(v)) return;
+      comun::Huella h;
+      h.valor(v);
+      std::vector<Valor>& iguales = primeros[h.resultado()];
+      for (const Valor& otro : iguales)
+        if (comun::igualesEstrictos(otro, v)) {
+          v = otro;
+          return;
+        }
+      iguales.push_back(v);
+      if (v.esLista()) {
+        for (Valor& e : v.elementosLista()) yo(yo, e);
+      } else if (!v.esTupla()) {
+        comun::Diccionario& d = v.esObjetoHost() ? v.objetoHost().atributos : v.dicc();
+        for (std::size_t k = 0; k < d.tamano(); ++k) yo(yo, *d.buscar(d.clave(k)));
+      }
+    };
+    recorrer(recorrer, registros[i]);
+  }
+}
+
+// What the host wrote once and referred to again goes back so after a save without a change: the
+// office's heat pump's heating and cooling rows and two towers' steps, and the dwelling with every
+// container equal to an earlier one of its record shared; the same places share one container in the
+// saved file and the records hold what they held. A place changed in the model gets its own list and
+// the other keeps the value read.
+TEST_F(ImportacionProyecto, LoQueElHostCompartioSigueCompartido) {
+  using I = tesk::filas::ListadoInstalaciones;
+  using G = tesk::filas::Generador;
+  constexpr std::size_t kInstalaciones = tesk::RegistrosArchivo::kDatosInstalaciones;
+  const auto oficina = tesk::pruebas::rutaMuestra().parent_path() / "oficina_B4.tesk";
+  const auto compartida = muestraCambiada("compartida.tesk", compartirIguales);
+  for (const auto& muestra : {oficina, compartida}) {
+    SCOPED_TRACE(muestra.filename().string());
+    const std::vector<Valor> leidos = tesk::leerArchivoTesk(muestra);
+    pruebas::vaciarRegistrosModelo();
+    cargar();
+    p = Proyecto::crear();
+    p->importarDeArchivoTesk(muestra);
+    p->saveArchivoTesk(carpeta / "guardada.tesk");
+    const std::vector<Valor> guardados = tesk::leerArchivoTesk(carpeta / "guardada.tesk");
+    ASSERT_EQ(guardados.size(), leidos.size());
+    std::size_t compartidos = 0;
+    for (std::size_t i = 0; i < leidos.size(); ++i) {
+      const auto grupos = ::pruebas::lugaresCompartidos(leidos[i]);
+      compartidos += grupos.size();
+      if (i != tesk::RegistrosArchivo::kConjuntosMedidas) {
+        EXPECT_EQ(::pruebas::lugaresCompartidos(guardados[i]), grupos) << i;
+      }
+    }
+    EXPECT_GE(compartidos, 2u);
+    EXPECT_EQ(noBuscadas(tesk::diferenciasRegistros(leidos, guardados)), std::vector<std::string>{});
+  }
+
+  // The heat pump's cooling area changed.
+  pruebas::vaciarRegistrosModelo();
+  cargar();
+  p = Proyecto::crear();
+  p->importarDeArchivoTesk(oficina);
+  const std::vector<Valor> leidos = tesk::leerArchivoTesk(oficina);
+  const Valor& bomba = leidos[kInstalaciones][I::kCalefaccionRefrigeracion][0];
+  const Valor& cubierta = bomba[G::kCoberturas][tesk::filas::Servicios::kCalefaccion];
+  ASSERT_TRUE(cubierta.mismoObjeto(bomba[G::kCoberturas][tesk::filas::Servicios::kRefrigeracion]));
+  bool cambiada = false;
+  for (const auto& i : p->inversos<Instalacion>("instalaciones"))
+    if (const auto g = std::dynamic_pointer_cast<EquipoGeneracion>(i); g && g->nombre == bomba[G::kNombre]) {
+      g->supRef = Valor(comun::formato::numeroHostFinito(cubierta[G::kCoberturaArea]).value() / 2);
+      cambiada = true;
+    }
+  ASSERT_TRUE(cambiada);
+  p->saveArchivoTesk(carpeta / "cambiada.tesk");
+  const std::vector<Valor> cambiados = tesk::leerArchivoTesk(carpeta / "cambiada.tesk");
+  const Valor& coberturas = cambiados[kInstalaciones][I::kCalefaccionRefrigeracion][0][G::kCoberturas];
+  EXPECT_TRUE(comun::igualesEstrictos(coberturas[tesk::filas::Servicios::kCalefaccion], cubierta));
+  EXPECT_FALSE(comun::igualesEstrictos(coberturas[tesk::filas::Servicios::kRefrigeracion], cubierta));
+  auto grupos = ::pruebas::lugaresCompartidos(leidos[kInstalaciones]);
+  std::erase_if(grupos, [](const auto& g) { return g[0].rfind("r[3]", 0) == 0; });
+  EXPECT_EQ(::pruebas::lugaresCompartidos(cambiados[kInstalaciones]), grupos);
 }
 
 // The checked reading finds what the export writes in other forms on a project of its own: the bridge
