@@ -49,10 +49,16 @@ inline constexpr const char* kRazonTransmitanciaOpacoMinima =
 // m³/h·m² at 100 Pa: UNE-EN 12207's leakiest class (1) lets 50 through, the host's figure for an
 // unclassified window is 100; ten times that is no window.
 inline constexpr double kPermeabilidad = 1000.0;
-// €: the dearest buildings ever built cost about 10¹⁰.
+// €: the dearest buildings ever built cost about 10¹⁰; a measure's investment or yearly upkeep is less.
 inline constexpr double kCoste = 1e12;
-// Years: a measure's service life; the oldest standing buildings are some five thousand years old.
+inline constexpr const char* kRazonCoste =
+    _N("el edificio más caro que se ha construido costó unos 10.000 millones de euros");
+// Years: a measure's service life; the oldest standing buildings are some five thousand years old. The
+// host's economic analysis counts it in whole years, one at least.
+inline constexpr double kVidaUtilMinima = 1.0;
 inline constexpr double kVidaUtil = 1000.0;
+inline constexpr const char* kRazonVidaUtilMinima =
+    _N("el análisis económico cuenta la vida útil en años enteros, al menos uno");
 
 // Materials of the catalogue and of the host's compositions.
 // m: the thinnest layers of a building (foils, membranes, coatings) are some micrometres thick; no

@@ -23,9 +23,9 @@ struct DefinicionCampo {
   std::optional<comun::Valor> porDefecto;  // none when the field declares no default
   std::string etiqueta;                    // verbose_name
   std::optional<double> minimo, maximo, minimoExclusivo;
-  // Why no value is below `minimo` (or at or below `minimoExclusivo`), a Spanish source text refusals name
-  // translated.
-  std::string razonMinimo;
+  // Why no value is below `minimo` (or at or below `minimoExclusivo`), and why none is above `maximo`:
+  // Spanish source texts refusals name translated.
+  std::string razonMinimo, razonMaximo;
   bool entero = false;  // a number field that takes whole numbers only
   // A number field where 0 stands for "none of its own" (a thickness not given, the default's) and is
   // taken whatever the range; every other number keeps the range.
@@ -42,6 +42,7 @@ struct DefinicionCampo {
   DefinicionCampo& min(double v) { minimo = v; return *this; }
   DefinicionCampo& min(double v, std::string razon) { minimo = v; razonMinimo = std::move(razon); return *this; }
   DefinicionCampo& max(double v) { maximo = v; return *this; }
+  DefinicionCampo& max(double v, std::string razon) { maximo = v; razonMaximo = std::move(razon); return *this; }
   DefinicionCampo& minNoPuedeSerIgual(double v) { minimoExclusivo = v; return *this; }
   DefinicionCampo& minNoPuedeSerIgual(double v, std::string razon) {
     minimoExclusivo = v;

@@ -378,9 +378,8 @@ void DescriptorInstancia::setMax(double valor, std::string razon) {
 }
 
 const std::string& DescriptorInstancia::razonMax() const {
-  static const std::string ninguna;
   const auto* ajuste = objeto_.ajustesDe(campo_.nombre);
-  return ajuste && ajuste->maximo ? ajuste->razonMaximo : ninguna;
+  return ajuste && ajuste->maximo ? ajuste->razonMaximo : campo_.definicion.razonMaximo;
 }
 
 const std::optional<std::vector<comun::Valor>>& DescriptorInstancia::choices() const {

@@ -71,7 +71,7 @@ double admitido(const std::string& quien, const DescriptorCampo& d, double x, co
 
 Rango rangoDe(const DescriptorCampo& d) {
   const auto& def = d.definicion;
-  return {def.minimo, def.minimoExclusivo, def.maximo, def.entero, def.ceroAdmitido, {}, def.razonMinimo};
+  return {def.minimo, def.minimoExclusivo, def.maximo, def.entero, def.ceroAdmitido, def.razonMaximo, def.razonMinimo};
 }
 
 // The faults of numerosNoValidos; with `conRango` false, numbers that are not finite only.

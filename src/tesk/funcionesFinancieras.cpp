@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/limitesFisicos.h"
 #include "comun/traduccion.h"
 
 namespace tesk {
@@ -15,7 +16,7 @@ std::vector<double> flujosDeCaja(const std::vector<double>& inversiones, double 
   std::vector<long> vidas;
   long n = 0;
   for (const double vida : vidasUtiles) {
-    if (!(vida >= 1.0) || vida > 1000.0)
+    if (!(vida >= comun::limites::kVidaUtilMinima) || vida > comun::limites::kVidaUtil)
       throw comun::ErrorComplemento(comun::traducido("La vida útil de una medida ha de estar entre 1 y 1000 años"));
     vidas.push_back(static_cast<long>(std::floor(vida)));
     n = std::max(n, vidas.back());

@@ -175,18 +175,13 @@ struct Muestra {
 };
 
 // The sample's file in `carpeta`; for a block of flats with its building type changed in the host's
-// general data, and the façade measure of the host's own measure set given a new U that is no decimal
-// number, which the report cannot read.
+// general data.
 fs::path copiaMuestra(const fs::path& carpeta, bool bloque) {
   const fs::path ruta = carpeta / (bloque ? "bloque.tesk" : "vivienda.tesk");
   auto registros = tesk::leerArchivoTesk(tesk::pruebas::rutaMuestra());
   if (bloque) {
     comun::Valor& tipo = registros.at(2).elementosLista().at(1);
     tipo = tipo.esBytes() ? comun::Valor::bytes("Bloque de Viviendas") : comun::Valor("Bloque de Viviendas");
-    const comun::Valor& conjunto = registros.at(5).elementos().at(0);
-    comun::Valor mejoras = tesk::atributo(conjunto, "mejoras");
-    mejoras.elementosLista().at(0).elementosLista().at(0).elementosLista().at(2).elementosLista().at(6) = comun::Valor("0x1p-2");
-    tesk::ponerAtributo(conjunto, "mejoras", mejoras);
   }
   tesk::escribirArchivoTesk(ruta, registros);
   return ruta;
@@ -609,21 +604,15 @@ TEST_P(RecorridoAsistente, CadaCambioHechoConElRatonYElTecladoLlegaAlArchivoYVue
   ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*conjuntos->panelBotones).buttonAnterior));
   ASSERT_FALSE(abierta<externos::WizardConjuntos>());
 
-  // On the block, the report, written beside the project file (the house leaves without one), without
-  // the host's measure set it cannot read, and a warning naming the set, the measure and the value.
+  // On the block, the report, written beside the project file (the house leaves without one), with no
+  // warning: the host's measure set is read.
   if (bloque) {
     const std::size_t vistos = dialogos.vistos.size();
     ASSERT_NO_FATAL_FAILURE(persona.clic(barra.buttonInforme));
     ASSERT_EQ(informes.size(), 1u) << (dialogos.vistos.empty() ? "" : dialogos.vistos.back().texto);
     EXPECT_EQ(informes[0].parent_path(), carpeta.ruta());
     EXPECT_GT(fs::file_size(informes[0]), 0u);
-    ASSERT_EQ(dialogos.vistos.size(), vistos + 1);
-    EXPECT_EQ(dialogos.vistos.back().titulo, _C("Aviso"));
-    const std::string& aviso = dialogos.vistos.back().texto;
-    EXPECT_TRUE(aviso.starts_with(comun::traducido("El conjunto de medidas") + " «" + conjuntosHost.at(0) + "» " +
-                                  comun::traducido("no se ha leído") + ": "))
-        << aviso;
-    for (const char* trozo : {"«SATE en fachadas»", "0x1p-2"}) EXPECT_NE(aviso.find(trozo), std::string::npos) << aviso;
+    EXPECT_EQ(dialogos.vistos.size(), vistos) << dialogos.vistos.back().texto;
   }
   externos::abrirInforme() = anteriorInforme;
 

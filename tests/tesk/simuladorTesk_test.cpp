@@ -28,6 +28,7 @@
 #include "tesk/archivoTesk.h"
 #include "tesk/clasesHost.h"
 #include "tesk/filas/analisisEconomico.h"
+#include "tesk/filas/medidas.h"
 #include "tesk/filas/puenteTermico.h"
 #include "tesk/muestra/oficinaB4.h"
 #include "tesk/muestra/viviendaD3.h"
@@ -144,10 +145,11 @@ TEST_F(Programa, LosNivelesGuardadosLosCalificaElHost) {
   EXPECT_NE(informe.salida.find("Informe escrito en "), std::string::npos) << informe.salida;
 }
 
-// Sets the host cannot rate, before one it can: one whose cost row gives its insulation no investment
-// (rated, but no economic figures), one whose insulation's new U is no number (not read). Each is named
-// with its reason where it stands and again at the end, the sample's own set after them is still rated
-// with its figures, and the command fails; in both languages.
+// Sets the host cannot rate, before one it can: one whose cost row gives its insulation no investment,
+// one with no cost row for its windows (rated, but no economic figures). Each is named with
+// its reason where it stands and again at the end, the sample's own set after them is still rated with
+// its figures, and the command fails; in both languages. (A set the add-on cannot read refuses the
+// whole file: UnVeredicto.)
 TEST_F(Programa, UnConjuntoQueNoSeCalificaSeNombraYLosDemasSeCalifican) {
   using R = RegistrosArchivo;
   using comun::Valor;
@@ -156,21 +158,20 @@ TEST_F(Programa, UnConjuntoQueNoSeCalificaSeNombraYLosDemasSeCalifican) {
   comun::Lista& costes = registros[R::kDatosAnalisis][filas::DatosAnalisis::kCostesMedidas].elementosLista();
   const Valor muestra = conjuntos.at(0);
   const comun::Lista filasMuestra = costes;
-  // The sample's set under another name, with its cost rows; the first row, the insulation's, and the
-  // set's entries as `cambiar` leaves them.
-  const auto copia = [&](const char* nombre, const std::function<void(Valor& primeraFila, Valor& mejoras)>& cambiar) {
-    Valor mejoras = atributo(muestra, "mejoras").copiaProfunda();
+  // The sample's set under another name, with its cost rows (the insulation's, the windows') as
+  // `cambiar` leaves them.
+  const auto copia = [&](const char* nombre, const std::function<void(std::vector<Valor>& filas)>& cambiar) {
     std::vector<Valor> filasCopia;
     for (const Valor& f : filasMuestra) {
       filasCopia.push_back(f.copiaProfunda());
       filasCopia.back().elementosLista()[filas::FilaCoste::kConjunto] = Valor(nombre);
     }
-    cambiar(filasCopia.front(), mejoras);
+    cambiar(filasCopia);
     costes.insert(costes.end(), filasCopia.begin(), filasCopia.end());
-    return grupoMedidasMejora({.nombre = Valor(nombre), .mejoras = mejoras});
+    return grupoMedidasMejora({.nombre = Valor(nombre), .mejoras = atributo(muestra, "mejoras").copiaProfunda()});
   };
-  conjuntos = {copia("Sin precio", [](Valor& fila, Valor&) { fila.elementosLista()[filas::FilaCoste::kInversion] = Valor(""); }),
-               copia("Rota", [](Valor&, Valor& mejoras) { mejoras[0][0][2].elementosLista()[6] = Valor("abc"); }),  // new U
+  conjuntos = {copia("Sin precio", [](std::vector<Valor>& f) { f[0].elementosLista()[filas::FilaCoste::kInversion] = Valor(""); }),
+               copia("Sin fila", [](std::vector<Valor>& f) { f.pop_back(); }),
                muestra};
   const auto ruta = carpeta / "conjuntos.tesk";
   escribirArchivoTesk(ruta, registros);
@@ -184,16 +185,14 @@ TEST_F(Programa, UnConjuntoQueNoSeCalificaSeNombraYLosDemasSeCalifican) {
       const std::size_t i = s.salida.find(cabecera + nombre + "» ==\n");
       return i == std::string::npos ? std::string() : s.salida.substr(i, s.salida.find(cabecera, i + 1) - i);
     };
-    const std::string sinPrecio = bloque("Sin precio");
-    EXPECT_NE(sinPrecio.find("\nNo calificado: "), std::string::npos) << s.salida;
-    EXPECT_NE(sinPrecio.find("«SATE en fachadas»"), std::string::npos) << sinPrecio;
-    EXPECT_EQ(sinPrecio.find("\nInversión "), std::string::npos) << sinPrecio;
-    // Not read: named by the import's notice, before the sets.
-    EXPECT_EQ(bloque("Rota"), "") << s.salida;
-    EXPECT_NE(s.salida.find("«Rota» "), std::string::npos) << s.salida;
-    EXPECT_LT(s.salida.find("«Rota» "), s.salida.find("== Conjunto de medidas")) << s.salida;
+    for (const auto& [conjunto, medida] : {std::pair{"Sin precio", "«SATE en fachadas»"}, std::pair{"Sin fila", "«Ventanas nuevas»"}}) {
+      const std::string b = bloque(conjunto);
+      EXPECT_NE(b.find("\nNo calificado: "), std::string::npos) << s.salida;
+      EXPECT_NE(b.find(medida), std::string::npos) << b;
+    }
+    EXPECT_EQ(bloque("Sin precio").find("\nInversión "), std::string::npos) << s.salida;
     EXPECT_NE(bloque("Fachadas y ventanas").find("\nInversión 16.000,00 €; VAN "), std::string::npos) << s.salida;
-    EXPECT_TRUE(s.salida.ends_with("\nConjuntos de medidas sin calificar: «Rota», «Sin precio»\n")) << s.salida;
+    EXPECT_TRUE(s.salida.ends_with("\nConjuntos de medidas sin calificar: «Sin precio», «Sin fila»\n")) << s.salida;
   }
 }
 
@@ -911,8 +910,10 @@ protected:
             "exportar-gbxml " + carpetaDestino};
   }
   // In English the rating, the add-on's reading and an export suffice: the others read alike; `soloUna`:
-  // the rating alone, for a fault whose refusal comes from a reading the others already show.
-  void comprobar(const Caso& c, bool soloUna = false) {
+  // the rating alone, for a fault whose refusal comes from a reading the others already show. `estas`:
+  // in Spanish too only these commands (by name), for one more value of a datum whose reading a case
+  // holds through every command.
+  void comprobar(const Caso& c, bool soloUna = false, const std::set<std::string>& estas = {}) {
     auto registros = leerArchivoTesk(pruebas::rutaMuestra());
     c.cambio(registros);
     const auto ruta = carpeta / "caso.tesk";
@@ -925,6 +926,7 @@ protected:
         if (idioma == std::string("en") && nombre != "calificar" &&
             (soloUna || (nombre != "escenarios" && nombre != "exportar-gbxml")))
           continue;
+        if (!estas.empty() && !estas.count(nombre)) continue;
         SCOPED_TRACE(std::string(idioma) + " " + orden);
         const auto pos = orden.find(' ');
         const Salida s = ejecutar(nombre + " " + entre(ruta) + (pos == std::string::npos ? "" : orden.substr(pos)), entorno);
@@ -942,6 +944,10 @@ protected:
   static const comun::Valor& hueco(std::vector<comun::Valor>& r) { return r[3][1][0]; }
   static comun::Lista& fachada(std::vector<comun::Valor>& r) { return r[3][0][0].elementosLista(); }
   static comun::Lista& caldera(std::vector<comun::Valor>& r) { return r[4][4][0].elementosLista(); }
+  // The sample's cost rows: 0 its insulation's, 1 its windows'.
+  static comun::Lista& coste(std::vector<comun::Valor>& r, long fila) {
+    return r[RegistrosArchivo::kDatosAnalisis][filas::DatosAnalisis::kCostesMedidas][fila].elementosLista();
+  }
 };
 
 TEST_F(UnVeredicto, UnaComaDecimalEnElPuenteTermico) {
@@ -1099,6 +1105,101 @@ TEST_F(UnVeredicto, UnaFotoDanada) {
              "Datos generales del host, posición 17, Imagen del edificio: La imagen no es PNG ni JPEG",
              "Host general data, position 17, Image of the building: The picture is neither PNG nor JPEG"},
             true);
+}
+
+// The host's measure sets and their cost rows are read by the same check: a price below its range,
+// and a set the add-on cannot read (its window measure's glass U negative), which the rating and the
+// report read before (a negative payback; the set passed over with a notice) while the exports refused.
+TEST_F(UnVeredicto, UnaInversionNegativa) {
+  comprobar({[](auto& r) { coste(r, 0)[filas::FilaCoste::kInversion] = comun::Valor("-9800.0"); },
+             "Coste de la medida «SATE en fachadas» del conjunto «Fachadas y ventanas» del host, Inversión de la medida de "
+             "mejora: debe ser mayor o igual que 0",
+             "Cost of the measure «SATE en fachadas» of the set «Fachadas y ventanas» of the host, Investment of the "
+             "improvement measure: must be greater than or equal to 0"});
+}
+
+TEST_F(UnVeredicto, UnConjuntoQueNoSeLee) {
+  comprobar({[](auto& r) {
+               const comun::Valor& conjunto = r[RegistrosArchivo::kConjuntosMedidas][0];
+               comun::Valor mejoras = atributo(conjunto, "mejoras").copiaProfunda();
+               mejoras[filas::Mejoras::kEnvolvente][1][filas::EntradaMedida::kDatos].elementosLista()[filas::DatosHuecos::kUVidrio] =
+                   comun::Valor("-1.4");
+               ponerAtributo(conjunto, "mejoras", mejoras);
+             },
+             "El conjunto de medidas «Fachadas y ventanas» no se ha leído: Conjunto de medidas «Fachadas y ventanas», "
+             "medida «Ventanas nuevas», U del vidrio: -1,4 debe ser mayor o igual que 0,1 (en un hueco acristalado; el "
+             "mejor vidrio que se fabrica, el triple con cámaras de vacío, tiene unos 0,3)",
+             "The measure set «Fachadas y ventanas» could not be read: Set of measures «Fachadas y ventanas», measure "
+             "«Ventanas nuevas», glazing U: -1.4 must be greater than or equal to 0.1 (in an opening with glass; the best "
+             "glazing made, vacuum triple glazing, has about 0.3)"});
+}
+
+// Cells of the sample's cost rows, each set to a value its field does not take and refused in one line
+// by the roads that read it apart before (the rating's print, the report, an export), in both languages.
+class CeldaDeCoste : public UnVeredicto {
+protected:
+  struct Celda {
+    long fila, celda;  // the row (0 the insulation's, 1 the windows') and its cell
+    comun::Valor valor;
+    std::string motivo, reason;  // after "<row>, <label>: " in each language
+  };
+  void comprobarCeldas(const std::vector<Celda>& celdas) {
+    using F = filas::FilaCoste;
+    const std::map<long, std::pair<std::string, std::string>> etiquetas{
+        {F::kVidaUtil, {"Vida útil de la medida de mejora", "Service life of the improvement measure"}},
+        {F::kInversion, {"Inversión de la medida de mejora", "Investment of the improvement measure"}},
+        {F::kMantenimiento, {"Coste de mantenimiento de la medida de mejora", "Maintenance cost of the improvement measure"}}};
+    for (const Celda& c : celdas) {
+      const char* medida = c.fila == 0 ? "«SATE en fachadas»" : "«Ventanas nuevas»";
+      const auto& [etiqueta, label] = etiquetas.at(c.celda);
+      const std::string es = std::string("Coste de la medida ") + medida + " del conjunto «Fachadas y ventanas» del host, " +
+                             etiqueta + ": " + c.motivo,
+                        en = std::string("Cost of the measure ") + medida + " of the set «Fachadas y ventanas» of the host, " +
+                             label + ": " + c.reason;
+      SCOPED_TRACE(es);
+      comprobar({[&](auto& r) { coste(r, c.fila)[c.celda] = c.valor; }, es, en}, true, {"calificar", "informe", "exportar-gbxml"});
+    }
+  }
+  static constexpr const char* kCaro =
+      "debe ser menor o igual que 1.000.000.000.000 (el edificio más caro que se ha construido costó unos 10.000 millones de "
+      "euros)";
+  static constexpr const char* kDear =
+      "must be less than or equal to 1,000,000,000,000 (the dearest building ever built cost about 10,000 million euros)";
+};
+
+TEST_F(CeldaDeCoste, NoFinitaOSinLaFormaDelHost) {
+  using F = filas::FilaCoste;
+  using comun::Valor;
+  comprobarCeldas({{0, F::kMantenimiento, Valor("nan"), "no es un número finito", "is not a finite number"},
+                   {1, F::kInversion, Valor("inf"), "no es un número finito", "is not a finite number"},
+                   {0, F::kInversion, Valor("9800,0"), "«9800,0» no es un número", "«9800,0» is not a number"}});
+}
+
+// Past its bounds refused; every cell at its bounds taken, and the set rated with them.
+TEST_F(CeldaDeCoste, FueraDeSusLimites) {
+  using F = filas::FilaCoste;
+  using comun::Valor;
+  comprobarCeldas({{1, F::kVidaUtil, Valor(1e300), "debe ser menor o igual que 1.000", "must be less than or equal to 1,000"},
+                   {0, F::kInversion, Valor("1000000000000.5"), kCaro, kDear},
+                   {1, F::kMantenimiento, Valor("1e300"), kCaro, kDear},
+                   {0, F::kVidaUtil, Valor("0.0"),
+                    "debe ser mayor o igual que 1 (el análisis económico cuenta la vida útil en años enteros, al menos uno)",
+                    "must be greater than or equal to 1 (the economic analysis counts the service life in whole years, one at "
+                    "least)"}});
+  // At their bounds: no investment, the dearest, a life of one year and of a thousand.
+  auto registros = leerArchivoTesk(pruebas::rutaMuestra());
+  for (const auto& [fila, celda, valor] : {std::tuple{0L, F::kInversion, "0.0"}, std::tuple{0L, F::kVidaUtil, "1.0"},
+                                           std::tuple{0L, F::kMantenimiento, "1000000000000.0"},
+                                           std::tuple{1L, F::kInversion, "1000000000000.0"}, std::tuple{1L, F::kVidaUtil, "1000.0"},
+                                           std::tuple{1L, F::kMantenimiento, "0"}})
+    coste(registros, fila)[celda] = Valor(valor);
+  const auto ruta = carpeta / "limites.tesk";
+  escribirArchivoTesk(ruta, registros);
+  const Salida s = ejecutar("calificar " + entre(ruta));
+  EXPECT_EQ(s.codigo, 0) << s.errores;
+  EXPECT_NE(s.salida.find("\nInversión 1.000.000.000.000,00 €; VAN "), std::string::npos) << s.salida;
+  const Salida gbxml = ejecutar("exportar-gbxml " + entre(ruta) + " " + entre(carpeta / "destino"));
+  EXPECT_EQ(gbxml.codigo, 0) << gbxml.errores;
 }
 
 // Random bytes of either sample changed: whatever the file has become, the rating and the add-on's

@@ -188,7 +188,8 @@ class ConjuntoMedidaMejora : public modelosBase::Model {
   // Reads one host measure set: rates it through the host, then makes a measure per envelope entry of
   // a known kind and the installations measure when flagged, with their costs from the host's rows.
   // Measures the set held before are dropped first. A malformed `mejoras` throws ErrorComplemento
-  // naming the set and entry; the caller removes the set then.
+  // naming the set and entry, and so does a number of what it made outside its field's range (as an
+  // import's walk holds it), naming the object and field; the caller removes the set then.
   virtual void importarDeTesk(const comun::Valor& conjuntoTesk,
                               const comun::Valor& datosEconomicosMMTesk = comun::Valor::lista());
   // One opening per host object of the host set's huecosMejorados (estimated or known by its kind

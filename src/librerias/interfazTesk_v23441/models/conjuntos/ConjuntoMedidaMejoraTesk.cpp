@@ -16,6 +16,7 @@
 #include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "modelosBase/comprobacionCampos.h"
 #include "tesk/MedidasDeMejora/objetoGrupoMejoras.h"
 #include "tesk/clasesHost.h"
 #include "tesk/filas/analisisEconomico.h"
@@ -40,6 +41,18 @@ Valor textoOVacio(const Valor& v) { return v.esNada() ? Valor("") : v; }
 // The rating object of the base building, as the host set keeps it.
 Valor edificioOriginal(const Proyecto& proyecto) {
   return tesk::MedidasDeMejora::objetoDatosEdificio(*proyecto.datosEdificio());
+}
+
+// The numbers of what a set's reading made, each within its field's range as an import's walk holds
+// them: the set, its measures with their installations and its openings (what borrarMedidas deletes).
+void comprobarNumerosLeidos(const ConjuntoMedidaMejora& conjunto) {
+  modelosBase::compruebaNumeros(conjunto);
+  for (const auto& medida : conjunto.inversos<MedidaMejora>("medidas")) {
+    modelosBase::compruebaNumeros(*medida);
+    for (const auto& instalacion : medida->inversos<modelosBase::Model>("instalaciones"))
+      modelosBase::compruebaNumeros(*instalacion);
+  }
+  for (const auto& hueco : conjunto.inversos<Hueco>("huecos")) modelosBase::compruebaNumeros(*hueco);
 }
 
 }  // namespace
@@ -167,6 +180,7 @@ void ConjuntoMedidaMejora::importarDeTesk(const Valor& h, const Valor& datosEcon
     medida->importarDeTeskInstalaciones();
     medida->importarDeTesk(datosEconomicosMMTesk);
   }
+  comprobarNumerosLeidos(*this);
 }
 
 Valor ConjuntoMedidaMejora::exportarAAplicacionTesk() {
@@ -221,6 +235,7 @@ void ConjuntoMedidaMejoraEdificioCompleto::importarDeTesk(const Valor& h, const 
   medida->nombre = h.objetoHost().atributo("nombre");
   medida->datosOriginalTesk = h.objetoHost().atributo("mejoras");
   medida->importarDeTesk(datosEconomicosMMTesk);
+  comprobarNumerosLeidos(*this);
   convierteEnCasoBase();
 }
 

@@ -17,15 +17,18 @@ using namespace modelosBase;
 const Clase& MedidaMejora::clase() {
   static const Clase c(Clase::Tipo<MedidaMejora>{}, "MedidaMejora", {&Model::clase()}, [](Clase& c) {
     using M = MedidaMejora;
+    using namespace comun::limites;
     c.registroPropio()
         .campo("conjunto", &M::conjunto, ForeignKey<ConjuntoMedidaMejora>().related_name("medidas"))
         .campo("nombre", &M::nombre, CharField().required().verbose_name("Nombre de la medida de mejora"))
         .campo("inversion", &M::inversion,
-               FloatField().required(false).min(0.0).max(comun::limites::kCoste).default_(0.0).verbose_name("Inversión de la medida de mejora"))
+               FloatField().required(false).min(0.0).max(kCoste, kRazonCoste).default_(0.0).verbose_name(
+                   "Inversión de la medida de mejora"))
         .campo("vidaUtil", &M::vidaUtil,
-               FloatField().required(false).min(0.0).max(comun::limites::kVidaUtil).default_(15.0).verbose_name("Vida útil de la medida de mejora"))
+               FloatField().required(false).min(kVidaUtilMinima, kRazonVidaUtilMinima).max(kVidaUtil).default_(15.0).verbose_name(
+                   "Vida útil de la medida de mejora"))
         .campo("costeMantenimiento", &M::costeMantenimiento,
-               FloatField().required(false).min(0.0).max(comun::limites::kCoste).default_(0.0).verbose_name(
+               FloatField().required(false).min(0.0).max(kCoste, kRazonCoste).default_(0.0).verbose_name(
                    "Coste de mantenimiento de la medida de mejora"))
         .atributo("datosOriginalTesk", &M::datosOriginalTesk)
         .atributo("seleccion", &M::seleccion);

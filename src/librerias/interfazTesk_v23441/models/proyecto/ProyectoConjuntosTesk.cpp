@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/recorte.h"
 #include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejoraEdificioCompleto.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
@@ -18,7 +19,10 @@ namespace interfazTesk {
 using comun::Valor;
 using modelosBase::Model;
 
-void Proyecto::importarDeTeskConjuntos() { importarDeTeskConjuntosMM(); }
+void Proyecto::importarDeTeskConjuntos() {
+  importarDeTeskConjuntosMM();
+  for (const std::string& aviso : avisosConjuntos) std::clog << "INFO: " << aviso << '\n';
+}
 
 namespace {
 
@@ -68,10 +72,8 @@ void Proyecto::importarDeTeskConjuntosMM() {
     if (analisis.esSecuencia() && analisis.tamano() > kCostes && analisis[kCostes].esSecuencia())
       for (const Valor& fila : analisis[kCostes].elementos())
         if (esFilaDe(fila, nombre)) costesTeskApartados.elementosLista().push_back(fila);
-    const std::string aviso = comun::traducido("El conjunto de medidas") + " «" + nombre.str() + "» " +
-                              comun::traducido("no se ha leído") + ": " + motivo;
-    std::clog << "INFO: " << aviso << '\n';
-    avisosConjuntos.push_back(aviso);
+    avisosConjuntos.push_back(comun::traducido("El conjunto de medidas") + " " + comun::valorMostrado(nombre) + " " +
+                              comun::traducido("no se ha leído") + ": " + motivo);
   };
   const auto costes = [&]() -> Valor {
     const Valor& analisis = tesk->datosAnalisis;

@@ -148,18 +148,25 @@ void comprobarDevolucion(const Tesk& puente) {
   struct Fin {
     ~Fin() { enCurso = false; }
   } fin;
+  enCopiaDelPuente(puente, [&](Proyecto& copia) {
+    Tesk& t = *copia.tesk.get();
+    t.datosGenDelHost = puente.datosGenDelHost;
+    t.comoSeLeyo = true;
+    copia.importarDeTeskCasoBase();
+    copia.conservarConjuntosTesk();
+    copia.tomarDevolucion();
+    puente.devolucion = copia.tesk->devolucion;
+  });
+}
+
+void enCopiaDelPuente(const Tesk& puente, const std::function<void(Proyecto&)>& hacer) {
   const auto copia = Proyecto::crear();
   const std::int64_t marca = copia->id();
   try {
     Tesk& t = *copia->tesk.get();
     for (const auto campo : Tesk::estructurasEscritas()) t.*campo = puente.*campo;
     t.zonas = puente.zonas;
-    t.datosGenDelHost = puente.datosGenDelHost;
-    t.comoSeLeyo = true;
-    copia->importarDeTeskCasoBase();
-    copia->conservarConjuntosTesk();
-    copia->tomarDevolucion();
-    puente.devolucion = copia->tesk->devolucion;
+    hacer(*copia);
   } catch (...) {
     borrarCreadosDesde(marca);
     throw;

@@ -8,6 +8,7 @@
 // what was read is kept in the bridge, and every export of the project after it puts back what was
 // read wherever it still writes the same, so that only what changed through the add-on is written anew.
 
+#include <functional>
 #include <string>
 
 #include "comun/Valor.h"
@@ -15,6 +16,7 @@
 
 namespace interfazTesk {
 
+class Proyecto;
 class Tesk;
 
 // The checked reading's share, for a bridge that still holds what it read: a project of its own
@@ -25,6 +27,10 @@ class Tesk;
 // comun::ErrorComplemento naming the item in the session's language. The bridge's structures are only
 // read.
 void comprobarDevolucion(const Tesk& puente);
+
+// `hacer` run on a project of its own whose bridge holds the bridge's structures (the same values) and
+// zones; the project and everything made while it ran are deleted afterwards, whatever `hacer` throws.
+void enCopiaDelPuente(const Tesk& puente, const std::function<void(Proyecto&)>& hacer);
 
 // The structures that an export of the bridge writes, as a tuple in the order of
 // Tesk::estructurasEscritas(), and back; as read: the general data as the live host handed them.

@@ -20,10 +20,12 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/EquipoElectricoGranTerciario.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/EquipoRendimientoConstante.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/devolucionTesk.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/lecturaConjuntosHost.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "librerias/interfazTesk_v23441/models/tesk/lecturaHost.h"
@@ -33,6 +35,7 @@
 #include "modelosBase/rechazoCampos.h"
 #include "tesk/Calculos/motorCalificacion.h"
 #include "tesk/clasesHost.h"
+#include "tesk/filas/analisisEconomico.h"
 #include "tesk/filas/cerramiento.h"
 #include "tesk/filas/datosGenerales.h"
 #include "tesk/filas/envolvente.h"
@@ -341,6 +344,22 @@ void numerosGeneradores(const Valor& datosGen, const Valor& envolvente, const Va
     }
 }
 
+// The host's cost table (item 2 of its economic-analysis data): each row's service life, investment and
+// yearly upkeep, read as every other host number (an empty text is none: no price typed) and held to the
+// range of the measure's field that takes it.
+void numerosCostes(const Valor& datosAnalisis) {
+  using F = tesk::filas::FilaCoste;
+  for (const Valor& fila : elementos(item(datosAnalisis, tesk::filas::DatosAnalisis::kCostesMedidas))) {
+    const auto quien = [&] {
+      return comun::traducidoCon("Coste de la medida {} del conjunto {} del host",
+                                 {comun::valorMostrado(item(fila, F::kMedida)), comun::valorMostrado(item(fila, F::kConjunto))});
+    };
+    for (const auto& [posicion, campo] : {std::pair{F::kVidaUtil, "vidaUtil"}, std::pair{F::kInversion, "inversion"},
+                                          std::pair{F::kMantenimiento, "costeMantenimiento"}})
+      comprobarLeido(quien, MedidaMejora::clase(), campo, item(fila, posicion), Vacio::ninguno);
+  }
+}
+
 }  // namespace
 
 void comprobarNumerosDatosGenerales(const Valor& datosGen) {
@@ -373,6 +392,9 @@ void comprobarEdificioHost(const Tesk& puente) {
     throw comun::ErrorComplemento(Tesk::noCalificable(e.what()));
   }
   comprobarDevolucion(puente);
+  // Then the host's measure sets: their cost rows, and each set as the add-on reads it.
+  numerosCostes(puente.datosAnalisis);
+  comprobarConjuntosHost(puente);
 }
 
 void comprobarEdificioAbierto() {

@@ -37,7 +37,11 @@ void comprobarNumerosParaCalificar(const Tesk& puente);
 // rating's own reading of the building without its balance
 // (tesk::Calculos::motorCalificacion::comprobarEdificio: the building's agreement with itself, an
 // envelope with a wall, a roof or a floor), whose refusal is the one the rating would give as an invalid
-// case, led as Tesk::comprobarCalificado leads it. Throws comun::ErrorComplemento.
+// case, led as Tesk::comprobarCalificado leads it; what a save gives back (devolucionTesk.h); last the
+// host's measure sets: each cost row's service life, investment and yearly upkeep read as the numbers
+// above (an empty text is none) and held to the measure's fields ("Coste de la medida «…» del conjunto
+// «…» del host, <label>: <reason>"), then every set read as the add-on reads it
+// (lecturaConjuntosHost.h). Throws comun::ErrorComplemento.
 void comprobarEdificioHost(const Tesk& puente);
 // The same of the host's open project, read into a bridge of its own as Tesk::importarDeAplicacion
 // reads it: what the commands that rate before they import (calificar, recorrido, the exports) run

@@ -23,6 +23,7 @@
 #include "tesk/archivoTesk.h"
 #include "tesk/ayudaPruebas.h"
 #include "tesk/clasesHost.h"
+#include "tesk/filas/analisisEconomico.h"
 #include "tesk/filas/medidas.h"
 #include "tesk/muestra/conjuntoMedidasMuestra.h"
 
@@ -488,6 +489,40 @@ TEST_F(ConjuntosConElHost, UnConjuntoQueNoSeLeeSeGuardaAparte) {
   ASSERT_EQ(p->tesk->listadoConjuntosMMUsuario.tamano(), 2u);
   EXPECT_TRUE(p->tesk->listadoConjuntosMMUsuario[0].mismoObjeto(malo));
   EXPECT_TRUE(p->tesk->listadoConjuntosMMUsuario[1].mismoObjeto(bueno));
+}
+
+// A set whose reading leaves a number outside its field (a cost row's investment below 0, a service life
+// below a year) is set aside as one that cannot be read, naming the measure, the field and why, on every
+// road that reads the sets, a walk after the import or none.
+TEST_F(ConjuntosConElHost, UnConjuntoConUnNumeroFueraDeSuCampoSeGuardaAparte) {
+  using F = tesk::filas::FilaCoste;
+  exportar();
+  const Valor costes = p->tesk->datosAnalisis[tesk::filas::DatosAnalisis::kCostesMedidas].copiaProfunda();
+  const struct {
+    long celda;
+    const char* valor;
+    std::string motivo;
+  } casos[] = {
+      {F::kInversion, "-3000.0", "Medida de mejora «SATE», Inversión de la medida de mejora: debe ser mayor o igual que 0"},
+      {F::kVidaUtil, "0.5",
+       "Medida de mejora «SATE», Vida útil de la medida de mejora: debe ser mayor o igual que 1 (el análisis económico "
+       "cuenta la vida útil en años enteros, al menos uno)"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.valor);
+    Valor filas = costes.copiaProfunda();
+    ASSERT_EQ(filas[0][F::kMedida], Valor("SATE"));
+    filas[0].elementosLista()[c.celda] = Valor(c.valor);
+    p->tesk->datosAnalisis.elementosLista()[tesk::filas::DatosAnalisis::kCostesMedidas] = filas;
+    for (const auto& viejo : p->inversos<ConjuntoMedidaMejora>("conjuntos")) {
+      viejo->borrarMedidas();
+      viejo->delete_();
+    }
+    p->importarDeTeskConjuntos();
+    EXPECT_TRUE(p->inversos<ConjuntoMedidaMejora>("conjuntos").empty());
+    ASSERT_EQ(p->avisosConjuntos.size(), 1u);
+    EXPECT_EQ(p->avisosConjuntos[0], "El conjunto de medidas «Conjunto 1» no se ha leído: " + c.motivo);
+  }
 }
 
 // A road that reads the base case only keeps the host's sets as they are: each goes back unchanged,

@@ -35,7 +35,7 @@ std::vector<pruebas::CampoEsperado> camposDeMedida() {
       {"conjunto", K, false, no, "", {}, {}, {}, &ConjuntoMedidaMejora::clase(), "medidas"},
       {"nombre", C, true, no, "Nombre de la medida de mejora"},
       {"inversion", F, false, Valor(0.0), "Inversión de la medida de mejora", 0.0, comun::limites::kCoste},
-      {"vidaUtil", F, false, Valor(15.0), "Vida útil de la medida de mejora", 0.0, comun::limites::kVidaUtil},
+      {"vidaUtil", F, false, Valor(15.0), "Vida útil de la medida de mejora", comun::limites::kVidaUtilMinima, comun::limites::kVidaUtil},
       {"costeMantenimiento", F, false, Valor(0.0), "Coste de mantenimiento de la medida de mejora", 0.0, comun::limites::kCoste},
   };
 }
@@ -207,15 +207,16 @@ TEST(DeclaracionMedidas, ConstructoresNombresYValoresPorDefecto) {
   EXPECT_TRUE(h->orientaciones().empty());
 }
 
-// A named measure is valid: 0.0 passes every limit, below it fails.
+// A named measure is valid: 0.0 passes every limit (a service life's, one year), below it fails.
 TEST(DeclaracionMedidas, LimitesEnCeroYPorDebajo) {
   cargar();
   const struct {
     std::function<std::shared_ptr<MedidaMejora>()> crear;
     const char* campo;
+    double minimo = 0.0;
   } casos[] = {
       {[] { return MedidaMejora::crear(); }, "inversion"},
-      {[] { return MedidaMejora::crear(); }, "vidaUtil"},
+      {[] { return MedidaMejora::crear(); }, "vidaUtil", comun::limites::kVidaUtilMinima},
       {[] { return MedidaMejoraInstalaciones::crear(); }, "costeMantenimiento"},
       {[] { return MedidaMejoraAislamiento::crear(); }, "nuevaU"},
       {[] { return MedidaMejoraAislamiento::crear(); }, "nuevoPT4"},
@@ -227,9 +228,9 @@ TEST(DeclaracionMedidas, LimitesEnCeroYPorDebajo) {
     const auto m = c.crear();
     m->nombre = "M";
     EXPECT_TRUE(m->esCorrecto()) << ::testing::PrintToString(m->getListaErrores());
-    m->asignar(c.campo, Valor(0.0));
+    m->asignar(c.campo, Valor(c.minimo));
     EXPECT_TRUE(m->esCorrecto());
-    m->asignar(c.campo, Valor(-0.001));
+    m->asignar(c.campo, Valor(c.minimo - 0.001));
     EXPECT_EQ(pruebas::camposConErrores(*m), std::vector<std::string>{c.campo});
   }
 }

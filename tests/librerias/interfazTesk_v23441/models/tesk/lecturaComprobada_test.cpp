@@ -1,10 +1,12 @@
 // The one checked reading of a host building (comprobarEdificioHost) over the host simulator's samples:
 // every enumerated text against its list, every number against its field, the agreements of a building
-// with itself at their bounds, the photos; and a save after the file changed on disk.
+// with itself at their bounds, the photos, the measure sets and their cost rows; and a save after the
+// file changed on disk.
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,8 @@
 #include "tesk/archivoTesk.h"
 #include "tesk/ayudaPruebas.h"
 #include "tesk/clasesHost.h"
+#include "tesk/filas/analisisEconomico.h"
+#include "tesk/filas/medidas.h"
 #include "tesk/muestra/oficinaB4.h"
 #include "tesk/muestra/viviendaD3.h"
 #include "tesk/ventanaPrincipal.h"
@@ -41,14 +45,21 @@ protected:
       tesk::escribirArchivoTesk(ruta, oficina ? tesk::muestra::registrosOficinaB4() : tesk::muestra::registrosViviendaD3());
       tesk::application().main->abrirArchivo(ruta);
       t->importarDeAplicacion();
-      m = {t->version, t->datosGen.copiaProfunda(), t->datosEnvolvente.copiaProfunda(),
-           t->datosInstalaciones.copiaProfunda(), t->datosSombras.copiaProfunda()};
+      m = {t->version,
+           t->datosGen.copiaProfunda(),
+           t->datosEnvolvente.copiaProfunda(),
+           t->datosInstalaciones.copiaProfunda(),
+           t->datosSombras.copiaProfunda(),
+           t->listadoConjuntosMMUsuario.copiaProfunda(),
+           t->datosAnalisis.copiaProfunda()};
     }
     t->version = m.version;
     t->datosGen = m.datosGen.copiaProfunda();
     t->datosEnvolvente = m.datosEnvolvente.copiaProfunda();
     t->datosInstalaciones = m.datosInstalaciones.copiaProfunda();
     t->datosSombras = m.datosSombras.copiaProfunda();
+    t->listadoConjuntosMMUsuario = m.listadoConjuntosMMUsuario.copiaProfunda();
+    t->datosAnalisis = m.datosAnalisis.copiaProfunda();
   }
   void abrirVivienda() { abrir(false); }
   void abrirOficina() { abrir(true); }
@@ -57,7 +68,7 @@ protected:
 
 private:
   struct Muestra {
-    Valor version, datosGen, datosEnvolvente, datosInstalaciones, datosSombras;
+    Valor version, datosGen, datosEnvolvente, datosInstalaciones, datosSombras, listadoConjuntosMMUsuario, datosAnalisis;
   };
   Muestra vivienda_, oficina_;
 };
@@ -310,6 +321,96 @@ TEST_F(LecturaComprobada, UnaFotoDanadaSeRechaza) {
                                     ": "))
         << rechazo;
   }
+}
+
+// Each cell of the host's cost rows (service life, investment, yearly upkeep) read as the host writes it,
+// a number or a text with "." as its decimal mark, and held to the range of the measure's field: at its
+// bounds taken, past them or not finite refused naming the row's measure and set, the label and why; a
+// decimal comma, or a text that spells no number, refused as no number; an empty text is no price typed.
+TEST_F(LecturaComprobada, CadaCeldaDeCosteTieneSuRango) {
+  using F = tesk::filas::FilaCoste;
+  const std::string quien = "Coste de la medida «SATE en fachadas» del conjunto «Fachadas y ventanas» del host, ";
+  const std::string noFinito = "no es un número finito",
+                    caro = "debe ser menor o igual que 1.000.000.000.000 (el edificio más caro que se ha construido costó "
+                           "unos 10.000 millones de euros)";
+  const struct Celda {
+    long posicion;
+    std::string etiqueta, menor, mayor;  // the reasons below and above the range
+    Valor minimo, maximo, justoDebajo, justoEncima;
+  } celdas[] = {
+      {F::kVidaUtil, "Vida útil de la medida de mejora",
+       "debe ser mayor o igual que 1 (el análisis económico cuenta la vida útil en años enteros, al menos uno)",
+       "debe ser menor o igual que 1.000", Valor("1.0"), Valor("1000.0"), Valor("0.999999"), Valor("1000.000001")},
+      {F::kInversion, "Inversión de la medida de mejora", "debe ser mayor o igual que 0", caro, Valor("0.0"),
+       Valor("1000000000000.0"), Valor("-0.000001"), Valor("1000000000000.001")},
+      {F::kMantenimiento, "Coste de mantenimiento de la medida de mejora", "debe ser mayor o igual que 0", caro, Valor(0),
+       Valor(1e12), Valor(-9800.0), Valor(1e12 * (1 + 1e-15))},
+  };
+  for (const Celda& c : celdas) {
+    const struct {
+      Valor valor;
+      std::string motivo;  // empty where it is taken
+    } valores[] = {
+        {c.minimo, ""},
+        {c.maximo, ""},
+        {Valor(""), ""},
+        {c.justoDebajo, c.menor},
+        {Valor("-9800.0"), c.menor},
+        {c.justoEncima, c.mayor},
+        {Valor("1e300"), c.mayor},
+        {Valor(1e300), c.mayor},
+        {Valor("nan"), noFinito},
+        {Valor("inf"), noFinito},
+        {Valor("-inf"), noFinito},
+        {Valor(std::numeric_limits<double>::quiet_NaN()), noFinito},
+        {Valor("9800,0"), "«9800,0» no es un número"},
+        {Valor("abc"), "«abc» no es un número"},
+    };
+    for (const auto& v : valores) {
+      SCOPED_TRACE(c.etiqueta + " = " + v.valor.repr());
+      abrirVivienda();
+      t->datosAnalisis[tesk::filas::DatosAnalisis::kCostesMedidas][0].elementosLista()[c.posicion] =
+          v.valor;
+      EXPECT_EQ(rechazoDelEdificio(*t), v.motivo.empty() ? "" : quien + c.etiqueta + ": " + v.motivo);
+    }
+  }
+}
+
+// A host set the add-on cannot read refuses the building in the notice the add-on's import gives it: a
+// measure's value out of its range (its window measure's glass U negative), an entry that is no entry,
+// a whole-building set whose file is gone. The bridge's sets are only read: the reading rates a copy.
+TEST_F(LecturaComprobada, UnConjuntoQueNoSeLeeRechazaElEdificio) {
+  const std::string noSeLee = "El conjunto de medidas «Fachadas y ventanas» no se ha leído: ";
+  const auto mejoras = [](Tesk& p, const std::function<void(Valor&)>& cambiar) {
+    const Valor& conjunto = p.listadoConjuntosMMUsuario[0];
+    Valor m = tesk::atributo(conjunto, "mejoras").copiaProfunda();
+    cambiar(m);
+    tesk::ponerAtributo(conjunto, "mejoras", m);
+  };
+  abrirVivienda();
+  const std::string comoSeLeyo = t->listadoConjuntosMMUsuario.repr();
+  EXPECT_EQ(rechazoDelEdificio(*t), "");
+  EXPECT_EQ(t->listadoConjuntosMMUsuario.repr(), comoSeLeyo);
+
+  mejoras(*t, [](Valor& m) {
+    m[tesk::filas::Mejoras::kEnvolvente][1][tesk::filas::EntradaMedida::kDatos].elementosLista()[tesk::filas::DatosHuecos::kUVidrio] =
+        Valor("-1.4");
+  });
+  EXPECT_EQ(rechazoDelEdificio(*t),
+            noSeLee + "Conjunto de medidas «Fachadas y ventanas», medida «Ventanas nuevas», U del vidrio: -1,4 debe ser "
+                      "mayor o igual que 0,1 (en un hueco acristalado; el mejor vidrio que se fabrica, el triple con cámaras "
+                      "de vacío, tiene unos 0,3)");
+
+  abrirVivienda();
+  mejoras(*t, [](Valor& m) { m[tesk::filas::Mejoras::kEnvolvente].elementosLista()[0] = Valor("x"); });
+  EXPECT_TRUE(rechazoDelEdificio(*t).starts_with(noSeLee)) << rechazoDelEdificio(*t);
+
+  abrirVivienda();
+  const auto perdido = carpeta / "perdido.tesk";
+  t->listadoConjuntosMMUsuario.elementosLista().push_back(
+      tesk::mejoraEdificioCompleto({.nombre = Valor("perdido.tesk"), .mejoras = Valor(perdido.string())}));
+  EXPECT_EQ(rechazoDelEdificio(*t),
+            "El conjunto de medidas «perdido.tesk» no se ha leído: no se encuentra el archivo " + perdido.string());
 }
 
 // A save of the project back to the file it was read from: once another program has put a newer file
