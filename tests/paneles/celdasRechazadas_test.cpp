@@ -134,7 +134,23 @@ std::map<wxWindow*, wxRect> lugares(wxWindow* ventana) {
   return r;
 }
 
-class CeldasRechazadas : public EnVentanas {};
+class CeldasRechazadas : public EnVentanas {
+protected:
+  // The criteria window shown modal, as the main wizard opens it.
+  externos::WizardCriteriosGeneracionMejoras* abrirCriterios() {
+    auto* criterios = new externos::WizardCriteriosGeneracionMejoras(abridor, *datos.proyecto);
+    criterios->Show();
+    criterios->MakeModal(true);
+    esperar();
+    return criterios;
+  }
+  // The field `nombreCampo` of the criterion `nombre` in the criteria window.
+  externos::MiTextCtrl* campoCriterio(externos::WizardCriteriosGeneracionMejoras* criterios, const char* nombre,
+                                      const char* nombreCampo) {
+    return dynamic_cast<externos::MiTextCtrl*>(
+        wxWindow::FindWindowByName(nombreControlCriterio(criterio(nombre)->id(), nombreCampo), &criterios->pagina()));
+  }
+};
 
 // Over the grids: a refused entry (ended with Enter or not), a click on another cell, a value typed.
 TEST_F(CeldasRechazadas, CadaValorQuedaEnLaCeldaDondeSeTeclea) {
@@ -270,16 +286,9 @@ TEST_F(CeldasRechazadas, LosCamposDicenSuRechazoEnLaVentana) {
 // a second refusal: the line shows under the buttons and nothing of the window moves or shrinks, so
 // the click where the pointer rests lands in the efficiency; each right again, the window is as it was.
 TEST_F(CeldasRechazadas, LaLineaNoMueveNadaBajoElPuntero) {
-  auto* criterios = new externos::WizardCriteriosGeneracionMejoras(abridor, *datos.proyecto);
-  criterios->Show();
-  criterios->MakeModal(true);
-  esperar();
-  const auto campo = [&](const char* nombre, const char* nombreCampo) {
-    return dynamic_cast<externos::MiTextCtrl*>(
-        wxWindow::FindWindowByName(nombreControlCriterio(criterio(nombre)->id(), nombreCampo), &criterios->pagina()));
-  };
-  auto* rendimiento = campo("Climatización bombas de calor", "rendNominalCal");
-  auto* prioridad = campo("Aerotermia", "prioridad");
+  auto* criterios = abrirCriterios();
+  auto* rendimiento = campoCriterio(criterios, "Climatización bombas de calor", "rendNominalCal");
+  auto* prioridad = campoCriterio(criterios, "Aerotermia", "prioridad");
   ASSERT_TRUE(rendimiento && prioridad);
   const wxString prioridadAntes = prioridad->GetValue();
   // The page scrolled to the heat pumps, the pointer left on the efficiency, the keys back in the priority.
@@ -322,10 +331,7 @@ TEST_F(CeldasRechazadas, LaLineaNoMueveNadaBajoElPuntero) {
 // A window near the bottom of its display grows no further than the display's edge: the reasons that
 // do not fit are counted in a last line, and the window still moves nothing and comes back to its size.
 TEST_F(CeldasRechazadas, LaLineaNoLlevaLaVentanaFueraDeLaPantalla) {
-  auto* criterios = new externos::WizardCriteriosGeneracionMejoras(abridor, *datos.proyecto);
-  criterios->Show();
-  criterios->MakeModal(true);
-  esperar();
+  auto* criterios = abrirCriterios();
   const wxRect area = wxDisplay(criterios).GetClientArea();
   const int margen = 60;
   criterios->Move(criterios->GetPosition().x, area.GetBottom() - margen - criterios->GetSize().y + 1);
@@ -376,17 +382,10 @@ TEST_F(CeldasRechazadas, LaLineaNoLlevaLaVentanaFueraDeLaPantalla) {
 // lands in the efficiency; the window stays on the display, and the line says the reasons in words;
 // right again, the window is as it was.
 TEST_F(CeldasRechazadas, AlPieDeLaPantallaLaLineaDiceSuMotivoSinMoverNada) {
-  auto* criterios = new externos::WizardCriteriosGeneracionMejoras(abridor, *datos.proyecto);
-  criterios->Show();
-  criterios->MakeModal(true);
-  esperar();
+  auto* criterios = abrirCriterios();
   const wxRect area = wxDisplay(criterios).GetClientArea();
-  const auto campo = [&](const char* nombre, const char* nombreCampo) {
-    return dynamic_cast<externos::MiTextCtrl*>(
-        wxWindow::FindWindowByName(nombreControlCriterio(criterio(nombre)->id(), nombreCampo), &criterios->pagina()));
-  };
-  auto* rendimiento = campo("Climatización bombas de calor", "rendNominalCal");
-  auto* prioridad = campo("Aerotermia", "prioridad");
+  auto* rendimiento = campoCriterio(criterios, "Climatización bombas de calor", "rendNominalCal");
+  auto* prioridad = campoCriterio(criterios, "Aerotermia", "prioridad");
   ASSERT_TRUE(rendimiento && prioridad);
   const wxString prioridadAntes = prioridad->GetValue(), rendimientoAntes = rendimiento->GetValue();
   ASSERT_NO_FATAL_FAILURE(persona.tabularHasta(prioridad));
