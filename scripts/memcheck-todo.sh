@@ -57,6 +57,7 @@ exportar-quil-oficina|$simulador exportar-quil $oficina @
 exportar-gbxml|$simulador exportar-gbxml $vivienda @
 exportar-gbxml-oficina|$simulador exportar-gbxml $oficina @
 importar-quil|$simulador exportar-quil $vivienda @ >/dev/null && $simulador exportar-gbxml $vivienda @ >/dev/null && $simulador importar-quil @/*.gbxml @/*.xml @/source
+importar-quil-oficina|$simulador exportar-quil $oficina @ >/dev/null && $simulador exportar-gbxml $oficina @ >/dev/null && mkdir -p @/source && $simulador importar-quil @/*.gbxml @/*.xml @/source
 iso52016|$simulador iso52016 $vivienda
 iso52016-oficina|$simulador iso52016 $oficina
 escenarios-informe|cp $vivienda @/ && $simulador escenarios @/vivienda_D3.tesk --informe

@@ -7,7 +7,8 @@
 # improvement-plan report of a copy of the sample into the build folder; it runs the
 # add-on's whole road (import into the interface model, rating, export, save to the build folder) and
 # compares the saved file with the sample record by record, and the same for the office sample; it writes the sample's Quil XML document
-# with its pictures (printing its elements by kind) and its gbXML document; it prints the ISO 52016 monthly and hourly results
+# with its pictures (printing its elements by kind) and its gbXML document, and reads both back, and the
+# office's (what each import passes over named); it prints the ISO 52016 monthly and hourly results
 # and the 2020 check as a new building; it generates the scenario sets of both samples (the dwelling and
 # the office) with the default criteria and prints their levels, each measure's price and each set's
 # total, and writes the dwelling's report with its generated levels as the plan, saves that copy with
@@ -45,6 +46,14 @@ mkdir -p "$gbxml"
 # The two documents read back into a new project, which is rated again.
 documento=$(basename "$(ls "$quil"/*.xml | head -n 1)" .xml)
 "$programa" importar-quil "$gbxml/$documento.gbxml" "$quil/$documento.xml" "$quil/source"
+# The office's two documents read back likewise: the import names each installation element it does
+# not bring in (the known heat pump, a fan and a pump of modes it has no class for) with its reason.
+oficina="$build/oficinaDocumentos"
+mkdir -p "$oficina/quil/source" "$oficina/gbxml"  # the office has no pictures: an empty folder
+"$programa" exportar-quil data/muestra/oficina_B4.tesk "$oficina/quil"
+"$programa" exportar-gbxml data/muestra/oficina_B4.tesk "$oficina/gbxml"
+documento=$(basename "$(ls "$oficina"/quil/*.xml | head -n 1)" .xml)
+"$programa" importar-quil "$oficina/gbxml/$documento.gbxml" "$oficina/quil/$documento.xml" "$oficina/quil/source"
 "$programa" iso52016 "$muestra"
 # The scenario levels of both samples with the criteria of their saved state (the samples have none:
 # the defaults; no window), each measure priced and each set's total, a level not offered named with
