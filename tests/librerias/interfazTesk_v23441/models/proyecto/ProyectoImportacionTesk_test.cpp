@@ -18,6 +18,7 @@
 #include "comun/comparacionEstricta.h"
 #include "comun/formato.h"
 #include "comun/huellaValor.h"
+#include "comun/lugaresCompartidos.h"
 #include "comun/tablaDirecciones.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
@@ -43,7 +44,6 @@
 #include "tesk/filas/puenteTermico.h"
 #include "tesk/proyectoEnBlanco.h"
 #include "entornoImportacion.h"
-#include "lugaresCompartidos.h"
 
 namespace interfazTesk {
 namespace {
@@ -293,10 +293,10 @@ TEST_F(ImportacionProyecto, LoQueElHostCompartioSigueCompartido) {
     ASSERT_EQ(guardados.size(), leidos.size());
     std::size_t compartidos = 0;
     for (std::size_t i = 0; i < leidos.size(); ++i) {
-      const auto grupos = ::pruebas::lugaresCompartidos(leidos[i]);
+      const auto grupos = comun::lugaresCompartidos(leidos[i]);
       compartidos += grupos.size();
       if (i != tesk::RegistrosArchivo::kConjuntosMedidas) {
-        EXPECT_EQ(::pruebas::lugaresCompartidos(guardados[i]), grupos) << i;
+        EXPECT_EQ(comun::lugaresCompartidos(guardados[i]), grupos) << i;
       }
     }
     EXPECT_GE(compartidos, 2u);
@@ -324,9 +324,9 @@ TEST_F(ImportacionProyecto, LoQueElHostCompartioSigueCompartido) {
   const Valor& coberturas = cambiados[kInstalaciones][I::kCalefaccionRefrigeracion][0][G::kCoberturas];
   EXPECT_TRUE(comun::igualesEstrictos(coberturas[tesk::filas::Servicios::kCalefaccion], cubierta));
   EXPECT_FALSE(comun::igualesEstrictos(coberturas[tesk::filas::Servicios::kRefrigeracion], cubierta));
-  auto grupos = ::pruebas::lugaresCompartidos(leidos[kInstalaciones]);
+  auto grupos = comun::lugaresCompartidos(leidos[kInstalaciones]);
   std::erase_if(grupos, [](const auto& g) { return g[0].rfind("r[3]", 0) == 0; });
-  EXPECT_EQ(::pruebas::lugaresCompartidos(cambiados[kInstalaciones]), grupos);
+  EXPECT_EQ(comun::lugaresCompartidos(cambiados[kInstalaciones]), grupos);
 }
 
 // The checked reading finds what the export writes in other forms on a project of its own: the bridge
