@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <limits>
+#include <utility>
 
 #include "comun/Diccionario.h"
 #include "comun/comparacionEstricta.h"
