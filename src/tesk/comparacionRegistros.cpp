@@ -4,6 +4,7 @@
 
 #include "comun/Diccionario.h"
 #include "comun/comparacionEstricta.h"
+#include "comun/lugaresCompartidos.h"
 #include "comun/recorte.h"
 #include "tesk/archivoTesk.h"
 
@@ -21,7 +22,18 @@ std::string nombreRegistro(std::size_t i) {
   return i < kRegistrosArchivo ? std::string(nombresRegistros()[i]) : std::to_string(i + 1);
 }
 
-// Record number i of both files.
+// The container a line of sharing names.
+const char* contenedor(Valor::Tipo t) {
+  switch (t) {
+    case Valor::Tipo::Lista: return "la lista";
+    case Valor::Tipo::Tupla: return "la tupla";
+    case Valor::Tipo::Diccionario: return "el diccionario";
+    default: return "el objeto";
+  }
+}
+
+// Record number i of both files: the differences of value, then the places that share a container
+// in one file only.
 void compararRegistro(const Valor& a, const Valor& b, std::size_t i, std::vector<std::string>& r) {
   const std::string nombre = nombreRegistro(i);
   comun::recorrerDiferencias(a, b, [&](const comun::RutaValor& ruta, const Valor* x, const Valor* y) {
@@ -34,6 +46,17 @@ void compararRegistro(const Valor& a, const Valor& b, std::size_t i, std::vector
     r.push_back(std::move(linea));
     return true;
   });
+  for (const auto& c : comun::compartidosDistintos(a, b, nombre)) {
+    const std::string que = std::string(contenedor(c.tipo)) + " de ";
+    std::string linea = c.lugar + ": comparte ";
+    if (c.conA && c.conB)
+      linea += que + *c.conA + " en el original y " + que + *c.conB + " en la copia";
+    else if (c.conA)
+      linea += que + *c.conA + " en el original, no en la copia";
+    else
+      linea += que + *c.conB + " en la copia, no en el original";
+    r.push_back(std::move(linea));
+  }
 }
 
 // Records a[i] and b[i] stand for the records desde + i of their files.

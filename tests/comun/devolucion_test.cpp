@@ -10,8 +10,8 @@
 
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
+#include "comun/lugaresCompartidos.h"
 #include "costeCPU.h"
-#include "lugaresCompartidos.h"
 
 namespace comun {
 namespace {
@@ -203,7 +203,7 @@ TEST(Devolucion, LoQueSeLeyoCompartidoVuelveCompartido) {
   for (const auto& c : casos) {
     const Valor r = d.aplicada(c.nuevo);
     EXPECT_TRUE(igualesEstrictos(r, c.esperado)) << c.que << ": " << r.repr();
-    EXPECT_EQ(pruebas::lugaresCompartidos(r), c.grupos) << c.que;
+    EXPECT_EQ(comun::lugaresCompartidos(r), c.grupos) << c.que;
   }
   // A writer that gives the read container back in one place: it goes to the others.
   const auto devuelto = [&] {
@@ -212,7 +212,7 @@ TEST(Devolucion, LoQueSeLeyoCompartidoVuelveCompartido) {
   };
   const Valor r = sinPerdidos(leido, devuelto()).aplicada(devuelto());
   EXPECT_TRUE(igualesEstrictos(r, leido)) << r.repr();
-  EXPECT_EQ(pruebas::lugaresCompartidos(r), todos);
+  EXPECT_EQ(comun::lugaresCompartidos(r), todos);
   EXPECT_TRUE(r[0][1][2].mismoObjeto(cubierta));
 }
 

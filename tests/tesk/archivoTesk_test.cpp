@@ -78,8 +78,9 @@ TEST_F(ArchivoTesk, UnObjetoRepetidoDentroDeUnRegistroVuelveCompartido) {
   EXPECT_TRUE(zonas[0].mismoObjeto(zonas[1]));
 }
 
-// Files compared record by record: the differences of the records that differ, an older original
-// completed with the defaults of its missing records, a damaged record an error naming it.
+// Files compared record by record: the differences of the records that differ (of value or of what
+// they share), an older original completed with the defaults of its missing records, a damaged record
+// an error naming it.
 TEST_F(ArchivoTesk, ComparacionDeArchivosRegistroARegistro) {
   const auto muestra = muestra::registrosViviendaD3();
   const auto original = carpeta / "original.tesk";
@@ -95,6 +96,17 @@ TEST_F(ArchivoTesk, ComparacionDeArchivosRegistroARegistro) {
     return ruta;
   };
   const auto sinCambios = [](std::vector<Valor>&) {};
+  // The last record one list held twice; the copy writes it twice or once.
+  const auto compartido = carpeta / "compartido.tesk";
+  const auto unaVez = [](std::vector<Valor>& r) {
+    const Valor l = Valor::lista({1});
+    r.back() = Valor::lista({l, l});
+  };
+  {
+    std::vector<Valor> r = muestra;
+    unaVez(r);
+    escribirArchivoTesk(compartido, r);
+  }
   struct Caso {
     const char* nombre;
     std::filesystem::path original;
@@ -123,6 +135,11 @@ TEST_F(ArchivoTesk, ComparacionDeArchivosRegistroARegistro) {
          r[13] = Valor(false);
        },
        {"esEdificioExistente: True ≠ False"}, kRegistrosObligatorios},
+      {"compartida en ambos", compartido, unaVez, {}, kRegistrosArchivo},
+      {"compartida y escrita aparte", compartido,
+       [](std::vector<Valor>& r) { r.back() = Valor::lista({Valor::lista({1}), Valor::lista({1})}); },
+       {"esEdificioExistente[1]: comparte la lista de esEdificioExistente[0] en el original, no en la copia"},
+       kRegistrosArchivo},
   };
   for (const Caso& c : casos) {
     const auto r = compararArchivosTesk(c.original, copia(c.cambio));

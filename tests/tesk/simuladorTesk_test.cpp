@@ -503,6 +503,16 @@ TEST_F(Programa, ExportaLosDocumentosQuilYGbXMLDeLaMuestra) {
   EXPECT_NE(falta.errores.find("no.xml"), std::string::npos) << falta.errores;
 }
 
+// The office's road: its saved file is its own but for what a save changes on purpose, the lists its
+// heat pump and towers share written once and referenced again, as the comparison checks.
+TEST_F(Programa, ElRecorridoDeLaOficinaGuardaLoQueLeyo) {
+  const auto oficina = std::filesystem::path(ORVEL_DATA_DIR) / "muestra" / "oficina_B4.tesk";
+  const Salida s = ejecutar("recorrido " + entre(oficina) + " " + entre(carpeta / "guardada.tesk"));
+  EXPECT_EQ(s.codigo, 0) << s.errores;
+  EXPECT_NE(s.salida.find(", registro a registro: igual"), std::string::npos) << s.salida;
+  EXPECT_EQ(s.salida.find("no buscada"), std::string::npos) << s.salida;
+}
+
 // The office's documents imported back: what the import makes nothing of is listed, each with its
 // document and line, the known heat pump among them.
 TEST_F(Programa, LaImportacionDeLaOficinaNombraLoQuePasaPorAlto) {

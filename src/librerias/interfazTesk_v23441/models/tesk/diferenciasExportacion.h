@@ -10,7 +10,8 @@ namespace interfazTesk {
 // null when it is none of the intended ones. What the certifier did not change goes back as the host
 // wrote it (Proyecto::tomarDevolucion), so what is left is what the host hands otherwise than its file
 // holds (the general data's panel texts, one only while both sides spell the same number to the host's
-// twelve significant digits: a changed datum is never on purpose) and the measure sets a whole import reads, which it rates.
+// twelve significant digits: a changed datum is never on purpose) and the measure sets a whole import reads, which it rates
+// (in their values and in what they share).
 const char* motivoDiferenciaExportacion(const std::string& diferencia);
 
 }  // namespace interfazTesk

@@ -18,6 +18,7 @@
 #include "comun/comparacionEstricta.h"
 #include "comun/formato.h"
 #include "comun/huellaValor.h"
+#include "comun/lugaresCompartidos.h"
 #include "comun/tablaDirecciones.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
@@ -31,6 +32,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/devolucionTesk.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "librerias/interfazTesk_v23441/models/tesk/diferenciasExportacion.h"
 #include "librerias/interfazTesk_v23441/models/tesk/numerosCalificacion.h"
 #include "tesk/MedidasDeMejora/objetoGrupoMejoras.h"
 #include "tesk/aplicacion.h"
@@ -43,7 +45,6 @@
 #include "tesk/filas/puenteTermico.h"
 #include "tesk/proyectoEnBlanco.h"
 #include "entornoImportacion.h"
-#include "lugaresCompartidos.h"
 
 namespace interfazTesk {
 namespace {
@@ -293,10 +294,10 @@ TEST_F(ImportacionProyecto, LoQueElHostCompartioSigueCompartido) {
     ASSERT_EQ(guardados.size(), leidos.size());
     std::size_t compartidos = 0;
     for (std::size_t i = 0; i < leidos.size(); ++i) {
-      const auto grupos = ::pruebas::lugaresCompartidos(leidos[i]);
+      const auto grupos = comun::lugaresCompartidos(leidos[i]);
       compartidos += grupos.size();
       if (i != tesk::RegistrosArchivo::kConjuntosMedidas) {
-        EXPECT_EQ(::pruebas::lugaresCompartidos(guardados[i]), grupos) << i;
+        EXPECT_EQ(comun::lugaresCompartidos(guardados[i]), grupos) << i;
       }
     }
     EXPECT_GE(compartidos, 2u);
@@ -324,9 +325,29 @@ TEST_F(ImportacionProyecto, LoQueElHostCompartioSigueCompartido) {
   const Valor& coberturas = cambiados[kInstalaciones][I::kCalefaccionRefrigeracion][0][G::kCoberturas];
   EXPECT_TRUE(comun::igualesEstrictos(coberturas[tesk::filas::Servicios::kCalefaccion], cubierta));
   EXPECT_FALSE(comun::igualesEstrictos(coberturas[tesk::filas::Servicios::kRefrigeracion], cubierta));
-  auto grupos = ::pruebas::lugaresCompartidos(leidos[kInstalaciones]);
+  auto grupos = comun::lugaresCompartidos(leidos[kInstalaciones]);
   std::erase_if(grupos, [](const auto& g) { return g[0].rfind("r[3]", 0) == 0; });
-  EXPECT_EQ(::pruebas::lugaresCompartidos(cambiados[kInstalaciones]), grupos);
+  EXPECT_EQ(comun::lugaresCompartidos(cambiados[kInstalaciones]), grupos);
+
+  // The comparison tells only the values of the changed row: a row that differs in value has no more
+  // to say of what it no longer shares.
+  const long calor = tesk::filas::Servicios::kCalefaccion, frio = tesk::filas::Servicios::kRefrigeracion;
+  const std::string fila = "datosInstalaciones[" + std::to_string(I::kCalefaccionRefrigeracion) + "][0][" +
+                           std::to_string(G::kCoberturas) + "][";
+  const auto cambios = noBuscadas(tesk::diferenciasRegistros(leidos, cambiados));
+  EXPECT_EQ(cambios.size(), 2u);
+  for (const auto& d : cambios)
+    EXPECT_TRUE(d.starts_with(fila + std::to_string(frio) + "][") && contiene(d, " ≠ ")) << d;
+
+  // Had the save written the two rows apart, the comparison `recorrido` makes would tell it, and as
+  // none of the differences a save makes on purpose.
+  const std::vector<Valor> aparte = tesk::leerArchivoTesk(oficina);
+  const Valor filas = aparte[kInstalaciones][I::kCalefaccionRefrigeracion][0][G::kCoberturas];
+  filas.elementosLista()[frio] = filas[frio].copiaProfunda();
+  const std::vector<std::string> apartes = tesk::diferenciasRegistros(leidos, aparte);
+  EXPECT_EQ(apartes, std::vector<std::string>{fila + std::to_string(frio) + "]: comparte la lista de " + fila +
+                                              std::to_string(calor) + "] en el original, no en la copia"});
+  for (const auto& d : apartes) EXPECT_FALSE(motivoDiferenciaExportacion(d)) << d;
 }
 
 // The checked reading finds what the export writes in other forms on a project of its own: the bridge

@@ -878,9 +878,10 @@ TEST_F(PuenteYVentana, CerrarLosPanelesBajoDemanda) {
 namespace interfazTesk {
 namespace {
 
-// What the export gives back as the host wrote it is never a difference on purpose; the general data the
-// host hands as its panel's texts are one only while they spell the same number to the host's twelve
-// significant digits, so a datum changed or rounded makes the files differ.
+// What the export gives back as the host wrote it is never a difference on purpose, what it shares
+// neither; the general data the host hands as its panel's texts are one only while they spell the same
+// number to the host's twelve significant digits, so a datum changed or rounded makes the files differ;
+// the measure sets a whole import rates differ as they may, in what they share too.
 TEST(DiferenciasExportacion, UnNumeroCambiadoNoEsUnaDiferenciaBuscada) {
   const struct {
     const char* diferencia;
@@ -895,6 +896,13 @@ TEST(DiferenciasExportacion, UnNumeroCambiadoNoEsUnaDiferenciaBuscada) {
       {"configuracionInforme[5][0]: '1/2/2024' ≠ u'01/02/2024'", false},
       {"datosAnalisis[3]: (falta) ≠ None", false},
       {"listadoConjuntosMMUsuario[0].grupoMedidasMejora['datosNuevoEdificio']: (falta) ≠ <datosEdificio>", true},
+      {"listadoConjuntosMMUsuario[1].grupoMedidasMejora['x']: comparte la lista de "
+       "listadoConjuntosMMUsuario[0].grupoMedidasMejora['x'] en la copia, no en el original",
+       true},
+      {"datosGen[6]: comparte la lista de datosGen[5] en el original, no en la copia", false},
+      {"datosInstalaciones[3][0][5][2]: comparte la lista de datosInstalaciones[3][0][5][1] en el original, no en "
+       "la copia",
+       false},
   };
   for (const auto& c : casos) EXPECT_EQ(motivoDiferenciaExportacion(c.diferencia) != nullptr, c.buscada) << c.diferencia;
 }
