@@ -45,6 +45,7 @@
 #include "tesk/ayudaPruebas.h"
 #include "tesk/datosEdificio.h"
 #include "tesk/filas/analisisEconomico.h"
+#include "tesk/muestra/muestraEscalada.h"
 
 namespace externos {
 namespace {
@@ -200,7 +201,8 @@ TEST(PrecioDelCertificador, SeQuedaAlReabrirYGuardarDeNuevo) {
 // A case of the round trip: the sample, the criteria left on (none given: the defaults) and what is
 // set before the generation; the criteria its offered levels must hold, so the case tries them, and
 // whether one of those levels lists its measures in an order of its own, not the host's (insulation,
-// windows, bridges, installations), so the case tries that order.
+// windows, bridges, installations), so the case tries that order; and how many times its envelope is
+// copied (tesk::muestra::registrosEscalados), so that many measures share a kind and a name's start.
 struct Ronda {
   const char* nombre;
   const char* muestra;
@@ -208,6 +210,7 @@ struct Ronda {
   std::function<void(Proyecto&)> preparar;
   std::vector<const char*> enLosNiveles;
   bool ordenPropio = false;
+  int copias = 1;
 };
 
 // Photovoltaics on that share of the roof area the criterion admits: a small field that lifts a level
@@ -261,6 +264,11 @@ const Ronda kRondas[] = {
      {"Rehabilitación fachadas", "Aerotermia"}, true},
     {"bombasPrimeroOficina", "oficina_B4.tesk", {}, primero("Climatización bombas de calor"),
      {"Sustitución ventanas", "Climatización bombas de calor"}, true},
+    {"envolventeViviendaPorDiez", "vivienda_D3.tesk",
+     {"Rehabilitación fachadas", "Aislamiento cubiertas", "Aislamiento forjado inferior", "Sustitución ventanas"}, {},
+     {"Rehabilitación fachadas", "Aislamiento cubiertas"}, true, 10},
+    {"bombasPrimeroOficinaPorDiez", "oficina_B4.tesk", {}, primero("Climatización bombas de calor"),
+     {"Climatización bombas de calor"}, true, 10},
 };
 
 // Whether a level of the data lists a measure before one of a kind the host lists earlier.
@@ -308,7 +316,11 @@ TEST_P(RondaDeLosNiveles, CadaNivelVuelveDelArchivoComoSeHizo) {
   const Ronda& ronda = GetParam();
   tesk::pruebas::CarpetaTemporal carpeta;
   const fs::path ruta = carpeta / ronda.muestra;
-  fs::copy_file(tesk::pruebas::rutaMuestra().parent_path() / ronda.muestra, ruta);
+  const fs::path original = tesk::pruebas::rutaMuestra().parent_path() / ronda.muestra;
+  if (ronda.copias > 1)
+    tesk::escribirArchivoTesk(ruta, tesk::muestra::registrosEscalados(tesk::leerArchivoTesk(original), ronda.copias));
+  else
+    fs::copy_file(original, ruta);
   std::optional<pruebas::Muestra> muestra(std::in_place, ruta);
   Proyecto* proyecto = muestra->proyecto.get();
   if (!ronda.criterios.empty())
