@@ -684,7 +684,7 @@ TEST_F(PlanGuardado, CadaCambioDeLosConjuntosDeLosNivelesDiceSuMotivo) {
 
 // A price the certifier types in the host for a level's set, one that keeps what the plan offers and
 // covers (the dwelling's level 2 at 8 000 € instead of 7 140 €, still below the level it covers and
-// the level above), is that level's price in the whole report: its table's total, the plan's sentence
+// the level above, or a cent dearer), is that level's price in the whole report: its table's total, the plan's sentence
 // of the level it covers, the plan's data and the chart's star and cross; for a plan of today and one
 // of an earlier build's alike.
 TEST_F(PlanGuardado, UnPrecioTecleadoEsElDelNivelEnTodoElInforme) {
@@ -694,65 +694,68 @@ TEST_F(PlanGuardado, UnPrecioTecleadoEsElDelNivelEnTodoElInforme) {
   while (a < generado.niveles.size() && generado.niveles[a].estado != plan::Estado::Ofrecido) ++a;
   ASSERT_LT(a, generado.niveles.size());
   const plan::NivelPlan nivel = generado.niveles[a];
-  const double precio = 8000.0;
-  ASSERT_NE(nivel.coste, precio);
-  for (const auto& n : generado.niveles)
-    if (n.estado != plan::Estado::NoAlcanzado && &n != &generado.niveles[a]) {
-      ASSERT_TRUE(n.cubiertoPor == static_cast<int>(a) + 1 ? n.coste >= precio : n.coste > precio) << "a price that keeps the verdicts";
-    }
   const auto ruta = guardar("plan_precio_");
-  auto registros = tesk::leerArchivoTesk(ruta);
-  using F = tesk::filas::FilaCoste;
-  using R = tesk::RegistrosArchivo;
-  Valor analisis = registros[R::kDatosAnalisis].copiaProfunda();
-  bool primera = true;
-  for (Valor& f : analisis.elementosLista()[tesk::filas::DatosAnalisis::kCostesMedidas].elementosLista())
-    if (f[F::kConjunto].str() == nivel.nombre) {
-      f.elementosLista()[F::kInversion] = Valor(primera ? precio : 0.0);
-      primera = false;
-    }
-  ASSERT_FALSE(primera);
-  registros[R::kDatosAnalisis] = analisis;
-  const auto cambiado = ruta.parent_path() / ("precio_" + ruta.filename().string());
-  tesk::escribirArchivoTesk(cambiado, registros);
-  const auto deReglaAnterior = [](json& e) {
-    e["plan"].erase("regla");
-    for (auto& n : e["plan"]["niveles"]) n.erase("huellaConjunto");
-  };
-  for (const bool anterior : {false, true}) {
-    SCOPED_TRACE(anterior ? "plan de una regla anterior" : "plan de hoy");
-    abrirGuardado(cambiado, anterior ? std::function<void(json&)>(deReglaAnterior) : std::function<void(json&)>());
-    const auto informe = escribirInformeProyecto(*proyecto, sinAbrir("plan_precio_"));
-    ASSERT_FALSE(informe.nivelesDesfasados) << *informe.nivelesDesfasados;
-    std::filesystem::remove(informe.filename);
-    const auto& datos = informe.datos;
-    double total = 0.0;
-    for (const auto& [_, registro] : datos.diccEscenarios.at(escenarios::kNiveles[a]).listadoMedidas) total += registro.presupuestoMedida;
-    EXPECT_NEAR(total, precio, 1e-6) << "the level's table";
-    ASSERT_TRUE(datos.planNiveles);
-    EXPECT_EQ((*datos.planNiveles)[a].coste, precio);
-    for (std::size_t n = 0; n < generado.niveles.size(); ++n) {
-      EXPECT_EQ((*datos.planNiveles)[n].estado, generado.niveles[n].estado);
-      EXPECT_EQ((*datos.planNiveles)[n].cubiertoPor, generado.niveles[n].cubiertoPor);
-    }
-    const std::string frases = [&] {
-      std::string r;
-      for (const auto& f : generadorInforme::frasesPlan(datos)) r += f + "\n";
-      return r;
-    }();
-    EXPECT_NE(frases.find(comun::formato::euros(precio, 2)), std::string::npos) << frases;
-    EXPECT_EQ(frases.find(comun::formato::euros(nivel.coste, 2)), std::string::npos) << frases;
-    ASSERT_TRUE(datos.graficaConjuntos);
-    const auto& puntos = *datos.graficaConjuntos;
-    EXPECT_EQ(puntos.niveles[a], (escenarios::Punto{precio, nivel.ahorro})) << "the level's star";
-    const auto en = [&](double coste) {
-      return std::count(puntos.calificadas.begin(), puntos.calificadas.end(), escenarios::Punto{coste, nivel.ahorro});
+  // A price far from the generation's and one a cent off it: either is the level's price everywhere.
+  for (const double precio : {8000.0, comun::formato::redondear(nivel.coste + 0.01, 2)}) {
+    SCOPED_TRACE("typed " + comun::formato::euros(precio, 2));
+    ASSERT_NE(nivel.coste, precio);
+    for (const auto& n : generado.niveles)
+      if (n.estado != plan::Estado::NoAlcanzado && &n != &generado.niveles[a]) {
+        ASSERT_TRUE(n.cubiertoPor == static_cast<int>(a) + 1 ? n.coste >= precio : n.coste > precio) << "a price that keeps the verdicts";
+      }
+    auto registros = tesk::leerArchivoTesk(ruta);
+    using F = tesk::filas::FilaCoste;
+    using R = tesk::RegistrosArchivo;
+    Valor analisis = registros[R::kDatosAnalisis].copiaProfunda();
+    bool primera = true;
+    for (Valor& f : analisis.elementosLista()[tesk::filas::DatosAnalisis::kCostesMedidas].elementosLista())
+      if (f[F::kConjunto].str() == nivel.nombre) {
+        f.elementosLista()[F::kInversion] = Valor(primera ? precio : 0.0);
+        primera = false;
+      }
+    ASSERT_FALSE(primera);
+    registros[R::kDatosAnalisis] = analisis;
+    const auto cambiado = ruta.parent_path() / ("precio_" + ruta.filename().string());
+    tesk::escribirArchivoTesk(cambiado, registros);
+    const auto deReglaAnterior = [](json& e) {
+      e["plan"].erase("regla");
+      for (auto& n : e["plan"]["niveles"]) n.erase("huellaConjunto");
     };
-    EXPECT_EQ(en(precio), 1) << "its combination's cross";
-    EXPECT_EQ(en(nivel.coste), 0);
-    EXPECT_EQ(puntos.calificadas.size(), generado.puntos.calificadas.size());
+    for (const bool anterior : {false, true}) {
+      SCOPED_TRACE(anterior ? "plan de una regla anterior" : "plan de hoy");
+      abrirGuardado(cambiado, anterior ? std::function<void(json&)>(deReglaAnterior) : std::function<void(json&)>());
+      const auto informe = escribirInformeProyecto(*proyecto, sinAbrir("plan_precio_"));
+      ASSERT_FALSE(informe.nivelesDesfasados) << *informe.nivelesDesfasados;
+      std::filesystem::remove(informe.filename);
+      const auto& datos = informe.datos;
+      double total = 0.0;
+      for (const auto& [_, registro] : datos.diccEscenarios.at(escenarios::kNiveles[a]).listadoMedidas) total += registro.presupuestoMedida;
+      EXPECT_NEAR(total, precio, 1e-6) << "the level's table";
+      ASSERT_TRUE(datos.planNiveles);
+      EXPECT_EQ((*datos.planNiveles)[a].coste, precio);
+      for (std::size_t n = 0; n < generado.niveles.size(); ++n) {
+        EXPECT_EQ((*datos.planNiveles)[n].estado, generado.niveles[n].estado);
+        EXPECT_EQ((*datos.planNiveles)[n].cubiertoPor, generado.niveles[n].cubiertoPor);
+      }
+      const std::string frases = [&] {
+        std::string r;
+        for (const auto& f : generadorInforme::frasesPlan(datos)) r += f + "\n";
+        return r;
+      }();
+      EXPECT_NE(frases.find(comun::formato::euros(precio, 2)), std::string::npos) << frases;
+      EXPECT_EQ(frases.find(comun::formato::euros(nivel.coste, 2)), std::string::npos) << frases;
+      ASSERT_TRUE(datos.graficaConjuntos);
+      const auto& puntos = *datos.graficaConjuntos;
+      EXPECT_EQ(puntos.niveles[a], (escenarios::Punto{precio, nivel.ahorro})) << "the level's star";
+      const auto en = [&](double coste) {
+        return std::count(puntos.calificadas.begin(), puntos.calificadas.end(), escenarios::Punto{coste, nivel.ahorro});
+      };
+      EXPECT_EQ(en(precio), 1) << "its combination's cross";
+      EXPECT_EQ(en(nivel.coste), 0);
+      EXPECT_EQ(puntos.calificadas.size(), generado.puntos.calificadas.size());
+    }
+    std::filesystem::remove(cambiado);
   }
-  std::filesystem::remove(cambiado);
   std::filesystem::remove(ruta);
 }
 
