@@ -434,11 +434,7 @@ std::optional<std::string> Proyecto::nivelesDesfasados() const {
   // levels, the host's sets read) and those kept from the host unread, so one renamed is found under
   // its new name; only the levels' sets (this generation's, or the host's the saved state names as
   // levels) stand for a level.
-  struct Presente {
-    std::string nombre, huella;
-    bool nivel;
-  };
-  std::vector<Presente> presentes;
+  std::vector<desfase::Presente> presentes;
   if (proyectoInterfazTesk) {
     const auto leidos = proyectoInterfazTesk->inversos<interfazTesk::ConjuntoMedidaMejora>("conjuntos");
     const auto niveles = nivelesGenerados();
@@ -448,36 +444,7 @@ std::optional<std::string> Proyecto::nivelesDesfasados() const {
         presentes.push_back({claveDe(tesk::atributo(h, "nombre")), plan::huellaConjunto(tesk::atributo(h, "mejoras")),
                              std::any_of(nivelesGuardados_.begin(), nivelesGuardados_.end(), [&](const Valor& g) { return g.mismoObjeto(h); })});
   }
-  const auto llamados = [&](const std::string& nombre) {
-    std::vector<const Presente*> r;
-    for (const auto& p : presentes)
-      if (p.nivel && p.nombre == nombre) r.push_back(&p);
-    return r;
-  };
-  const auto conHuella = [&](const std::string& huella) -> const Presente* {
-    for (const auto& p : presentes)
-      if (p.huella == huella) return &p;
-    return nullptr;
-  };
-  const auto& niveles = plan_->niveles;
-  for (std::size_t n = 0; n < niveles.size(); ++n) {
-    const plan::NivelPlan& nivel = niveles[n];
-    if (nivel.estado != plan::Estado::Ofrecido) continue;
-    const auto mismoNombre = llamados(nivel.nombre);
-    if (mismoNombre.size() > 1) return desfase::repetido(nivel.nombre, n, mismoNombre.size());
-    if (!mismoNombre.empty() && mismoNombre.front()->huella == nivel.huellaConjunto) continue;
-    if (!mismoNombre.empty())
-      // Another offered level's measures: swapped with it when that level's name holds these.
-      for (std::size_t m = 0; m < niveles.size(); ++m)
-        if (m != n && niveles[m].estado == plan::Estado::Ofrecido && niveles[m].huellaConjunto == mismoNombre.front()->huella) {
-          const auto suyo = llamados(niveles[m].nombre);
-          if (suyo.size() == 1 && suyo.front()->huella == nivel.huellaConjunto)
-            return desfase::intercambiados(nivel.nombre, n, niveles[m].nombre, m);
-        }
-    if (const Presente* otro = conHuella(nivel.huellaConjunto); otro && otro->nombre != nivel.nombre)
-      return desfase::renombrado(nivel.nombre, n, otro->nombre);
-    return mismoNombre.empty() ? desfase::quitado(nivel.nombre, n) : desfase::cambiado(nivel.nombre, n);
-  }
+  if (auto motivo = desfase::conjuntos(plan_->niveles, presentes)) return motivo;
   if (const auto actual = huellaDatos(); actual && *actual != plan_->huella) return desfase::datos();
   return desfasePrecios();
 }

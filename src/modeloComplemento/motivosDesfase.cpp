@@ -1,5 +1,7 @@
 #include "modeloComplemento/motivosDesfase.h"
 
+#include <set>
+
 #include "comun/formato.h"
 #include "comun/traduccion.h"
 #include "complemento/traduccionTextos.h"
@@ -38,7 +40,9 @@ std::string sinEseNombre(const std::string& conjunto, std::size_t nivel) {
 }
 
 std::string renombrado(const std::string& conjunto, std::size_t nivel, const std::string& ahora) {
-  return aGenerar(comun::traducidoCon(_N("El conjunto de medidas «{}» del {} se ha renombrado «{}»."), {conjunto, etiqueta(nivel), ahora}));
+  return aGenerar(comun::traducidoCon(
+      _N("Ningún conjunto de medidas del proyecto se llama ya «{}», el del {}: sus medidas están ahora en «{}»."),
+      {conjunto, etiqueta(nivel), ahora}));
 }
 
 std::string intercambiados(const std::string& conjunto, std::size_t nivel, const std::string& otro, std::size_t otroNivel) {
@@ -73,6 +77,40 @@ std::string precio(const std::string& conjunto, std::size_t nivel, double precio
                : comun::traducidoCon(_N("el {} ya no lo cubre el {} sino el {}"), {este, cubridor(antes), cubridor(ahora)});
   return aGenerar(comun::traducidoCon(_N("El conjunto de medidas «{}» del {} cuesta {} en el proyecto y se generó a {}; a ese precio, {}."),
                                       {conjunto, etiqueta(nivel), comun::formato::euros(precioAhora, 2), comun::formato::euros(precioAntes, 2), cambio}));
+}
+
+std::optional<std::string> conjuntos(const plan::Niveles& niveles, const std::vector<Presente>& presentes) {
+  const auto llamados = [&](const std::string& nombre) {
+    std::vector<const Presente*> r;
+    for (const auto& p : presentes)
+      if (p.nivel && p.nombre == nombre) r.push_back(&p);
+    return r;
+  };
+  for (std::size_t n = 0; n < niveles.size(); ++n) {
+    const plan::NivelPlan& nivel = niveles[n];
+    if (nivel.estado != plan::Estado::Ofrecido) continue;
+    const auto mismoNombre = llamados(nivel.nombre);
+    if (mismoNombre.size() > 1) return repetido(nivel.nombre, n, mismoNombre.size());
+    if (mismoNombre.size() == 1) {
+      const std::string& huella = mismoNombre.front()->huella;
+      if (huella == nivel.huellaConjunto) continue;
+      // Another offered level's measures: swapped with it when that level's name holds these.
+      for (std::size_t m = 0; m < niveles.size(); ++m)
+        if (m != n && niveles[m].estado == plan::Estado::Ofrecido && niveles[m].huellaConjunto == huella) {
+          const auto suyo = llamados(niveles[m].nombre);
+          if (suyo.size() == 1 && suyo.front()->huella == nivel.huellaConjunto)
+            return intercambiados(nivel.nombre, n, niveles[m].nombre, m);
+        }
+      // Still there by its name: whatever else holds its old measures (a copy) is another set.
+      return cambiado(nivel.nombre, n);
+    }
+    std::set<std::string> conSusMedidas;
+    for (const auto& p : presentes)
+      if (p.huella == nivel.huellaConjunto && p.nombre != nivel.nombre) conSusMedidas.insert(p.nombre);
+    if (conSusMedidas.size() == 1) return renombrado(nivel.nombre, n, *conSusMedidas.begin());
+    return conSusMedidas.empty() ? quitado(nivel.nombre, n) : sinEseNombre(nivel.nombre, n);
+  }
+  return std::nullopt;
 }
 
 }  // namespace externos::desfase

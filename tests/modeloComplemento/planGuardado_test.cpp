@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -542,11 +543,14 @@ TEST_F(PlanGuardado, UnPlanDeUnaReglaAnteriorSeCompruebaConLaBusqueda) {
 
 // The host's sets of the levels edited after the save (two swapped by their names, one renamed, one
 // removed, one copied under its name, a measure of one changed, one priced so that another level
-// covers the one below): the levels are out of date, no report is written (it would give one level's
-// description with another's figures), and the reason says what happened to which set, never that the
-// criteria or the building changed. So for a plan of today and for one an earlier build saved (no
-// fingerprint of the sets), checked by its sets' names and content. The same in the session before
-// the save; the file as saved is current.
+// covers the one below), and each of those mixed with a copy of a level's set under another name, its
+// cost rows too (a copy alone, the original then changed, renamed, removed or swapped, a changed set
+// copied, two copies): the reason says what happened to which set, true of every edit the files
+// could come from, never that the criteria or the building changed, and a copy of an unchanged set
+// leaves the levels current. Out of date, no report is written (it would give one level's description
+// with another's figures). So for a plan of today and for one an earlier build saved (no fingerprint
+// of the sets), checked by its sets' names and content. The same in the session before the save; the
+// file as saved is current.
 TEST_F(PlanGuardado, CadaCambioDeLosConjuntosDeLosNivelesDiceSuMotivo) {
   proyecto->creacionConjuntosSegunEscenarios(nullptr);
   const plan::Plan generado = *proyecto->plan();
@@ -556,6 +560,7 @@ TEST_F(PlanGuardado, CadaCambioDeLosConjuntosDeLosNivelesDiceSuMotivo) {
   ASSERT_EQ(ofrecidos.size(), 2u) << "two levels to swap";
   const std::size_t a = ofrecidos[0], b = ofrecidos[1];
   const std::string nombreA = generado.niveles[a].nombre, nombreB = generado.niveles[b].nombre;
+  const std::string copiaA = "Copia de " + nombreA, copiaB = "Copia de " + nombreB;
   // A price for level a that puts it above the level it covers (the dwelling's level 2 at 30 000 €).
   const double caro = 30000.0;
   ASSERT_TRUE(std::any_of(generado.niveles.begin(), generado.niveles.end(), [&](const auto& n) {
@@ -563,63 +568,82 @@ TEST_F(PlanGuardado, CadaCambioDeLosConjuntosDeLosNivelesDiceSuMotivo) {
   }));
   using F = tesk::filas::FilaCoste;
   using R = tesk::RegistrosArchivo;
+  using comun::Lista;
   const auto nombreDe = [](const Valor& h) { return tesk::atributo(h, "nombre").str(); };
-  const auto renombrar = [&](comun::Lista& conjuntos, comun::Lista& costes, const std::function<std::string(const std::string&)>& otro) {
+  const auto renombrar = [&](Lista& conjuntos, Lista& costes, const std::function<std::string(const std::string&)>& otro) {
     for (const Valor& h : conjuntos) tesk::ponerAtributo(h, "nombre", Valor(otro(nombreDe(h))));
     for (Valor& f : costes) f.elementosLista()[F::kConjunto] = Valor(otro(f[F::kConjunto].str()));
   };
+  const auto renombrarUno = [&](Lista& conjuntos, Lista& costes, const std::string& de, const std::string& a) {
+    renombrar(conjuntos, costes, [&](const std::string& n) { return n == de ? a : n; });
+  };
+  const auto intercambiar = [&](Lista& conjuntos, Lista& costes, const std::string& uno, const std::string& otro) {
+    renombrar(conjuntos, costes, [&](const std::string& n) { return n == uno ? otro : n == otro ? uno : n; });
+  };
+  const auto quitar = [&](Lista& conjuntos, Lista& costes, const std::string& nombre) {
+    std::erase_if(conjuntos, [&](const Valor& h) { return nombreDe(h) == nombre; });
+    std::erase_if(costes, [&](const Valor& f) { return f[F::kConjunto].str() == nombre; });
+  };
+  // As the host copies a set: its measures and its cost rows under the copy's name.
+  const auto copiar = [&](Lista& conjuntos, Lista& costes, const std::string& de, const std::string& copia) {
+    const auto h = std::find_if(conjuntos.begin(), conjuntos.end(), [&](const Valor& h) { return nombreDe(h) == de; });
+    ASSERT_NE(h, conjuntos.end());
+    const Valor nuevo = h->copiaProfunda();
+    tesk::ponerAtributo(nuevo, "nombre", Valor(copia));
+    conjuntos.push_back(nuevo);
+    for (std::size_t i = 0, filas = costes.size(); i < filas; ++i)
+      if (costes[i][F::kConjunto].str() == de) {
+        Valor fila = costes[i].copiaProfunda();
+        fila.elementosLista()[F::kConjunto] = Valor(copia);
+        costes.push_back(fila);
+      }
+  };
+  // Its first envelope measure made another one: twice the insulation.
+  const auto cambiarMedida = [&](Lista& conjuntos, const std::string& nombre) {
+    int conjuntosCambiados = 0;
+    for (const Valor& h : conjuntos)
+      if (nombreDe(h) == nombre) {
+        Valor mejoras = tesk::atributo(h, "mejoras").copiaProfunda();
+        const Valor& envolvente = mejoras[tesk::filas::Mejoras::kEnvolvente];
+        ASSERT_GT(envolvente.tamano(), 0u);
+        using D = tesk::filas::DatosAislamiento;
+        const Valor entrada = envolvente[0][tesk::filas::EntradaMedida::kDatos];
+        auto& datos = entrada.elementosLista();
+        int cambiados = 0;
+        for (const auto& [posicion, factor] : {std::pair{D::kEspesor, 2.0}, {D::kNuevaU, 0.5}, {D::kConductividad, 0.5}})
+          if (const auto x = numeroHost(datos[posicion]); x && *x > 0.0) {
+            datos[posicion] = comoHost(datos[posicion], *x * factor);
+            ++cambiados;
+          }
+        ASSERT_GT(cambiados, 0) << entrada.repr();
+        tesk::ponerAtributo(h, "mejoras", mejoras);
+        ++conjuntosCambiados;
+      }
+    ASSERT_EQ(conjuntosCambiados, 1) << nombre;
+  };
   struct Caso {
     const char* que;
-    std::function<void(comun::Lista& conjuntos, comun::Lista& costes)> cambiar;
-    std::string motivo, motivoReglaAnterior;  // empty: the level, its set and both prices
+    std::function<void(Lista& conjuntos, Lista& costes)> cambiar;
+    // None: the levels current; empty: the level, its set and both prices.
+    std::optional<std::string> motivo, motivoReglaAnterior;
   } casos[] = {
-      {"dos intercambiados",
-       [&](comun::Lista& conjuntos, comun::Lista& costes) {
-         renombrar(conjuntos, costes, [&](const std::string& n) { return n == nombreA ? nombreB : n == nombreB ? nombreA : n; });
-       },
+      {"dos intercambiados", [&](Lista& conjuntos, Lista& costes) { intercambiar(conjuntos, costes, nombreA, nombreB); },
        desfase::intercambiados(nombreA, a, nombreB, b), desfase::intercambiados(nombreA, a, nombreB, b)},
-      {"renombrado",
-       [&](comun::Lista& conjuntos, comun::Lista& costes) {
-         renombrar(conjuntos, costes, [&](const std::string& n) { return n == nombreB ? std::string("Mi conjunto") : n; });
-       },
+      {"renombrado", [&](Lista& conjuntos, Lista& costes) { renombrarUno(conjuntos, costes, nombreB, "Mi conjunto"); },
        desfase::renombrado(nombreB, b, "Mi conjunto"), desfase::sinEseNombre(nombreB, b)},
-      {"quitado",
-       [&](comun::Lista& conjuntos, comun::Lista& costes) {
-         std::erase_if(conjuntos, [&](const Valor& h) { return nombreDe(h) == nombreA; });
-         std::erase_if(costes, [&](const Valor& f) { return f[F::kConjunto].str() == nombreA; });
-       },
-       desfase::quitado(nombreA, a), desfase::sinEseNombre(nombreA, a)},
+      {"quitado", [&](Lista& conjuntos, Lista& costes) { quitar(conjuntos, costes, nombreA); }, desfase::quitado(nombreA, a),
+       desfase::sinEseNombre(nombreA, a)},
       {"repetido",
-       [&](comun::Lista& conjuntos, comun::Lista&) {
+       [&](Lista& conjuntos, Lista&) {
          const auto h = std::find_if(conjuntos.begin(), conjuntos.end(), [&](const Valor& h) { return nombreDe(h) == nombreA; });
          ASSERT_NE(h, conjuntos.end());
          conjuntos.push_back(h->copiaProfunda());
        },
        desfase::repetido(nombreA, a, 2), desfase::repetido(nombreA, a, 2)},
-      {"una medida cambiada",
-       [&](comun::Lista& conjuntos, comun::Lista&) {
-         for (const Valor& h : conjuntos)
-           if (nombreDe(h) == nombreB) {
-             // Its first envelope measure made another one: twice the insulation.
-             Valor mejoras = tesk::atributo(h, "mejoras").copiaProfunda();
-             const Valor& envolvente = mejoras[tesk::filas::Mejoras::kEnvolvente];
-             ASSERT_GT(envolvente.tamano(), 0u);
-             using D = tesk::filas::DatosAislamiento;
-             const Valor entrada = envolvente[0][tesk::filas::EntradaMedida::kDatos];
-             auto& datos = entrada.elementosLista();
-             int cambiados = 0;
-             for (const auto& [posicion, factor] : {std::pair{D::kEspesor, 2.0}, {D::kNuevaU, 0.5}, {D::kConductividad, 0.5}})
-               if (const auto x = numeroHost(datos[posicion]); x && *x > 0.0) {
-                 datos[posicion] = comoHost(datos[posicion], *x * factor);
-                 ++cambiados;
-               }
-             ASSERT_GT(cambiados, 0) << entrada.repr();
-             tesk::ponerAtributo(h, "mejoras", mejoras);
-           }
-       },
-       desfase::cambiado(nombreB, b), desfase::cambiado(nombreB, b)},
+      {"una medida cambiada", [&](Lista& conjuntos, Lista&) { cambiarMedida(conjuntos, nombreB); }, desfase::cambiado(nombreB, b),
+       desfase::cambiado(nombreB, b)},
       {"otro precio",
-       [&](comun::Lista&, comun::Lista& costes) {
+       [&](Lista&, Lista& costes) {
          bool primera = true;
          for (Valor& f : costes)
            if (f[F::kConjunto].str() == nombreA) {
@@ -629,6 +653,60 @@ TEST_F(PlanGuardado, CadaCambioDeLosConjuntosDeLosNivelesDiceSuMotivo) {
          ASSERT_FALSE(primera) << "a cost row of the level's set";
        },
        "", ""},
+      // With a copy: a set of the certifier's, never a level nor its set renamed.
+      {"copiado", [&](Lista& conjuntos, Lista& costes) { copiar(conjuntos, costes, nombreB, copiaB); }, std::nullopt, std::nullopt},
+      {"copiado y el original cambiado",
+       [&](Lista& conjuntos, Lista& costes) {
+         copiar(conjuntos, costes, nombreB, copiaB);
+         cambiarMedida(conjuntos, nombreB);
+       },
+       desfase::cambiado(nombreB, b), desfase::cambiado(nombreB, b)},
+      {"cambiado y copiado",
+       [&](Lista& conjuntos, Lista& costes) {
+         cambiarMedida(conjuntos, nombreB);
+         copiar(conjuntos, costes, nombreB, copiaB);
+       },
+       desfase::cambiado(nombreB, b), desfase::cambiado(nombreB, b)},
+      {"copiado y el original renombrado",
+       [&](Lista& conjuntos, Lista& costes) {
+         copiar(conjuntos, costes, nombreB, copiaB);
+         renombrarUno(conjuntos, costes, nombreB, "Mi conjunto");
+       },
+       desfase::sinEseNombre(nombreB, b), desfase::sinEseNombre(nombreB, b)},
+      {"copiado y el original quitado",
+       [&](Lista& conjuntos, Lista& costes) {
+         copiar(conjuntos, costes, nombreB, copiaB);
+         quitar(conjuntos, costes, nombreB);
+       },
+       desfase::renombrado(nombreB, b, copiaB), desfase::sinEseNombre(nombreB, b)},
+      {"copiado dos veces y el original quitado",
+       [&](Lista& conjuntos, Lista& costes) {
+         copiar(conjuntos, costes, nombreA, copiaA);
+         copiar(conjuntos, costes, nombreA, "Otra copia");
+         quitar(conjuntos, costes, nombreA);
+       },
+       desfase::sinEseNombre(nombreA, a), desfase::sinEseNombre(nombreA, a)},
+      {"copiado y los dos intercambiados",
+       [&](Lista& conjuntos, Lista& costes) {
+         copiar(conjuntos, costes, nombreA, copiaA);
+         intercambiar(conjuntos, costes, nombreA, nombreB);
+       },
+       desfase::intercambiados(nombreA, a, nombreB, b), desfase::intercambiados(nombreA, a, nombreB, b)},
+      {"los dos copiados",
+       [&](Lista& conjuntos, Lista& costes) {
+         copiar(conjuntos, costes, nombreA, copiaA);
+         copiar(conjuntos, costes, nombreB, copiaB);
+       },
+       std::nullopt, std::nullopt},
+      // The copy changed and given the original's name, the original the copy's: the level's name holds
+      // the measures it was made with.
+      {"copiado, cambiado y con el nombre de la copia",
+       [&](Lista& conjuntos, Lista& costes) {
+         copiar(conjuntos, costes, nombreB, copiaB);
+         cambiarMedida(conjuntos, nombreB);
+         intercambiar(conjuntos, costes, nombreB, copiaB);
+       },
+       std::nullopt, std::nullopt},
   };
   const auto ruta = guardar("plan_conjuntos_");
   const auto deReglaAnterior = [](json& e) {
@@ -649,12 +727,17 @@ TEST_F(PlanGuardado, CadaCambioDeLosConjuntosDeLosNivelesDiceSuMotivo) {
       abrirGuardado(cambiado, anterior ? std::function<void(json&)>(deReglaAnterior) : std::function<void(json&)>());
       std::filesystem::remove(cambiado);
       const auto informe = escribirInformeProyecto(*proyecto, sinAbrir("plan_conjuntos_"));
-      EXPECT_TRUE(informe.filename.empty());
+      const auto& motivo = anterior ? c.motivoReglaAnterior : c.motivo;
+      EXPECT_EQ(informe.filename.empty(), motivo.has_value());
       if (!informe.filename.empty()) std::filesystem::remove(informe.filename);
+      if (!motivo) {
+        EXPECT_EQ(informe.nivelesDesfasados, std::nullopt);
+        continue;
+      }
       ASSERT_TRUE(informe.nivelesDesfasados);
       EXPECT_NE(*informe.nivelesDesfasados, desfase::datos());
-      if (const std::string& motivo = anterior ? c.motivoReglaAnterior : c.motivo; !motivo.empty()) {
-        EXPECT_EQ(*informe.nivelesDesfasados, motivo);
+      if (!motivo->empty()) {
+        EXPECT_EQ(*informe.nivelesDesfasados, *motivo);
       } else {
         // The level, its set and both prices.
         for (const std::string& dicho : {complemento::_C("Nivel") + " " + std::to_string(a + 1), "«" + nombreA + "»",
@@ -879,6 +962,50 @@ TEST(AdoptarPlan, SoloLosNivelesOfrecidosDeLaBusqueda) {
   plan::Plan sinTres = busqueda;
   sinTres.niveles[2] = {};
   EXPECT_FALSE(plan::adoptar(sinTres, guardados));
+}
+
+// The reasons from the names and measures alone, where three offered levels mix edits the host's file
+// above cannot give with two: one level's set renamed and the next one's given its name, measures
+// kept under one other name twice, another level's measures under a name without a swap, copies of
+// every level.
+TEST(MotivosDesfase, CadaMezclaDeCambiosDiceLoQueSePuedeSaber) {
+  plan::Niveles niveles;
+  for (std::size_t n = 0; n < niveles.size(); ++n) {
+    niveles[n].estado = plan::Estado::Ofrecido;
+    niveles[n].nombre = "Nivel " + std::to_string(n + 1);
+    niveles[n].huellaConjunto = "h" + std::to_string(n + 1);
+  }
+  using P = desfase::Presente;
+  const std::vector<P> intactos{{"Nivel 1", "h1", true}, {"Nivel 2", "h2", true}, {"Nivel 3", "h3", true}};
+  const auto con = [&](std::vector<P> otros) {
+    std::vector<P> r{intactos.front()};
+    r.insert(r.end(), otros.begin(), otros.end());
+    return r;
+  };
+  struct Caso {
+    const char* que;
+    std::vector<P> presentes;
+    std::optional<std::string> motivo;
+  } casos[] = {
+      {"intactos y una copia de cada uno", [&] {
+         auto r = intactos;
+         for (const auto& p : intactos) r.push_back({"Copia de " + p.nombre, p.huella, false});
+         return r;
+       }(), std::nullopt},
+      {"el 2 renombrado y el 3 con su nombre", con({{"Mi conjunto", "h2", false}, {"Nivel 2", "h3", true}}),
+       desfase::cambiado("Nivel 2", 1)},
+      {"el 3 renombrado con el nombre del 2, quitado", con({{"Nivel 2", "h3", true}}), desfase::cambiado("Nivel 2", 1)},
+      {"el 2 en dos conjuntos de un mismo nombre", con({{"Copia", "h2", false}, {"Copia", "h2", false}, {"Nivel 3", "h3", true}}),
+       desfase::renombrado("Nivel 2", 1, "Copia")},
+      {"el 2 con las medidas del 3, el 3 con las suyas", con({{"Nivel 2", "h3", true}, {"Nivel 3", "h3", true}}),
+       desfase::cambiado("Nivel 2", 1)},
+      {"el 2 y el 3 intercambiados, el 3 copiado", con({{"Nivel 2", "h3", true}, {"Nivel 3", "h2", true}, {"Copia de Nivel 3", "h3", false}}),
+       desfase::intercambiados("Nivel 2", 1, "Nivel 3", 2)},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    EXPECT_EQ(desfase::conjuntos(niveles, c.presentes), c.motivo);
+  }
 }
 
 }  // namespace
