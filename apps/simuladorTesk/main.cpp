@@ -209,6 +209,8 @@ int arrancar(const std::string& ruta, int& argc, char** argv) {
 // The project file by its absolute path, as the host's open dialog gives it: the report goes beside it.
 int asistente(const std::filesystem::path& ruta, int& argc, char** argv) {
   tesk::application().main->abrirArchivo(ruta);
+  // A building every command refuses is refused before any window opens.
+  simulador::edificioAbierto();
   const tesk::AplicacionGrafica aplicacion(argc, argv);
   registrarVisorEnVentana();
   if (!simulador::mostrarAsistente(ruta, std::cout)) std::cout << "El complemento se cerró sin guardar\n";

@@ -17,6 +17,7 @@
 #include "comun/Diccionario.h"
 #include "comun/codificacion.h"
 #include "comun/formato.h"
+#include "comun/recorte.h"
 #include "comun/rutas.h"
 #include "formaRechazo.h"
 #include "tesk/Calculos/motorCalificacion.h"
@@ -24,6 +25,7 @@
 #include "tesk/Escala/escalaCalificacion.h"
 #include "tesk/MedidasDeMejora/objetoGrupoMejoras.h"
 #include "tesk/clasesHost.h"
+#include "tesk/filas/medidas.h"
 #include "tesk/muestra/viviendaD3.h"
 
 namespace tesk {
@@ -668,6 +670,41 @@ TEST(CalificacionSimulador, LosNumerosDeUnaMedidaPasanPorElLectorDelHost) {
     MedidasDeMejora::calificacion(conjunto);
     EXPECT_EQ(comun::formato::numeroHost(conjunto.objetoHost().atributo("cerramientosMejorados")[0][3]), 0.25) << u.repr();
   }
+}
+
+// An entry of no kind the host knows is no measure its set may drop in silence: the set's rating fails
+// naming the set, the measure and the kind. The kinds as the host writes them are applied, a byte text
+// by its cp1252 reading and a bridge entry labelled with its kind of junction among them.
+TEST(CalificacionSimulador, UnaMedidaDeUnTipoQueElHostNoTieneNoSeCalifica) {
+  const auto base = Casa().calificar();
+  const Valor original = MedidasDeMejora::objetoDatosEdificio(*base);
+  const Valor aislamiento = Valor::lista(
+      {Valor(true), Valor(false), Valor(false), Valor(true), Valor(false), Valor(false), Valor("0.25"), Valor(""), Valor(""),
+       Valor(""), Valor(true), Valor::lista(Lista(7, Valor(""))), Valor::lista({Valor(false), Valor(false), Valor(false), Valor(false)})});
+  Lista puentes(20, Valor(false));
+  puentes[filas::DatosPuentesMedida::psi(1)] = Valor("0.1");
+  puentes[filas::DatosPuentesMedida::marca(1)] = Valor(true);
+  const auto conjunto = [&](const Valor& etiqueta, const Valor& datos) {
+    return grupoMedidasMejora({.nombre = Valor("Fachadas"),
+                               .datosEdificioOriginal = original,
+                               .mejoras = Valor::lista({Valor::lista({Valor::lista({Valor("A"), etiqueta, datos})}),
+                                                        Valor::lista({Valor(""), Valor::lista(), Valor(false)})})});
+  };
+  for (const Valor& etiqueta : {Valor("Tipo inventado"), Valor(""), Valor(), Valor("Adición de Aislamiento Térmico "),
+                                Valor("adición de aislamiento térmico")}) {
+    try {
+      MedidasDeMejora::calificacion(conjunto(etiqueta, aislamiento));
+      ADD_FAILURE() << etiqueta.repr() << " applied";
+    } catch (const comun::ErrorComplemento& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "Conjunto de medidas «Fachadas», medida «A»: " + comun::valorMostrado(etiqueta) + " no es ningún tipo de medida del host");
+    }
+  }
+  const Valor enBytes = conjunto(Valor::bytes(comun::aCodigo("Adición de Aislamiento Térmico")), aislamiento);
+  MedidasDeMejora::calificacion(enBytes);
+  EXPECT_EQ(comun::formato::numeroHost(enBytes.objetoHost().atributo("cerramientosMejorados")[0][3]), 0.25);
+  for (const char* etiqueta : {"Mejora de Puentes Térmicos", "Pilar en Esquina"})
+    EXPECT_NO_THROW(MedidasDeMejora::calificacion(conjunto(Valor(etiqueta), Valor::lista(puentes)))) << etiqueta;
 }
 
 // Every number a measure entry holds is held to the physical range of the quantity it stands for: at,

@@ -12,6 +12,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <regex>
@@ -911,13 +912,22 @@ protected:
     std::function<void(std::vector<comun::Valor>&)> cambio;
     std::string es, en;  // the line in each language
   };
-  // Every command that reads the building, with what else it takes.
+  // Every command that reads the building, with what else it takes. The wizard and the condensation
+  // chart, which read it by the same road as `arrancar` and `condensaciones`, only where a case names them.
   std::vector<std::string> ordenes() {
     const std::string carpetaDestino = entre(carpeta / "destino");
     std::filesystem::create_directories(carpeta / "destino");
     return {"calificar", "escenarios", "informe", "arrancar", "caes", "condensaciones", "iso52016",
             "recorrido " + entre(carpeta / "guardado.tesk"), "exportar-quil " + carpetaDestino,
-            "exportar-gbxml " + carpetaDestino};
+            "exportar-gbxml " + carpetaDestino, "asistente",
+            "grafica-condensacion 'Fachada Norte PB' " + entre(carpeta / "destino" / "grafica.png")};
+  }
+  static bool soloSiSeNombra(const std::string& nombre) { return nombre == "asistente" || nombre == "grafica-condensacion"; }
+  // The names of all of them, for `comprobar`'s `estas`.
+  std::set<std::string> todasLasOrdenes() {
+    std::set<std::string> nombres;
+    for (const std::string& orden : ordenes()) nombres.insert(orden.substr(0, orden.find(' ')));
+    return nombres;
   }
   // In English the rating, the add-on's reading and an export suffice: the others read alike; `soloUna`:
   // the rating alone, for a fault whose refusal comes from a reading the others already show. `estas`:
@@ -936,7 +946,7 @@ protected:
         if (idioma == std::string("en") && nombre != "calificar" &&
             (soloUna || (nombre != "escenarios" && nombre != "exportar-gbxml")))
           continue;
-        if (!estas.empty() && !estas.count(nombre)) continue;
+        if ((!estas.empty() || soloSiSeNombra(nombre)) && !estas.count(nombre)) continue;
         SCOPED_TRACE(std::string(idioma) + " " + orden);
         const auto pos = orden.find(' ');
         const Salida s = ejecutar(nombre + " " + entre(ruta) + (pos == std::string::npos ? "" : orden.substr(pos)), entorno);
@@ -1142,6 +1152,62 @@ TEST_F(UnVeredicto, UnConjuntoQueNoSeLee) {
              "The measure set «Fachadas y ventanas» could not be read: Set of measures «Fachadas y ventanas», measure "
              "«Ventanas nuevas», glazing U: -1.4 must be greater than or equal to 0.1 (in an opening with glass; the best "
              "glazing made, vacuum triple glazing, has about 0.3)"});
+}
+
+// A measure's kind is read by the same check as every other text the host chooses from a list: a kind
+// that is none of the host's refuses the file in one line naming the measure, its set and the kind as
+// written, from every command, the wizard and the condensation chart among them, and nothing is
+// written (where nine commands dropped the measure and rated «Fachadas y ventanas» as its windows alone).
+TEST_F(UnVeredicto, UnaMedidaDeUnTipoQueElHostNoTiene) {
+  using comun::Valor;
+  const std::string opciones =
+      "«Adición de Aislamiento Térmico», «Sustitución/mejora de Huecos», «Mejora de Puentes Térmicos», «Pilar integrado en "
+      "fachada», «Pilar en Esquina», «Contorno de hueco», «Caja de Persiana», «Encuentro de fachada con forjado», «Encuentro "
+      "de fachada con voladizo», «Encuentro de fachada con cubierta», «Encuentro de fachada con suelo en contacto con el "
+      "aire», «Encuentro de fachada con solera»";
+  const struct {
+    long medida;  // 0 the insulation, 1 the windows
+    std::optional<Valor> tipo;  // none: the entry cut before its kind
+    std::string es, en;  // the kind as each language shows it
+  } casos[] = {
+      {0, Valor("Tipo inventado"), "«Tipo inventado»", "«Tipo inventado»"},
+      {0, Valor(""), "«»", "«»"},
+      {1, Valor(), "ningún valor", "no value"},
+      {0, std::nullopt, "ningún valor", "no value"},
+      {1, Valor("Sustitución/mejora de Huecos "), "«Sustitución/mejora de Huecos »", "«Sustitución/mejora de Huecos »"},
+      {0, Valor("adición de aislamiento térmico"), "«adición de aislamiento térmico»", "«adición de aislamiento térmico»"},
+  };
+  bool primero = true;
+  for (const auto& c : casos) {
+    const std::string medida = c.medida == 0 ? "«SATE en fachadas»" : "«Ventanas nuevas»";
+    SCOPED_TRACE(medida + " " + c.es);
+    const auto cambio = [&](std::vector<Valor>& r) {
+      const Valor& conjunto = r[RegistrosArchivo::kConjuntosMedidas][0];
+      Valor mejoras = atributo(conjunto, "mejoras").copiaProfunda();
+      comun::Lista& entrada = mejoras[filas::Mejoras::kEnvolvente][c.medida].elementosLista();
+      if (c.tipo)
+        entrada[filas::EntradaMedida::kEtiqueta] = *c.tipo;
+      else
+        entrada.resize(filas::EntradaMedida::kEtiqueta);
+      ponerAtributo(conjunto, "mejoras", mejoras);
+    };
+    // In English the first kind alone, through the rating, the add-on's reading and an export.
+    comprobar({cambio,
+               "Medida " + medida + " del conjunto «Fachadas y ventanas» del host, Tipo de medida: " + c.es +
+                   " no es ninguna de sus opciones: " + opciones,
+               "Measure " + medida + " of the set «Fachadas y ventanas» of the host, Type of measure: " + c.en +
+                   " is none of its options: " + opciones},
+              !primero, todasLasOrdenes());
+    primero = false;
+    // Nothing written: the file as the case wrote it, no report, copy, document or chart.
+    auto registros = leerArchivoTesk(pruebas::rutaMuestra());
+    cambio(registros);
+    escribirArchivoTesk(carpeta / "esperado.tesk", registros);
+    EXPECT_EQ(pruebas::leerBytes(carpeta / "caso.tesk"), pruebas::leerBytes(carpeta / "esperado.tesk"));
+    std::set<std::string> archivos;
+    for (const auto& e : std::filesystem::directory_iterator(carpeta.ruta())) archivos.insert(e.path().filename().string());
+    EXPECT_EQ(archivos, (std::set<std::string>{"caso.tesk", "destino", "errores.txt", "esperado.tesk", "salida.txt"}));
+  }
 }
 
 // Cells of the sample's cost rows, each set to a value its field does not take and refused in one line

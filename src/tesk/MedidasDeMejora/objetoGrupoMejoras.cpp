@@ -227,18 +227,6 @@ void aplicarHuecos(const Lugar& l, const Valor& datos, Valor& huecos) {
   }
 }
 
-constexpr const char* kTiposPuente[] = {
-    "Pilar integrado en fachada", "Pilar en Esquina", "Contorno de hueco", "Caja de Persiana",
-    "Encuentro de fachada con forjado", "Encuentro de fachada con voladizo", "Encuentro de fachada con cubierta",
-    "Encuentro de fachada con suelo en contacto con el aire", "Encuentro de fachada con solera"};
-
-bool esEtiquetaPuentes(const Valor& etiqueta) {
-  if (etiqueta == Valor("Mejora de Puentes Térmicos")) return true;
-  for (const char* t : kTiposPuente)
-    if (etiqueta == Valor(t)) return true;
-  return false;
-}
-
 void aplicarPuentes(const Lugar& l, const Valor& datos, Valor& puentes) {
   using D = filas::DatosPuentesMedida;
   using P = filas::PuenteTermico;
@@ -268,7 +256,7 @@ void aplicarPuentes(const Lugar& l, const Valor& datos, Valor& puentes) {
     for (Valor& p : puentes.elementosLista()) {
       if (!p.esLista() || p.tamano() <= P::kPsi)
         l.error(comun::traducido("un puente térmico del edificio no tiene su transmitancia"));
-      if (p[P::kTipo] == Valor(kTiposPuente[k])) l.propio(p).elementosLista()[P::kPsi] = comoAntes(p[P::kPsi], psi);
+      if (p[P::kTipo] == Valor(filas::kTiposPuenteMedida[k])) l.propio(p).elementosLista()[P::kPsi] = comoAntes(p[P::kPsi], psi);
     }
   }
 }
@@ -330,13 +318,14 @@ void aplicarMejoras(const std::string& nombreConjunto, const Valor& mejoras, Arg
   for (const Valor& entrada : mejoras[M::kEnvolvente].elementos()) {
     conjunto.lista(entrada, E::kPosiciones, comun::_N("Una entrada de mejora"));
     const Lugar l{nombreConjunto, entrada[E::kNombre].str(), conjunto.compartido};
-    const Valor& etiqueta = entrada[E::kEtiqueta];
-    if (etiqueta == Valor("Adición de Aislamiento Térmico"))
-      aplicarAislamiento(l, entrada[E::kDatos], opacos);
-    else if (etiqueta == Valor("Sustitución/mejora de Huecos"))
-      aplicarHuecos(l, entrada[E::kDatos], huecos);
-    else if (esEtiquetaPuentes(etiqueta))
-      aplicarPuentes(l, entrada[E::kDatos], puentes);
+    const auto tipo = filas::tipoDeMedida(entrada[E::kEtiqueta]);
+    if (!tipo)
+      l.error(comun::traducidoCon("{} no es ningún tipo de medida del host", {comun::valorMostrado(entrada[E::kEtiqueta])}));
+    switch (*tipo) {
+      case filas::TipoMedida::Aislamiento: aplicarAislamiento(l, entrada[E::kDatos], opacos); break;
+      case filas::TipoMedida::Huecos: aplicarHuecos(l, entrada[E::kDatos], huecos); break;
+      case filas::TipoMedida::PuentesTermicos: aplicarPuentes(l, entrada[E::kDatos], puentes); break;
+    }
   }
   if (instalaciones[I::kCambia] == Valor(true)) {
     const Lugar l{nombreConjunto, "instalaciones", conjunto.compartido};

@@ -34,8 +34,8 @@ enum class Copia { Profunda, Compartida };
 // building; a whole-building set reads the project file in `mejoras`. Either way the rated improved
 // building goes to datosNuevoEdificio and, for a measure set, its lists to huecosMejorados,
 // cerramientosMejorados, puentesTermicosMejorados, medidasMejoraEnvolvente and datosInstalaciones.
-// A malformed entry or a value that is no number throws ErrorComplemento naming set and entry, and the
-// set is left as it was.
+// A malformed entry, one of no kind of the host (filas::tipoDeMedida) or a value that is no number
+// throws ErrorComplemento naming set and entry, and the set is left as it was.
 void calificacion(const comun::Valor& conjunto, Copia copia = Copia::Profunda);
 
 }  // namespace tesk::MedidasDeMejora

@@ -4,6 +4,10 @@
 // the positions; the host's rating of a set and the add-on's measures name them.
 
 #include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "comun/Valor.h"
 
 namespace tesk::filas {
 
@@ -24,6 +28,14 @@ struct EntradaInstalaciones {
 struct EntradaMedida {
   static constexpr long kNombre = 0, kEtiqueta = 1, kDatos = 2;
   static constexpr std::size_t kPosiciones = 3;
+};
+
+// The kinds of measure an envelope entry names at kEtiqueta, as the host writes them.
+enum class TipoMedida { Aislamiento, Huecos, PuentesTermicos };
+struct EtiquetasMedida {
+  static constexpr const char* kAislamiento = "Adición de Aislamiento Térmico";
+  static constexpr const char* kHuecos = "Sustitución/mejora de Huecos";
+  static constexpr const char* kPuentesTermicos = "Mejora de Puentes Térmicos";
 };
 
 // The data of an insulation entry. Which kinds it insulates (façades, roofs, floors; the interior
@@ -68,5 +80,20 @@ struct DatosPuentesMedida {
   // that kind unticked, is whole.
   static constexpr std::size_t kPosicionesMarcas = 17;
 };
+
+// The nine kinds of junction, in the order of a thermal-bridge entry's ticks. A bridge entry the add-on
+// made may name its measure's kind of junction at kEtiqueta instead of kPuentesTermicos.
+inline constexpr const char* kTiposPuenteMedida[DatosPuentesMedida::kTipos] = {
+    "Pilar integrado en fachada", "Pilar en Esquina", "Contorno de hueco", "Caja de Persiana",
+    "Encuentro de fachada con forjado", "Encuentro de fachada con voladizo", "Encuentro de fachada con cubierta",
+    "Encuentro de fachada con suelo en contacto con el aire", "Encuentro de fachada con solera"};
+
+// The kind of measure an entry's label names, exactly as written (a byte text by its cp1252 reading):
+// one of EtiquetasMedida's, or a kind of junction for a thermal-bridge entry. None for anything else,
+// which names no measure: the one reader of a label (the host's rating of a set, the add-on's import
+// and the check of a host file).
+std::optional<TipoMedida> tipoDeMedida(const comun::Valor& etiqueta);
+// Every label tipoDeMedida takes, in the order above: what a refusal lists.
+std::vector<comun::Valor> etiquetasMedida();
 
 }  // namespace tesk::filas

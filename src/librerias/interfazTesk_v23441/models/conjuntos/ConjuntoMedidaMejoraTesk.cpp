@@ -3,6 +3,7 @@
 
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
+#include "comun/recorte.h"
 #include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejoraEdificioCompleto.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
@@ -12,7 +13,6 @@
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraPT.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
-#include "librerias/interfazTesk_v23441/models/medidas/entradasMedidas.h"
 #include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
@@ -27,14 +27,6 @@ namespace interfazTesk {
 using comun::Valor;
 
 namespace {
-
-bool esEtiquetaPuentes(const Valor& etiqueta) {
-  if (etiqueta == Valor(entradasMedidas::kPuentesTermicos)) return true;
-  // A measure made in the model writes its kind there.
-  for (const auto& opcion : *MedidaMejoraPT::clase().buscarCampo("tipo")->definicion.opciones)
-    if (etiqueta == opcion) return true;
-  return false;
-}
 
 Valor textoOVacio(const Valor& v) { return v.esNada() ? Valor("") : v; }
 
@@ -148,19 +140,22 @@ void ConjuntoMedidaMejora::importarDeTesk(const Valor& h, const Valor& datosEcon
     const Valor& entrada = envolvente[static_cast<long>(i)];
     const Valor& etiqueta = entrada[E::kEtiqueta];
     try {
+      // An entry of no kind is no measure the set can drop in silence.
+      const auto tipo = tesk::filas::tipoDeMedida(etiqueta);
+      if (!tipo)
+        throw comun::ErrorComplemento(
+            comun::traducidoCon("{} no es ningún tipo de medida del host", {comun::valorMostrado(etiqueta)}));
       std::shared_ptr<MedidaMejora> medida;
-      if (etiqueta == Valor(entradasMedidas::kAislamiento)) {
+      if (*tipo == tesk::filas::TipoMedida::Aislamiento) {
         medida = MedidaMejoraAislamiento::crear();
-      } else if (etiqueta == Valor(entradasMedidas::kHuecos)) {
+      } else if (*tipo == tesk::filas::TipoMedida::Huecos) {
         auto hueco = MedidaMejoraHueco::crear();
         hueco->nombre = entrada[E::kNombre];
         hueco->datosOriginalTesk = entrada;
         hueco->importarDeTeskHueco();
         medida = hueco;
-      } else if (esEtiquetaPuentes(etiqueta)) {
-        medida = MedidaMejoraPT::crear();
       } else {
-        continue;
+        medida = MedidaMejoraPT::crear();
       }
       medida->nombre = entrada[E::kNombre];
       medida->datosOriginalTesk = entrada;

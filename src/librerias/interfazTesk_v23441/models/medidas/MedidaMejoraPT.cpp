@@ -22,22 +22,23 @@ namespace {
 
 using MPuente = MedidaMejoraPT;
 
-// Each kind of thermal bridge, in the order of the choices, with the field of its transmittance.
+// Each kind of thermal bridge, in the order of the choices (the host's order of a bridge entry's ticks),
+// with the field of its transmittance.
+using tesk::filas::kTiposPuenteMedida;
 const struct {
   const char* texto;
   const char* nombre;
   Valor MPuente::*campo;
 } kTipos[] = {
-    {"Pilar integrado en fachada", "transmitanciaPilarEnFachada", &MPuente::transmitanciaPilarEnFachada},
-    {"Pilar en Esquina", "transmitanciaPilarEnEsquina", &MPuente::transmitanciaPilarEnEsquina},
-    {"Contorno de hueco", "transmitanciaContornoDeHueco", &MPuente::transmitanciaContornoDeHueco},
-    {"Caja de Persiana", "transmitanciaCajaDePersiana", &MPuente::transmitanciaCajaDePersiana},
-    {"Encuentro de fachada con forjado", "transmitanciaFachadaConForjado", &MPuente::transmitanciaFachadaConForjado},
-    {"Encuentro de fachada con voladizo", "transmitanciaFachadaConVoladizo", &MPuente::transmitanciaFachadaConVoladizo},
-    {"Encuentro de fachada con cubierta", "transmitanciaFachadaConCubierta", &MPuente::transmitanciaFachadaConCubierta},
-    {"Encuentro de fachada con suelo en contacto con el aire", "transmitanciaFachadaConSueloAire",
-     &MPuente::transmitanciaFachadaConSueloAire},
-    {"Encuentro de fachada con solera", "transmitanciaFachadaConSolera", &MPuente::transmitanciaFachadaConSolera},
+    {kTiposPuenteMedida[0], "transmitanciaPilarEnFachada", &MPuente::transmitanciaPilarEnFachada},
+    {kTiposPuenteMedida[1], "transmitanciaPilarEnEsquina", &MPuente::transmitanciaPilarEnEsquina},
+    {kTiposPuenteMedida[2], "transmitanciaContornoDeHueco", &MPuente::transmitanciaContornoDeHueco},
+    {kTiposPuenteMedida[3], "transmitanciaCajaDePersiana", &MPuente::transmitanciaCajaDePersiana},
+    {kTiposPuenteMedida[4], "transmitanciaFachadaConForjado", &MPuente::transmitanciaFachadaConForjado},
+    {kTiposPuenteMedida[5], "transmitanciaFachadaConVoladizo", &MPuente::transmitanciaFachadaConVoladizo},
+    {kTiposPuenteMedida[6], "transmitanciaFachadaConCubierta", &MPuente::transmitanciaFachadaConCubierta},
+    {kTiposPuenteMedida[7], "transmitanciaFachadaConSueloAire", &MPuente::transmitanciaFachadaConSueloAire},
+    {kTiposPuenteMedida[8], "transmitanciaFachadaConSolera", &MPuente::transmitanciaFachadaConSolera},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "comun/Valor.h"
+#include "tesk/filas/medidas.h"
 
 namespace modelosBase {
 class Model;
@@ -14,9 +15,9 @@ class Model;
 
 namespace interfazTesk::entradasMedidas {
 
-inline constexpr const char* kAislamiento = "Adición de Aislamiento Térmico";
-inline constexpr const char* kHuecos = "Sustitución/mejora de Huecos";
-inline constexpr const char* kPuentesTermicos = "Mejora de Puentes Térmicos";
+inline constexpr const char* kAislamiento = tesk::filas::EtiquetasMedida::kAislamiento;
+inline constexpr const char* kHuecos = tesk::filas::EtiquetasMedida::kHuecos;
+inline constexpr const char* kPuentesTermicos = tesk::filas::EtiquetasMedida::kPuentesTermicos;
 // The cost rows' kind of an installations measure.
 inline constexpr const char* kInstalaciones = "Instalaciones";
 

@@ -7,6 +7,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/imagenes.h"
+#include "comun/recorte.h"
 #include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
@@ -26,6 +27,7 @@
 #include "tesk/filas/datosGenerales.h"
 #include "tesk/filas/envolvente.h"
 #include "tesk/filas/instalaciones.h"
+#include "tesk/filas/medidas.h"
 #include "tesk/filas/puenteTermico.h"
 #include "tesk/filas/sombras.h"
 
@@ -219,6 +221,24 @@ void textosDeGeneradores(const Valor& instalaciones) {
                       {Valor(tipoInstalacionDeLista(lista))});
 }
 
+// The kind of each envelope measure of the host's measure sets is one the host makes a measure of: an
+// entry of any other kind would be dropped from its set. A malformed set or entry is its reading's to
+// refuse; an entry without a kind has none.
+void tiposDeMedidas(const Valor& conjuntos) {
+  using E = tesk::filas::EntradaMedida;
+  for (const Valor& h : elementos(conjuntos)) {
+    if (!h.esObjetoHost() || h.objetoHost().clase != "grupoMedidasMejora") continue;
+    for (const Valor& e : elementos(item(atributo(h, "mejoras"), tesk::filas::Mejoras::kEnvolvente))) {
+      if (!e.esSecuencia() || tesk::filas::tipoDeMedida(item(e, E::kEtiqueta))) continue;
+      throw comun::ErrorComplemento(modelosBase::lineaRechazo(
+          comun::traducidoCon("Medida {} del conjunto {} del host",
+                              {comun::valorMostrado(item(e, E::kNombre)), comun::valorMostrado(atributo(h, "nombre"))}),
+          comun::traducido("Tipo de medida"),
+          modelosBase::motivoFueraDeOpciones(item(e, E::kEtiqueta), tesk::filas::etiquetasMedida())));
+    }
+  }
+}
+
 }  // namespace
 
 void comprobarTextosHost(const Tesk& puente) {
@@ -229,6 +249,7 @@ void comprobarTextosHost(const Tesk& puente) {
   textosDeHuecos(puente.datosEnvolvente, patrones, orientaciones);
   textosDePuentes(puente.datosEnvolvente);
   textosDeGeneradores(puente.datosInstalaciones);
+  tiposDeMedidas(puente.listadoConjuntosMMUsuario);
 }
 
 }  // namespace interfazTesk

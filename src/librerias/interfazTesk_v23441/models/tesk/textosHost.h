@@ -15,8 +15,9 @@ class Tesk;
 // "norte", is none of them, a byte text is its cp1252 reading. Also what names one of a list: an
 // element's or an opening's shadow pattern, "Sin patrón" or one of the host's patterns; an opening's
 // orientation, its element's as the add-on gives it (a façade's own, a roof's "Techo"); the kind of
-// installation of a generator, its list's. And the building's photo and situation plan, each a picture
-// that decodes when there is one. Throws comun::ErrorComplemento "<item> del host, <label>: <reason>".
+// installation of a generator, its list's; each envelope measure's kind in the host's measure sets, one
+// the host makes a measure of (tesk::filas::tipoDeMedida, as the host compares it). And the building's
+// photo and situation plan, each a picture that decodes when there is one. Throws comun::ErrorComplemento "<item> del host, <label>: <reason>".
 void comprobarTextosHost(const Tesk& puente);
 
 }  // namespace interfazTesk

@@ -91,6 +91,15 @@ TEST_F(LecturaComprobada, CadaTextoDeUnaListaSeComprueba) {
   const auto enLista = [](long lista, long fila, long i) -> Poner {
     return [lista, fila, i](Tesk& p, const Valor& v) { p.datosInstalaciones[lista][fila].elementosLista()[i] = v; };
   };
+  // The kind of an envelope measure of the house's set.
+  const auto enMedida = [](long e) -> Poner {
+    return [e](Tesk& p, const Valor& v) {
+      const Valor& conjunto = p.listadoConjuntosMMUsuario[0];
+      Valor m = tesk::atributo(conjunto, "mejoras").copiaProfunda();
+      m[tesk::filas::Mejoras::kEnvolvente][e].elementosLista()[tesk::filas::EntradaMedida::kEtiqueta] = v;
+      tesk::ponerAtributo(conjunto, "mejoras", m);
+    };
+  };
   const std::string datos = "Datos generales del host, posición ", norte = "Cerramiento «Fachada Norte PB» del host",
                     sur = "Cerramiento «Fachada Sur PB» del host", salon = "Hueco «Ventanas salón» del host",
                     cocina = "Hueco «Ventana cocina» del host";
@@ -131,6 +140,10 @@ TEST_F(LecturaComprobada, CadaTextoDeUnaListaSeComprueba) {
       {false, enLista(4, 0, 1), "mixto2", "Generador «Caldera mixta de gas» del host", "Tipo de instalación"},
       {false, enLista(2, 0, 1), "refrigeracion", "Generador «Split de la planta primera» del host", "Tipo de instalación"},
       {true, enLista(3, 0, 1), "climatizacion", "Generador «Bomba de calor aire-agua» del host", "Tipo de instalación"},
+      {false, enMedida(0), "Adición de Aislamiento Térmico",
+       "Medida «SATE en fachadas» del conjunto «Fachadas y ventanas» del host", "Tipo de medida"},
+      {false, enMedida(1), "Sustitución/mejora de Huecos", "Medida «Ventanas nuevas» del conjunto «Fachadas y ventanas» del host",
+       "Tipo de medida"},
   };
   for (const bool oficina : {false, true}) {
     oficina ? abrirOficina() : abrirVivienda();
