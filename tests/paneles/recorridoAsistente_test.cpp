@@ -168,6 +168,20 @@ std::string conLimite(const char* plantilla, double limite) {
   return texto.replace(texto.find("{}"), 2, comun::formato::exactoParaMostrar(limite));
 }
 
+// The air-conditioning heat pump's criterion switched off in the criteria window, as a person does it.
+void quitarBombaDeCalor(Persona& persona, miWx::BarraMandos& barra) {
+  ASSERT_NO_FATAL_FAILURE(persona.clic(barra.buttonCambiarCriterios));
+  auto* criterios = abierta<externos::WizardCriteriosGeneracionMejoras>();
+  ASSERT_TRUE(criterios);
+  auto* bomba = hijoLlamado<wxCheckBox>(&criterios->pagina(), nombreControlCriterio(criterio("Climatización bombas de calor")->id(), "sePuedeMejorar"));
+  ASSERT_TRUE(bomba && bomba->GetValue());
+  ASSERT_NO_FATAL_FAILURE(persona.tabularHasta(bomba));
+  persona.tecla(WXK_SPACE);
+  ASSERT_FALSE(bomba->GetValue());
+  ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*criterios->panelBotones).buttonGuardarCriterios));
+  ASSERT_FALSE(abierta<externos::WizardCriteriosGeneracionMejoras>());
+}
+
 // ---------------------------------------------------------------------------------------------
 // The samples.
 
@@ -1153,16 +1167,7 @@ TEST_F(PlanTrasReabrir, ElInformeTrasGuardarYAbrirEsElDeLaSesion) {
   EXPECT_EQ(reabierto.find(generadorInforme::textosNivel(30).texto), std::string::npos) << "the host's own set is no level";
 
   // A criterion switched off: out of date.
-  ASSERT_NO_FATAL_FAILURE(persona.clic(barra->buttonCambiarCriterios));
-  auto* criterios = abierta<externos::WizardCriteriosGeneracionMejoras>();
-  ASSERT_TRUE(criterios);
-  auto* bomba = hijoLlamado<wxCheckBox>(&criterios->pagina(), nombreControlCriterio(criterio("Climatización bombas de calor")->id(), "sePuedeMejorar"));
-  ASSERT_TRUE(bomba && bomba->GetValue());
-  ASSERT_NO_FATAL_FAILURE(persona.tabularHasta(bomba));
-  persona.tecla(WXK_SPACE);
-  ASSERT_FALSE(bomba->GetValue());
-  ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*criterios->panelBotones).buttonGuardarCriterios));
-  ASSERT_FALSE(abierta<externos::WizardCriteriosGeneracionMejoras>());
+  ASSERT_NO_FATAL_FAILURE(quitarBombaDeCalor(persona, *barra));
   const std::size_t vistos = dialogos.vistos.size(), escritos = informes.size();
   dialogos.respuestas.push_back(wxID_NO);
   EXPECT_TRUE(informe(*barra).empty()) << "no report of levels out of date";
@@ -1254,16 +1259,7 @@ TEST_F(CostesTecleados, SeConservanOSePreguntanAntesDeSustituirse) {
     principal = asistenteSobre(ruta);
     barra = &dynamic_cast<miWx::BarraMandos&>(*principal->panelBotones);
     if (respuesta == wxID_NO) {
-      ASSERT_NO_FATAL_FAILURE(persona.clic(barra->buttonCambiarCriterios));
-      auto* criterios = abierta<externos::WizardCriteriosGeneracionMejoras>();
-      ASSERT_TRUE(criterios);
-      auto* bomba = hijoLlamado<wxCheckBox>(&criterios->pagina(), nombreControlCriterio(criterio("Climatización bombas de calor")->id(), "sePuedeMejorar"));
-      ASSERT_TRUE(bomba && bomba->GetValue());
-      ASSERT_NO_FATAL_FAILURE(persona.tabularHasta(bomba));
-      persona.tecla(WXK_SPACE);
-      ASSERT_FALSE(bomba->GetValue());
-      ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*criterios->panelBotones).buttonGuardarCriterios));
-      ASSERT_FALSE(abierta<externos::WizardCriteriosGeneracionMejoras>());
+      ASSERT_NO_FATAL_FAILURE(quitarBombaDeCalor(persona, *barra));
     }
     const std::size_t vistos = dialogos.vistos.size();
     dialogos.respuestas.push_back(respuesta);
