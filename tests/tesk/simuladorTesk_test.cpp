@@ -201,6 +201,14 @@ TEST_F(Programa, UnCosteTecleadoParaUnNivelSeConservaOSeNombra) {
       EXPECT_NE(s.salida.find("Proyecto guardado en "), std::string::npos) << s.salida;
       std::vector<Valor> despues = leerArchivoTesk(ruta);
       EXPECT_EQ(comun::formato::numeroHostFinito(fila(despues)[caso.posicion]), std::stod(caso.tecleado)) << "the typed value kept in the file";
+      if (caso.posicion == F::kInversion) {  // the host rates the level at it, and the report's plan holds
+        const Salida calificada = ejecutar("calificar " + entre(ruta), entorno);
+        const auto nivel = calificada.salida.find("== Conjunto de medidas «Nivel 2» ==");
+        ASSERT_NE(nivel, std::string::npos) << calificada.salida;
+        EXPECT_EQ(calificada.salida.find("\nInversión 7.500,00 €; ", nivel), calificada.salida.find("\nInversión ", nivel)) << calificada.salida;
+        const Salida informe = ejecutar("informe " + entre(ruta), entorno);
+        EXPECT_EQ(informe.codigo, 0) << informe.salida << informe.errores;
+      }
       continue;
     }
     EXPECT_EQ(s.codigo, 1) << s.salida << s.errores;
