@@ -163,9 +163,16 @@ std::shared_ptr<externos::Proyecto> proyectoDelArchivo(std::ostream& os) {
   return proyecto;
 }
 
-std::shared_ptr<externos::Proyecto> generarEscenariosSinVentanas(std::ostream& os, bool combinaciones) {
+std::shared_ptr<externos::Proyecto> generarEscenariosSinVentanas(std::ostream& os, bool combinaciones, bool guardar) {
   const auto proyecto = proyectoDelArchivo(os);
-  proyecto->creacionConjuntosSegunEscenarios(nullptr);
+  const auto conservar = [&](const std::vector<externos::tecleados::Tecleado>& tecleados) {
+    os << externos::tecleados::sinGuardar(tecleados) << "\n";
+    return false;
+  };
+  if (!proyecto->creacionConjuntosSegunEscenarios(nullptr, externos::escenarios::Modo::PorCoste,
+                                                  guardar ? externos::Proyecto::ConfirmarReemplazo(conservar)
+                                                          : externos::Proyecto::ConfirmarReemplazo()))
+    return nullptr;
   escribirEscenarios(*proyecto, combinaciones, os);
   return proyecto;
 }

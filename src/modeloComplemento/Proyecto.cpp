@@ -512,10 +512,13 @@ void Proyecto::exportarAInterfazTesk(comun::BarraProgreso* barraProgreso) const 
   };
   avance(0);
   // The levels this session generated go to the host's economic table at the price their unit-price
-  // lines give now, from which the host rates each level's investment, VAN, TIR and payback.
+  // lines give now (or the one the certifier typed that the generation kept), from which the host
+  // rates each level's investment, VAN, TIR and payback.
   for (const auto& conjunto : conjuntosInterfazGenerados_)
     for (const auto& m : conjunto->inversos<interfazTesk::MedidaMejora>("medidas"))
-      m->inversion = Valor(complemento::precios::importe(costes::partidas(*m, *proyectoInterfazTesk, viviendas())));
+      if (std::none_of(conservados_.begin(), conservados_.end(),
+                       [&](const Conservado& c) { return c.medida == m && c.dato == tecleados::Dato::Inversion; }))
+        m->inversion = Valor(complemento::precios::importe(costes::partidas(*m, *proyectoInterfazTesk, viviendas())));
   guardarEstadoEnInterfaz();
   avance(10);
   proyectoInterfazTesk->exportarAAplicacionTesk([&](int porcentaje) { avance(10 + porcentaje * 60 / 100); });

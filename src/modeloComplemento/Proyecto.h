@@ -5,6 +5,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -18,6 +19,7 @@
 #include "modeloComplemento/nombresGenerados.h"
 #include "modeloComplemento/planNiveles.h"
 #include "modeloComplemento/restaurables.h"
+#include "modeloComplemento/valoresTecleados.h"
 #include "modelosBase/Model.h"
 
 namespace comun {
@@ -26,6 +28,7 @@ class BarraProgreso;
 
 namespace interfazTesk {
 class ConjuntoMedidaMejora;
+class MedidaMejora;
 class Proyecto;
 }  // namespace interfazTesk
 
@@ -158,23 +161,33 @@ class Proyecto : public modelosBase::Model {
   // add-on's maker (created when missing).
   void guardarEstadoEnInterfaz() const;
   // The write-back: each measure of the levels this session generated given its unit-price total as
-  // investment, the saved state into that record, then the interface project exported whole to the
+  // investment (unless it kept one the certifier typed), the saved state into that record, then the interface project exported whole to the
   // host (the host's own measure sets as the import kept them, the levels of the last generation after
   // them) and the host's panels reloaded from it. The bar, when given, moves from 0 to 100,
   // from 10 to 70 with each step of the export.
   void exportarAInterfazTesk(comun::BarraProgreso* barraProgreso = nullptr) const;
 
-  // The scenario generation: the interface sets of the earlier runs dropped; one candidate measure per
-  // criterion that may be applied and covers an element that may be improved, priced, with the groups
-  // of what it changes; the search (escenarios::buscarConjuntos, ratings through the host) gives, for
-  // 30, 45 and 60 % less non-renewable primary energy, the cheapest combination whose saving lies in
-  // that band. Each level is an add-on set in conjuntosDeMejora (made when missing); a reached one
-  // also an interface set of its measures, unless a higher level's set costs as little or less (not
-  // offered: `cubiertoPor`, no measures); an unreached one none and no measures. `Modo::Todas` rates
-  // every valid combination (same levels). The bar is moved after each rating and ends at 100. A
-  // failure removes what the run made and passes on.
-  void creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgreso = nullptr,
-                                         escenarios::Modo modo = escenarios::Modo::PorCoste);
+  // Asked before a generation replaces costs the certifier typed for the earlier levels' sets: true
+  // goes on.
+  using ConfirmarReemplazo = std::function<bool(const std::vector<tecleados::Tecleado>&)>;
+  // The scenario generation: one candidate measure per criterion that may be applied and covers an
+  // element that may be improved, priced, with the groups of what it changes; the search
+  // (escenarios::buscarConjuntos, ratings through the host) gives, for 30, 45 and 60 % less
+  // non-renewable primary energy, the cheapest combination whose saving lies in that band. Each level
+  // is an add-on set in conjuntosDeMejora (made when missing); a reached one also an interface set of
+  // its measures, unless a higher level's set costs as little or less (not offered: `cubiertoPor`, no
+  // measures); an unreached one none and no measures. `Modo::Todas` rates every valid combination
+  // (same levels). The costs typed in the host for the earlier levels' sets (an investment, a service
+  // life or an upkeep other than what the add-on writes: tecleados) stay on the measure of a set that
+  // comes back with the same measures (the fingerprint of its measures), its investments while the
+  // plan's offers and covers stand at the prices they give; the others, when any, go to `confirmar`
+  // (none: replaced): on false the generation is undone, the earlier levels and their costs kept, and
+  // it returns false. Else the earlier runs' sets are dropped (the host's levels of an earlier
+  // session too) and it returns true. The bar is moved after each rating and ends at 100. A failure
+  // removes what the run made, keeps the earlier levels and passes on.
+  bool creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgreso = nullptr,
+                                        escenarios::Modo modo = escenarios::Modo::PorCoste,
+                                        const ConfirmarReemplazo& confirmar = {});
   // How the last generation searched: its levels and every combination it rated; none before the first.
   const std::optional<escenarios::Busqueda>& busqueda() const { return busqueda_; }
 
@@ -201,6 +214,24 @@ private:
   std::optional<plan::Plan> planAnterior_;  // of an earlier fingerprint rule, as a saved state kept it
   // The first offer or cover of the plan that the host's prices change, said (nivelesDesfasados).
   std::optional<std::string> desfasePrecios() const;
+  // A typed cost a generation kept on a measure of its levels (the write-back keeps its investment).
+  struct Conservado {
+    std::shared_ptr<interfazTesk::MedidaMejora> medida;
+    tecleados::Dato dato;
+    double valor;
+  };
+  std::vector<Conservado> conservados_;
+  // The cost rows of the levels a generation replaces (ProyectoEscenarios.cpp): the host's of an
+  // earlier session, and the typed costs kept on this session's.
+  struct CosteAnterior;
+  std::vector<CosteAnterior> costesAnteriores() const;
+  // Those typed costs against a new generation: kept on its measures, or to be replaced.
+  struct Reparto {
+    std::vector<Conservado> conservados;
+    std::vector<tecleados::Tecleado> sustituidos;
+  };
+  Reparto repartirTecleados(const std::vector<CosteAnterior>& anteriores, const plan::Plan& nuevo,
+                            const std::vector<std::shared_ptr<interfazTesk::ConjuntoMedidaMejora>>& interfaz) const;
 };
 
 }  // namespace externos

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -25,6 +26,9 @@
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraPT.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "librerias/interfazTesk_v23441/utilidadesSueltas.h"
+#include "tesk/clasesHost.h"
+#include "tesk/filas/analisisEconomico.h"
 #include "tesk/MedidasDeMejora/objetoGrupoMejoras.h"
 
 namespace externos {
@@ -189,31 +193,206 @@ Buscado buscar(const Proyecto& proyecto, comun::BarraProgreso* barraProgreso, es
   return r;
 }
 
+// A measure's cost of each kind, as the host's cost row gives it.
+using tecleados::Dato;
+constexpr std::array<Dato, 3> kDatos{Dato::Inversion, Dato::VidaUtil, Dato::Mantenimiento};
+
+Valor it::MedidaMejora::*costeDe(Dato dato) {
+  return dato == Dato::Inversion ? &it::MedidaMejora::inversion
+         : dato == Dato::VidaUtil ? &it::MedidaMejora::vidaUtil : &it::MedidaMejora::costeMantenimiento;
+}
+const char* campoDe(Dato dato) { return dato == Dato::Inversion ? "inversion" : dato == Dato::VidaUtil ? "vidaUtil" : "costeMantenimiento"; }
+
+// What the add-on writes for a measure it makes: its unit-price total as investment, the measure's
+// own service life and upkeep (the fields' defaults).
+double generado(const it::MedidaMejora& m, Dato dato, const it::Proyecto& base, double viviendas) {
+  if (dato == Dato::Inversion) return complemento::precios::importe(costes::partidas(m, base, viviendas));
+  return ct::numeroDe(m, campoDe(dato), m.*costeDe(dato));
+}
+double porOmision(Dato dato) { return it::MedidaMejora::clase().buscarCampo(campoDe(dato))->definicion.porDefecto->numero(); }
+
+bool alCentimo(double a, double b) { return std::llround(a * 100.0) == std::llround(b * 100.0); }
+
+std::string nombreDe(const Valor& v) { return v.esCadena() ? v.str() : std::string(); }
+
+// The label of a measure's cost row (an installations measure's is the host's fixed one).
+Valor etiquetaCoste(const it::MedidaMejora& m) {
+  return m.exportarAAplicacionTeskDatosAnalisisEconomico()[tesk::filas::FilaCoste::kMedida];
+}
+
+// The level (0–2) whose offered set bears that name in `plan`.
+std::optional<std::size_t> nivelLlamado(const plan::Plan* plan, const std::string& nombre) {
+  if (plan)
+    for (std::size_t n = 0; n < plan->niveles.size(); ++n)
+      if (plan->niveles[n].estado == plan::Estado::Ofrecido && plan->niveles[n].nombre == nombre) return n;
+  return std::nullopt;
+}
+
 }  // namespace
+
+// The cost row of a measure of an earlier level's set.
+struct Proyecto::CosteAnterior {
+  std::optional<std::size_t> nivel;
+  std::string conjunto, huella;  // the set's name and the fingerprint of its measures
+  Valor medida;                  // the label of its cost row
+  std::array<std::optional<double>, 3> valores;  // by kDatos; none: no number (of this session's, none typed)
+  std::optional<double> inversionGenerada;  // of this session's measures: what the add-on writes for it
+  std::optional<double> precioNivel;        // of a host's set: its level's price in the plan
+};
+
+std::vector<Proyecto::CosteAnterior> Proyecto::costesAnteriores() const {
+  std::vector<CosteAnterior> r;
+  const plan::Plan* anterior = plan_ ? &*plan_ : planAnterior_ ? &*planAnterior_ : nullptr;
+  using F = tesk::filas::FilaCoste;
+  // The host's sets that are levels of an earlier session: each row of theirs, read as the import reads it.
+  const Valor& filas = proyectoInterfazTesk->costesTeskApartados;
+  for (const Valor& h : nivelesGuardados_) {
+    const Valor& nombre = tesk::atributo(h, "nombre");
+    CosteAnterior base{nivelLlamado(anterior, nombreDe(nombre)), nombreDe(nombre), plan::huellaConjunto(tesk::atributo(h, "mejoras")), {}, {}, {}, {}};
+    if (base.nivel) base.precioNivel = anterior->niveles[*base.nivel].coste;
+    std::vector<Valor> vistas;
+    for (const Valor& f : filas.elementos()) {
+      if (!f.esSecuencia() || f.tamano() < F::kPosiciones || !(f[F::kConjunto] == nombre)) continue;
+      if (std::any_of(vistas.begin(), vistas.end(), [&](const Valor& v) { return v == f[F::kMedida]; })) continue;
+      vistas.push_back(f[F::kMedida]);
+      const auto datos = it::getDatosEconomicosMedidas({.datosEconomicosMMTesk = filas, .nombreMedida = f[F::kMedida], .nombreConjunto = nombre});
+      CosteAnterior c = base;
+      c.medida = f[F::kMedida];
+      c.valores = {datos.inversion, datos.vidaUtil, datos.costeMantenimiento};
+      r.push_back(std::move(c));
+    }
+  }
+  // This session's levels: the typed costs an earlier generation kept for them.
+  for (const auto& conjunto : conjuntosInterfazGenerados_) {
+    const std::string nombre = nombreDe(conjunto->nombre);
+    for (const auto& m : conjunto->inversos<it::MedidaMejora>("medidas")) {
+      CosteAnterior c{nivelLlamado(anterior, nombre), nombre, plan::huellaConjunto(*conjunto), etiquetaCoste(*m), {}, {}, {}};
+      for (const auto& k : conservados_)
+        if (k.medida == m) c.valores[static_cast<std::size_t>(k.dato)] = k.valor;
+      if (std::none_of(c.valores.begin(), c.valores.end(), [](const auto& v) { return v.has_value(); })) continue;
+      c.inversionGenerada = generado(*m, Dato::Inversion, *proyectoInterfazTesk, viviendas());
+      r.push_back(std::move(c));
+    }
+  }
+  return r;
+}
+
+Proyecto::Reparto Proyecto::repartirTecleados(const std::vector<CosteAnterior>& anteriores, const plan::Plan& nuevo,
+                                              const std::vector<std::shared_ptr<it::ConjuntoMedidaMejora>>& interfaz) const {
+  const it::Proyecto& base = *proyectoInterfazTesk;
+  const double viviendas = this->viviendas();
+  struct Candidato {
+    Conservado conservado;
+    tecleados::Tecleado tecleado;
+    std::size_t nivel;  // of the new plan
+  };
+  std::vector<Candidato> candidatos;
+  Reparto r;
+  // A set's investment typed where its set does not come back: the sum of its rows, by set.
+  std::map<std::string, std::pair<double, const CosteAnterior*>> inversionesSinVolver;
+  for (const auto& a : anteriores) {
+    // The new offered level holding the same measures, and its measure of that cost row.
+    std::shared_ptr<it::MedidaMejora> medida;
+    std::size_t nivel = 0;
+    for (std::size_t n = 0; n < nuevo.niveles.size() && !medida; ++n) {
+      if (nuevo.niveles[n].estado != plan::Estado::Ofrecido || nuevo.niveles[n].huellaConjunto != a.huella) continue;
+      for (const auto& c : interfaz)
+        if (nombreDe(c->nombre) == nuevo.niveles[n].nombre)
+          for (const auto& m : c->inversos<it::MedidaMejora>("medidas"))
+            if (!medida && etiquetaCoste(*m) == a.medida) medida = m, nivel = n;
+    }
+    for (std::size_t k = 0; k < kDatos.size(); ++k) {
+      if (!a.valores[k]) continue;
+      const Dato dato = kDatos[k];
+      const double valor = *a.valores[k];
+      tecleados::Tecleado t{a.nivel, a.conjunto, nombreDe(a.medida), dato, valor, 0.0};
+      if (medida) {
+        t.generado = generado(*medida, dato, base, viviendas);
+        if (!alCentimo(valor, t.generado)) candidatos.push_back({{medida, dato, valor}, std::move(t), nivel});
+      } else if (dato != Dato::Inversion) {
+        t.generado = porOmision(dato);
+        if (!alCentimo(valor, t.generado)) r.sustituidos.push_back(std::move(t));
+      } else if (a.inversionGenerada) {
+        t.generado = *a.inversionGenerada;
+        if (!alCentimo(valor, t.generado)) r.sustituidos.push_back(std::move(t));
+      } else {
+        auto& suma = inversionesSinVolver.try_emplace(a.conjunto, 0.0, &a).first->second;
+        suma.first += valor;
+      }
+    }
+  }
+  for (const auto& [conjunto, suma] : inversionesSinVolver)
+    if (suma.second->precioNivel && !alCentimo(suma.first, *suma.second->precioNivel))
+      r.sustituidos.push_back({suma.second->nivel, conjunto, "", Dato::Inversion, suma.first, *suma.second->precioNivel});
+
+  // Lives and upkeep weigh in no verdict: kept. A level's typed investments are kept while the plan's
+  // offers and covers stand at the prices they give (plan::veredictos), level by level.
+  const plan::Niveles veredictos = plan::veredictos(nuevo.niveles);
+  std::array<std::optional<double>, 3> precios;
+  for (std::size_t n = 0; n < nuevo.niveles.size(); ++n) {
+    std::vector<const Candidato*> delNivel;
+    for (const auto& c : candidatos)
+      if (c.nivel == n && c.conservado.dato == Dato::Inversion) delNivel.push_back(&c);
+    if (delNivel.empty()) continue;
+    long long centimos = 0;
+    for (const auto& c : interfaz)
+      if (nombreDe(c->nombre) == nuevo.niveles[n].nombre)
+        for (const auto& m : c->inversos<it::MedidaMejora>("medidas")) {
+          double precio = generado(*m, Dato::Inversion, base, viviendas);
+          for (const auto* k : delNivel)
+            if (k->conservado.medida == m) precio = k->conservado.valor;
+          centimos += std::llround(precio * 100.0);
+        }
+    auto prueba = precios;
+    prueba[n] = static_cast<double>(centimos) / 100.0;
+    const plan::Niveles ahora = plan::veredictos(plan::aPrecios(nuevo.niveles, prueba));
+    bool igual = true;
+    for (std::size_t k = 0; k < ahora.size(); ++k)
+      igual = igual && ahora[k].estado == veredictos[k].estado && ahora[k].cubiertoPor == veredictos[k].cubiertoPor;
+    if (igual) precios = prueba;
+    for (const auto* k : delNivel)
+      if (igual)
+        r.conservados.push_back(k->conservado);
+      else
+        r.sustituidos.push_back(k->tecleado);
+  }
+  for (const auto& c : candidatos)
+    if (c.conservado.dato != Dato::Inversion) r.conservados.push_back(c.conservado);
+  return r;
+}
 
 plan::Plan Proyecto::planSinGenerar() const {
   if (!proyectoInterfazTesk) throw comun::ErrorComplemento("El proyecto del complemento no tiene proyecto de interfaz");
   return buscar(*this, nullptr, escenarios::Modo::PorCoste).plan({}, huellaDatos().value_or(""));
 }
 
-void Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgreso, escenarios::Modo modo) {
+bool Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgreso, escenarios::Modo modo,
+                                                 const ConfirmarReemplazo& confirmar) {
   if (!proyectoInterfazTesk) throw comun::ErrorComplemento("El proyecto del complemento no tiene proyecto de interfaz");
-  // The sets of earlier runs: the levels of an earlier session kept in the host's list, the interface
-  // sets it made, the add-on sets still listed.
-  descartarNivelesGuardados();
-  Hechos anteriores{std::move(conjuntosInterfazGenerados_), {}};
-  if (conjuntosDeMejora) anteriores.conjuntos = std::move(*conjuntosDeMejora);
-  conjuntosInterfazGenerados_.clear();
-  conjuntosDeMejora.emplace();
-  anteriores.deshacer(*conjuntosDeMejora);
-  busqueda_.reset();
-  plan_.reset();
-  planAnterior_.reset();
+  // The new levels are made beside the earlier ones, which stay until the typed costs they would
+  // replace are kept or agreed to; a failure drops both. The earlier ones: the levels of an earlier
+  // session kept in the host's list, the interface sets this session made, the add-on sets listed.
+  const auto descartarAnteriores = [&] {
+    descartarNivelesGuardados();
+    Hechos anteriores{std::move(conjuntosInterfazGenerados_), {}};
+    if (conjuntosDeMejora) anteriores.conjuntos = std::move(*conjuntosDeMejora);
+    conjuntosInterfazGenerados_.clear();
+    conjuntosDeMejora.emplace();
+    anteriores.deshacer(*conjuntosDeMejora);
+    conservados_.clear();
+    busqueda_.reset();
+    plan_.reset();
+    planAnterior_.reset();
+  };
+  std::vector<std::shared_ptr<ConjuntoMedidaMejora>> nuevos;
   Hechos hechos;
+  std::optional<escenarios::Busqueda> busqueda;
+  std::optional<plan::Plan> planNuevo;
+  std::vector<Conservado> conservar;
   try {
     const Buscado buscado = buscar(*this, barraProgreso, modo);
     const auto& lista = buscado.lista;
-    busqueda_ = buscado.busqueda;
+    busqueda = buscado.busqueda;
 
     std::array<std::string, escenarios::kNiveles.size()> nombresOfrecidos;
     for (std::size_t n = 0; n < escenarios::kNiveles.size(); ++n) {
@@ -224,9 +403,9 @@ void Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgr
       conjunto->nombre = nombre;
       conjunto->esEscenario = Valor(true);
       conjunto->nivel = Valor(escenarios::kNiveles[n]);
-      const auto& nivel = busqueda_->niveles[n];
+      const auto& nivel = busqueda->niveles[n];
       conjunto->estaCalculado = Valor(nivel.has_value());
-      conjuntosDeMejora->push_back(conjunto);
+      nuevos.push_back(conjunto);
       if (!nivel) continue;  // not reached: no set to put before the host
       conjunto->porcReduccionEnPrimNoRen = Valor(nivel->eleccion.ahorro);
       if (nivel->cubiertoPor) {  // not offered: a higher level saves more for no more money
@@ -271,19 +450,33 @@ void Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgr
       }
     }
     // The plan as the saved state keeps it: the criteria by their keys, and what they were read from.
-    plan_ = buscado.plan(nombresOfrecidos, huellaDatos().value_or(""));
-    for (auto& nivel : plan_->niveles)
+    planNuevo = buscado.plan(nombresOfrecidos, huellaDatos().value_or(""));
+    for (auto& nivel : planNuevo->niveles)
       for (const auto& c : hechos.interfaz)
         if (nivel.estado == plan::Estado::Ofrecido && c->nombre.str() == nivel.nombre)
           nivel.huellaConjunto = plan::huellaConjunto(*c);
+    // The costs typed for the earlier levels' sets: kept where a set comes back the same, else asked.
+    const Reparto reparto = repartirTecleados(costesAnteriores(), *planNuevo, hechos.interfaz);
+    if (!reparto.sustituidos.empty() && confirmar && !confirmar(reparto.sustituidos)) {
+      hechos.deshacer(nuevos);
+      return false;
+    }
+    conservar = reparto.conservados;
     if (barraProgreso) barraProgreso->Update(100);
   } catch (...) {
-    hechos.deshacer(*conjuntosDeMejora);
-    busqueda_.reset();
-    plan_.reset();
+    // Neither the new levels nor the earlier ones stay.
+    hechos.deshacer(nuevos);
+    descartarAnteriores();
     throw;
   }
+  descartarAnteriores();
+  *conjuntosDeMejora = std::move(nuevos);
+  busqueda_ = std::move(busqueda);
+  plan_ = std::move(planNuevo);
   conjuntosInterfazGenerados_ = std::move(hechos.interfaz);
+  for (const auto& c : conservar) (*c.medida).*costeDe(c.dato) = Valor(c.valor);
+  conservados_ = std::move(conservar);
+  return true;
 }
 
 }  // namespace externos

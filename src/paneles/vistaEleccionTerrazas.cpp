@@ -7,6 +7,7 @@
 #include "complemento/traduccionTextos.h"
 #include "miWx/DialogoProgreso.h"
 #include "sustitutoMiWx/mostrarMensajeError.h"
+#include "sustitutoMiWx/preguntarSiNo.h"
 #include "modeloComplemento/Proyecto.h"
 #include "modeloComplemento/conjuntos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
@@ -201,10 +202,13 @@ void VistaEleccionTerrazas::OnButtonCambiarCriterios(wxCommandEvent&) {
   ventana->MakeModal(true);
 }
 
-void VistaEleccionTerrazas::crearConjuntos() {
+bool VistaEleccionTerrazas::crearConjuntos() {
   complemento::DialogoProgreso dialogo(_C("Cargando conjuntos de medidas de mejora..."),
                                        _C("Espere mientras se añaden..."));
-  proyecto.creacionConjuntosSegunEscenarios(&dialogo);
+  return proyecto.creacionConjuntosSegunEscenarios(&dialogo, externos::escenarios::Modo::PorCoste,
+                                                   [](const std::vector<externos::tecleados::Tecleado>& tecleados) {
+                                                     return externos::preguntarSiNo()(externos::tecleados::pregunta(tecleados), _C("Aviso"));
+                                                   });
 }
 
 bool VistaEleccionTerrazas::generarConjuntos() {
@@ -216,13 +220,7 @@ bool VistaEleccionTerrazas::generarConjuntos() {
     externos::mostrarMensajeError()(mensajeError, _C("Aviso"));
     return false;
   }
-  if (p.conjuntosDeMejora) {
-    for (const auto& c : *p.conjuntosDeMejora) c->medidas.clear();
-    externos::MedidaMejora::reset();
-    externos::ConjuntoMedidaMejora::reset();
-    p.conjuntosDeMejora.emplace();
-  }
-  crearConjuntos();
+  if (!crearConjuntos()) return false;
   // The warning first: the sets window, opened after it, is the one in front.
   bool aviso = false;
   for (const auto& c : p.conjuntosDeMejora.value_or(std::vector<std::shared_ptr<externos::ConjuntoMedidaMejora>>{}))

@@ -56,12 +56,14 @@ public:
   // Command: the criteria brought up to date unless the certifier changed them, the panel taken (a
   // refused entry: its message, nothing else), then the criteria wizard shown modal.
   void OnButtonCambiarCriterios(wxCommandEvent& event);
-  // The generation under a progress dialog (destroyed when it ends, whether it failed or not).
-  void crearConjuntos();
+  // The generation under a progress dialog (destroyed when it ends, whether it failed or not). Costs
+  // the certifier typed for the earlier levels' sets that it would replace are named first, with the
+  // question whether to replace them (preguntarSiNo): "No" keeps the levels and those costs, false.
+  bool crearConjuntos();
   // The criteria brought up to date unless the certifier changed them, the panel taken and checked (a
-  // refused entry or wrong data: the message, nothing else, false); then the earlier sets discarded
-  // and the sets generated, with one warning when a scenario level is not reached. A failed
-  // generation passes on.
+  // refused entry or wrong data: the message, nothing else, false); then the sets generated in place of
+  // the earlier ones (crearConjuntos; "No" to its question: false), with one warning when a scenario
+  // level is not reached. A failed generation passes on.
   bool generarConjuntos();
   // Command: generarConjuntos, then the sets wizard shown modal. A failed generation opens nothing.
   void OnButtonVerConjuntos(wxCommandEvent& event);

@@ -50,6 +50,7 @@
 #include "sustitutoMiWx/MiTextCtrl.h"
 #include "modeloComplemento/conjuntos.h"
 #include "modeloComplemento/motivosDesfase.h"
+#include "modeloComplemento/valoresTecleados.h"
 #include "informe/GeneraInforme.h"
 #include "informe/maquetacion/ayudaMaquetacion.h"
 #include "comun/limitesFisicos.h"
@@ -73,6 +74,7 @@
 #include "tesk/archivoTesk.h"
 #include "tesk/ayudaPruebas.h"
 #include "tesk/clasesHost.h"
+#include "tesk/filas/analisisEconomico.h"
 #include "tesk/muestra/muestraEscalada.h"
 
 extern char** environ;
@@ -164,6 +166,20 @@ std::string lineaEsperada(const std::string& quien, const char* etiqueta, const 
 std::string conLimite(const char* plantilla, double limite) {
   std::string texto = _C(plantilla);
   return texto.replace(texto.find("{}"), 2, comun::formato::exactoParaMostrar(limite));
+}
+
+// The air-conditioning heat pump's criterion switched off in the criteria window, as a person does it.
+void quitarBombaDeCalor(Persona& persona, miWx::BarraMandos& barra) {
+  ASSERT_NO_FATAL_FAILURE(persona.clic(barra.buttonCambiarCriterios));
+  auto* criterios = abierta<externos::WizardCriteriosGeneracionMejoras>();
+  ASSERT_TRUE(criterios);
+  auto* bomba = hijoLlamado<wxCheckBox>(&criterios->pagina(), nombreControlCriterio(criterio("Climatización bombas de calor")->id(), "sePuedeMejorar"));
+  ASSERT_TRUE(bomba && bomba->GetValue());
+  ASSERT_NO_FATAL_FAILURE(persona.tabularHasta(bomba));
+  persona.tecla(WXK_SPACE);
+  ASSERT_FALSE(bomba->GetValue());
+  ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*criterios->panelBotones).buttonGuardarCriterios));
+  ASSERT_FALSE(abierta<externos::WizardCriteriosGeneracionMejoras>());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1151,16 +1167,7 @@ TEST_F(PlanTrasReabrir, ElInformeTrasGuardarYAbrirEsElDeLaSesion) {
   EXPECT_EQ(reabierto.find(generadorInforme::textosNivel(30).texto), std::string::npos) << "the host's own set is no level";
 
   // A criterion switched off: out of date.
-  ASSERT_NO_FATAL_FAILURE(persona.clic(barra->buttonCambiarCriterios));
-  auto* criterios = abierta<externos::WizardCriteriosGeneracionMejoras>();
-  ASSERT_TRUE(criterios);
-  auto* bomba = hijoLlamado<wxCheckBox>(&criterios->pagina(), nombreControlCriterio(criterio("Climatización bombas de calor")->id(), "sePuedeMejorar"));
-  ASSERT_TRUE(bomba && bomba->GetValue());
-  ASSERT_NO_FATAL_FAILURE(persona.tabularHasta(bomba));
-  persona.tecla(WXK_SPACE);
-  ASSERT_FALSE(bomba->GetValue());
-  ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*criterios->panelBotones).buttonGuardarCriterios));
-  ASSERT_FALSE(abierta<externos::WizardCriteriosGeneracionMejoras>());
+  ASSERT_NO_FATAL_FAILURE(quitarBombaDeCalor(persona, *barra));
   const std::size_t vistos = dialogos.vistos.size(), escritos = informes.size();
   dialogos.respuestas.push_back(wxID_NO);
   EXPECT_TRUE(informe(*barra).empty()) << "no report of levels out of date";
@@ -1175,6 +1182,112 @@ TEST_F(PlanTrasReabrir, ElInformeTrasGuardarYAbrirEsElDeLaSesion) {
   EXPECT_FALSE(complemento::vg().proyecto->nivelesDesfasados());
   EXPECT_TRUE(dialogos.fallo.empty()) << dialogos.fallo;
   externos::abrirInforme() = anteriorInforme;
+}
+
+// Costs the certifier typed in the host for a saved level's set (a price, a service life and an upkeep in
+// «Nivel 2»'s row) are not replaced unsaid. "Generar niveles" with the same criteria gives the set back
+// with the same measures: nothing asked, the sets window shows the typed price and the close "Sí" keeps
+// all three in the file's row. With the set's heat pump switched off it comes back otherwise: the
+// question names the level, its set and both values of each; "No" opens no sets window and the close
+// "Sí" leaves the file's levels and typed values as they were; asked again, "Sí" replaces them.
+class CostesTecleados : public EnPantalla<::testing::Test> {};
+
+TEST_F(CostesTecleados, SeConservanOSePreguntanAntesDeSustituirse) {
+  using F = tesk::filas::FilaCoste;
+  using R = tesk::RegistrosArchivo;
+  const fs::path ruta = copiaMuestra(carpeta.ruta(), false);
+  const std::string orden = "TESK_IDIOMA=" + complemento::idioma() + " TESK_DIRECTORIO='" + complemento::pruebas::directorioTesk.string() +
+                            "' '" SIMULADOR_TESK "' escenarios '" + ruta.string() + "' --guardar >/dev/null 2>&1";
+  ASSERT_EQ(std::system(orden.c_str()), 0) << "the levels saved";
+  const std::string nivel2 = _C("Nivel") + " 2";
+  // «Nivel 2»'s row in the file: its one measure, the heat pump.
+  const auto filaNivel2 = [&](std::vector<comun::Valor>& registros) -> comun::Lista* {
+    for (comun::Valor& f : registros[R::kDatosAnalisis].elementosLista()[tesk::filas::DatosAnalisis::kCostesMedidas].elementosLista())
+      if (f[F::kConjunto].str() == nivel2) return &f.elementosLista();
+    return nullptr;
+  };
+  struct Tecleo {
+    long posicion;
+    externos::tecleados::Dato dato;
+    double valor, generado;
+  };
+  const Tecleo tecleos[] = {{F::kInversion, externos::tecleados::Dato::Inversion, 7500.0, 7140.0},
+                            {F::kVidaUtil, externos::tecleados::Dato::VidaUtil, 30.0, 15.0},
+                            {F::kMantenimiento, externos::tecleados::Dato::Mantenimiento, 120.0, 0.0}};
+  {
+    auto registros = tesk::leerArchivoTesk(ruta);
+    comun::Lista* fila = filaNivel2(registros);
+    ASSERT_TRUE(fila);
+    for (const auto& t : tecleos) (*fila)[t.posicion] = comun::Valor(comun::formato::textoFlotante(t.valor));
+    tesk::escribirArchivoTesk(ruta, registros);
+  }
+  const auto tecleadosEnElArchivo = [&] {
+    auto registros = tesk::leerArchivoTesk(ruta);
+    const comun::Lista* fila = filaNivel2(registros);
+    std::size_t r = 0;
+    for (const auto& t : tecleos) r += fila && comun::formato::numeroHostFinito((*fila)[t.posicion]) == t.valor;
+    return r;
+  };
+  ASSERT_EQ(tecleadosEnElArchivo(), std::size(tecleos));
+  Dialogos dialogos;
+  const auto cerrarYGuardar = [&](externos::WizardEscenarios* principal) {
+    dialogos.respuestas.push_back(wxID_YES);
+    ASSERT_NO_FATAL_FAILURE(cerrarConLaCaja(principal));
+    complemento::vg().proyecto->proyectoInterfazTesk->tesk->saveTesk(ruta);
+    complemento::vg().proyecto.reset();
+  };
+
+  // The same criteria: the set comes back the same, its typed costs with it.
+  auto* principal = asistenteSobre(ruta);
+  auto* barra = &dynamic_cast<miWx::BarraMandos&>(*principal->panelBotones);
+  ASSERT_NO_FATAL_FAILURE(persona.clic(barra->buttonVerConjuntos));
+  EXPECT_TRUE(dialogos.vistos.empty()) << dialogos.vistos.at(0).texto;
+  auto* conjuntos = abierta<externos::WizardConjuntos>();
+  ASSERT_TRUE(conjuntos);
+  bool precioVisto = false;
+  for (long i = 0; i < conjuntos->panel().lista->GetItemCount(); ++i)
+    precioVisto = precioVisto || conjuntos->panel().lista->GetItemText(i, 5) == U(comun::formato::euros(7500.0, 2));
+  EXPECT_TRUE(precioVisto) << "the typed price in the sets window";
+  ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*conjuntos->panelBotones).buttonAnterior));
+  ASSERT_NO_FATAL_FAILURE(cerrarYGuardar(principal));
+  EXPECT_EQ(tecleadosEnElArchivo(), std::size(tecleos)) << "kept through the close «Sí»";
+
+  // The heat pump switched off: asked. "No", then "Sí".
+  for (const int respuesta : {wxID_NO, wxID_YES}) {
+    SCOPED_TRACE(respuesta == wxID_NO ? "No" : "Sí");
+    const auto conjuntosAntes = conjuntosDelArchivo(ruta);
+    principal = asistenteSobre(ruta);
+    barra = &dynamic_cast<miWx::BarraMandos&>(*principal->panelBotones);
+    if (respuesta == wxID_NO) {
+      ASSERT_NO_FATAL_FAILURE(quitarBombaDeCalor(persona, *barra));
+    }
+    const std::size_t vistos = dialogos.vistos.size();
+    dialogos.respuestas.push_back(respuesta);
+    ASSERT_NO_FATAL_FAILURE(persona.clic(barra->buttonVerConjuntos));
+    ASSERT_GT(dialogos.vistos.size(), vistos);
+    const std::string& pregunta = dialogos.vistos[vistos].texto;
+    EXPECT_EQ(dialogos.vistos[vistos].titulo, _C("Aviso"));
+    for (const auto& t : tecleos) {
+      // The set's price against the level's as the plan gave it; its life and upkeep against the add-on's.
+      const externos::tecleados::Tecleado esperado{
+          1, nivel2, t.dato == externos::tecleados::Dato::Inversion ? "" : "Nuevas Instalaciones", t.dato, t.valor, t.generado};
+      EXPECT_NE(pregunta.find(externos::tecleados::linea(esperado)), std::string::npos) << pregunta;
+    }
+    for (const auto& cifra : {comun::formato::euros(7500.0, 2), comun::formato::euros(7140.0, 2), comun::formato::euros(120.0, 2)})
+      EXPECT_NE(pregunta.find(cifra), std::string::npos) << cifra << " in " << pregunta;
+    EXPECT_EQ(abierta<externos::WizardConjuntos>() != nullptr, respuesta == wxID_YES);
+    if (auto* c = abierta<externos::WizardConjuntos>())
+      ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*c->panelBotones).buttonAnterior));
+    // The not-reached warning, if any, is a message box: it takes no answer.
+    ASSERT_NO_FATAL_FAILURE(cerrarYGuardar(principal));
+    if (respuesta == wxID_NO) {
+      EXPECT_EQ(conjuntosDelArchivo(ruta), conjuntosAntes) << "the levels kept";
+      EXPECT_EQ(tecleadosEnElArchivo(), std::size(tecleos)) << "and what was typed";
+    } else {
+      EXPECT_EQ(tecleadosEnElArchivo(), 0u) << "replaced";
+    }
+  }
+  EXPECT_TRUE(dialogos.fallo.empty()) << dialogos.fallo;
 }
 
 // A save the host refuses is said in the window, and nothing of the session is lost: the criteria

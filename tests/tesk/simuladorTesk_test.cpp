@@ -24,6 +24,7 @@
 #include "ayudaPruebas.h"
 #include "comun/Diccionario.h"
 #include "comun/archivos.h"
+#include "comun/formato.h"
 #include "costeCPU.h"
 #include "comun/formatoPickle.h"
 #include "tesk/archivoTesk.h"
@@ -144,6 +145,81 @@ TEST_F(Programa, LosNivelesGuardadosLosCalificaElHost) {
   const Salida informe = ejecutar("informe " + entre(ruta), entorno);
   EXPECT_EQ(informe.codigo, 0) << informe.salida << informe.errores;
   EXPECT_NE(informe.salida.find("Informe escrito en "), std::string::npos) << informe.salida;
+}
+
+// A cost the certifier typed in the host for a saved level's set, then `escenarios --guardar` again: where
+// the set comes back with the same measures the typed value stays in the file's row; where it would be
+// replaced (the set comes back otherwise, its heat pump's criterion switched off since, or a typed price
+// would change what the plan offers) the command names the level, its set and both values in a line and
+// keeps the file as it was (exit 1). Price, service life and upkeep alike.
+TEST_F(Programa, UnCosteTecleadoParaUnNivelSeConservaOSeNombra) {
+  using R = RegistrosArchivo;
+  using F = filas::FilaCoste;
+  using comun::Valor;
+  const std::string entorno = std::string("TESK_DIRECTORIO='") + ORVEL_DIRECTORIO_TESK + "' ";
+  const auto ruta = carpeta / "vivienda.tesk";
+  escribirArchivoTesk(ruta, leerArchivoTesk(pruebas::rutaMuestra()));
+  const Salida primera = ejecutar("escenarios " + entre(ruta) + " --guardar", entorno);
+  ASSERT_EQ(primera.codigo, 0) << primera.salida << primera.errores;
+  const std::vector<Valor> guardado = leerArchivoTesk(ruta);
+  // The row of «Nivel 2»'s one measure, its heat pump.
+  const auto fila = [](std::vector<Valor>& registros) -> comun::Lista& {
+    for (Valor& f : registros[R::kDatosAnalisis].elementosLista()[filas::DatosAnalisis::kCostesMedidas].elementosLista())
+      if (f[F::kConjunto].str() == "Nivel 2") return f.elementosLista();
+    throw std::runtime_error("no row of «Nivel 2»");
+  };
+  struct Caso {
+    long posicion;
+    const char* tecleado;
+    bool sinBomba;        // the air-conditioning heat pump's criterion switched off in the saved state
+    const char* nombrado;  // the command's words for it; none: kept
+  };
+  const Caso casos[] = {
+      {F::kInversion, "7500", false, nullptr},
+      {F::kVidaUtil, "30", false, nullptr},
+      {F::kMantenimiento, "120", false, nullptr},
+      {F::kInversion, "20000", false, "«Nivel 2» del Nivel 2, «Nuevas Instalaciones», inversión: 20.000,00 € en el proyecto, 7.140,00 € al generar"},
+      {F::kInversion, "7500", true, "«Nivel 2» del Nivel 2, inversión del conjunto: 7.500,00 € en el proyecto, 7.140,00 € al generar"},
+      {F::kVidaUtil, "30", true, "«Nivel 2» del Nivel 2, «Nuevas Instalaciones», vida útil: 30 años en el proyecto, 15 años al generar"},
+      {F::kMantenimiento, "120", true, "«Nivel 2» del Nivel 2, «Nuevas Instalaciones», mantenimiento anual: 120,00 € en el proyecto, 0,00 € al generar"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(std::string(caso.tecleado) + (caso.sinBomba ? ", sin la bomba de calor" : ""));
+    std::vector<Valor> registros = guardado;
+    for (Valor& r : registros) r = r.copiaProfunda();
+    fila(registros)[caso.posicion] = Valor(caso.tecleado);
+    if (caso.sinBomba) {
+      Valor& extra = registros[R::kInformacionExtra];
+      auto estado = nlohmann::json::parse(extra.dicc().en(Valor("Orvel_Brivant")).str());
+      estado["criterios"]["Climatización bombas de calor"]["sePuedeMejorar"] = "0";
+      extra.dicc().asignar(Valor("Orvel_Brivant"), Valor(estado.dump()));
+    }
+    escribirArchivoTesk(ruta, registros);
+    const std::string antes = pruebas::leerBytes(ruta);
+    const Salida s = ejecutar("escenarios " + entre(ruta) + " --guardar", entorno);
+    if (!caso.nombrado) {
+      ASSERT_EQ(s.codigo, 0) << s.salida << s.errores;
+      EXPECT_NE(s.salida.find("Proyecto guardado en "), std::string::npos) << s.salida;
+      std::vector<Valor> despues = leerArchivoTesk(ruta);
+      EXPECT_EQ(comun::formato::numeroHostFinito(fila(despues)[caso.posicion]), std::stod(caso.tecleado)) << "the typed value kept in the file";
+      if (caso.posicion == F::kInversion) {  // the host rates the level at it, and the report's plan holds
+        const Salida calificada = ejecutar("calificar " + entre(ruta), entorno);
+        const auto nivel = calificada.salida.find("== Conjunto de medidas «Nivel 2» ==");
+        ASSERT_NE(nivel, std::string::npos) << calificada.salida;
+        EXPECT_EQ(calificada.salida.find("\nInversión 7.500,00 €; ", nivel), calificada.salida.find("\nInversión ", nivel)) << calificada.salida;
+        const Salida informe = ejecutar("informe " + entre(ruta), entorno);
+        EXPECT_EQ(informe.codigo, 0) << informe.salida << informe.errores;
+      }
+      continue;
+    }
+    EXPECT_EQ(s.codigo, 1) << s.salida << s.errores;
+    EXPECT_NE(s.salida.find(std::string("\nNo se han generado ni guardado los niveles: ")), std::string::npos) << s.salida;
+    const auto linea = s.salida.find("No se han generado");
+    const std::string renglon = s.salida.substr(linea, s.salida.find('\n', linea) - linea);
+    EXPECT_NE(renglon.find(caso.nombrado), std::string::npos) << renglon;
+    EXPECT_EQ(s.salida.find("Proyecto guardado en "), std::string::npos) << s.salida;
+    EXPECT_EQ(pruebas::leerBytes(ruta), antes) << "the file kept as it was";
+  }
 }
 
 // Sets the host cannot rate, before one it can: one whose cost row gives its insulation no investment,
