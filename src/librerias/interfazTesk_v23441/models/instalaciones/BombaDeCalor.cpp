@@ -5,6 +5,7 @@
 #include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/camposFisicos.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/calculoRendimientoMedioEstacionalTesk.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 
 namespace interfazTesk {
 
@@ -61,7 +62,10 @@ std::vector<std::string> requeridoSi(Model& objeto, const char* campo, bool cond
 }  // namespace
 
 std::vector<std::string> validarTipoBombaDeCalor(EquipoGeneracion& equipo) {
-  return requeridoSi(equipo, "tipoBombaDeCalor", equipo.tipoInstalacion() == Valor("refrigeracion"));
+  const auto proyecto = equipo.padreSiLoTiene();
+  const bool granTerciario = proyecto && camposDe(*proyecto).programa == Valor("Gran Terciario");
+  return requeridoSi(equipo, "tipoBombaDeCalor",
+                     granTerciario && equipo.tipoInstalacion() == Valor("refrigeracion"));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -63,7 +63,8 @@ class BombaDeCalorConocida : public BombaDeCalorSobreRendimientoConstante {
 };
 
 
-// The cooling-only units need `tipoBombaDeCalor` (the host's writer cannot do without it).
+// A cooling-only unit of a "Gran Terciario" project needs `tipoBombaDeCalor`; elsewhere it is optional,
+// and the host's writer refuses a cooling-only unit without it (the installation export reports it).
 std::vector<std::string> validarTipoBombaDeCalor(EquipoGeneracion& equipo);
 
 class BombaDeCalorEstimada : public BombaDeCalorSobreEquipoGeneracion {

@@ -48,13 +48,17 @@ void Instalacion::aplicarArgumentosInstalacion(const Argumentos& argumentos) {
 }
 
 std::shared_ptr<Proyecto> Instalacion::padre() const {
-  if (proyecto) return proyecto.get();
+  if (auto p = padreSiLoTiene()) return p;
   if (!medida) throw ErrorComplemento(descripcion() + " no pertenece a ningún proyecto ni medida de mejora");
   if (!medida->conjunto)
     throw ErrorComplemento(descripcion() + ": su medida de mejora no pertenece a ningún conjunto de medidas");
-  if (!medida->conjunto->proyecto)
-    throw ErrorComplemento(descripcion() + ": el conjunto de su medida de mejora no tiene proyecto");
-  return medida->conjunto->proyecto.get();
+  throw ErrorComplemento(descripcion() + ": el conjunto de su medida de mejora no tiene proyecto");
+}
+
+std::shared_ptr<Proyecto> Instalacion::padreSiLoTiene() const {
+  if (proyecto) return proyecto.get();
+  if (medida && medida->conjunto) return medida->conjunto->proyecto.get();
+  return nullptr;
 }
 
 std::shared_ptr<tesk::DatosResultados> Instalacion::resultados() const {

@@ -39,6 +39,8 @@ class Instalacion : public modelosBase::Model {
   // The owning project: `proyecto`, else the project of the measure's set. Throws, naming the
   // installation, when it has neither.
   std::shared_ptr<Proyecto> padre() const;
+  // The same, or none when the installation belongs to no project.
+  std::shared_ptr<Proyecto> padreSiLoTiene() const;
   std::shared_ptr<Proyecto> proyectoPadre() const { return padre(); }
   // The host's results record of the building the installation counts in: the project's, or the
   // improved building's of the measure's set. Throws when that building has not been rated.

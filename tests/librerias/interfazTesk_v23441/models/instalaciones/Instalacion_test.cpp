@@ -99,6 +99,7 @@ TEST_F(Instalaciones, CadenaDePropietarios) {
   const auto g = EquipoRendimientoConstante::crear({{"nombre", "Caldera nueva"}, {"medida", Valor(medida)}});
   EXPECT_EQ(g->padre(), proyecto);
   EXPECT_EQ(g->proyectoPadre(), proyecto);
+  EXPECT_EQ(g->padreSiLoTiene(), proyecto);
 
   // Results: the improved building's, once the set has been rated.
   esperaError([&] { g->resultados(); }, "Equipo de generación «Caldera nueva»", "no se ha calificado");
@@ -111,7 +112,9 @@ TEST_F(Instalaciones, CadenaDePropietarios) {
 
   const auto huerfana = EquipoRendimientoConstante::crear({{"nombre", "Suelta"}});
   esperaError([&] { huerfana->padre(); }, "«Suelta»", "no pertenece");
+  EXPECT_FALSE(huerfana->padreSiLoTiene());
   huerfana->medida = MedidaMejoraInstalaciones::crear();
+  EXPECT_FALSE(huerfana->padreSiLoTiene());
   esperaError([&] { huerfana->resultados(); }, "«Suelta»", "conjunto");
 }
 

@@ -12,6 +12,7 @@
 #include "comun/traduccion.h"
 #include "entornoInstalaciones.h"
 #include "formaRechazo.h"
+#include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/Caldera.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/EfectoJoule.h"
@@ -291,31 +292,45 @@ TEST_F(Generadores, CotasDeLaCalderaPorCurva) {
   EXPECT_TRUE(conErrores(*a, "factorCargaParcialMaximo"));
 }
 
-// Every cooling-only unit needs its heat-pump kind, whatever the programme; others never do.
+// A cooling-only unit needs its heat-pump kind only in a "Gran Terciario" project, its own or its
+// measure's set's; a unit of no project is asked none, and its check does not raise.
 TEST_F(Generadores, TipoDeBombaDeCalorEnRefrigeracion) {
+  enum class Dueno { Proyecto, Medida, Ninguno };
   const struct {
     const char* programa;
+    Dueno dueno;
     bool refrigeracionSola;
     Valor tipoBdC;
-    bool error;
+    bool requerido, error;
   } tabla[] = {
-      {"Gran Terciario", true, Valor(), true},
-      {"Pequeño Terciario", true, Valor(), true},
-      {"Residencial", true, Valor(), true},
-      {"Gran Terciario", false, Valor(), false},
-      {"Gran Terciario", true, Valor("Agua-Agua"), false},
+      {"Gran Terciario", Dueno::Proyecto, true, Valor(), true, true},
+      {"Pequeño Terciario", Dueno::Proyecto, true, Valor(), false, false},
+      {"Residencial", Dueno::Proyecto, true, Valor(), false, false},
+      {"Gran Terciario", Dueno::Proyecto, false, Valor(), false, false},
+      {"Gran Terciario", Dueno::Proyecto, true, Valor("Agua-Agua"), true, false},
+      {"Gran Terciario", Dueno::Medida, true, Valor(), true, true},
+      {"Residencial", Dueno::Medida, true, Valor(), false, false},
+      {"Gran Terciario", Dueno::Ninguno, true, Valor(), false, false},
   };
+  const auto conjunto = ConjuntoMedidaMejora::crear();
+  enlazar(conjunto->proyecto, proyecto);
+  const auto medida = MedidaMejoraInstalaciones::crear();
+  medida->conjunto = conjunto;
   for (const auto& c : tabla) {
-    SCOPED_TRACE(std::string(c.programa) + (c.refrigeracionSola ? " refrigeracion" : " climatizacion"));
+    static const char* const duenos[] = {"del proyecto", "de una medida", "sin proyecto"};
+    SCOPED_TRACE(std::string(c.programa) + (c.refrigeracionSola ? ", refrigeracion " : ", climatizacion ") +
+                 duenos[static_cast<int>(c.dueno)]);
     camposDe(*proyecto).programa = Valor(c.programa);
-    const Argumentos servicios{
-        {"servicioRef", true}, {"servicioCal", !c.refrigeracionSola}, {"proyecto", comoValor(proyecto)}};
+    Argumentos servicios{{"servicioRef", true}, {"servicioCal", !c.refrigeracionSola}};
+    if (c.dueno == Dueno::Proyecto) servicios.asignar(Valor("proyecto"), comoValor(proyecto));
+    if (c.dueno == Dueno::Medida) servicios.asignar(Valor("medida"), Valor(medida));
     const std::shared_ptr<EquipoGeneracion> bombas[] = {BombaDeCalorEstimada::crear(servicios),
                                                         BombaDeCalorEstimadaPorCurva::crear(servicios)};
     for (const auto& b : bombas) {
       b->asignar("tipoBombaDeCalor", c.tipoBdC);
       EXPECT_EQ(conErrores(*b, "tipoBombaDeCalor"), c.error) << b->claseModelo().nombre();
-      EXPECT_EQ(b->getInstanciaDescriptor("tipoBombaDeCalor").required(), c.refrigeracionSola);
+      EXPECT_EQ(b->getInstanciaDescriptor("tipoBombaDeCalor").required(), c.requerido)
+          << b->claseModelo().nombre();
     }
   }
 }

@@ -301,6 +301,46 @@ TEST_F(ImportacionInstalaciones, ErroresDeExportacionSinDetenerLaExportacion) {
   EXPECT_EQ(proyecto->getErroresExportacion().at(2).clase->nombre(), "CalderaConocida");
 }
 
+// A cooling-only heat pump without its kind never reaches the host: in a "Gran Terciario" project its
+// check refuses it, elsewhere its writer, which the host's array needs the kind's position from.
+TEST_F(ImportacionInstalaciones, EnfriadoraSinTipoNoSeExporta) {
+  const struct {
+    const char* programa;
+    Valor tipoBdC;
+    std::size_t escritas;
+    const char* informado;  // the last field of its errors; none when written
+  } tabla[] = {
+      {"Residencial", Valor(), 0, "exportarAAplicacionTesk"},
+      {"Pequeño Terciario", Valor(), 0, "exportarAAplicacionTesk"},
+      {"Gran Terciario", Valor(), 0, "tipoBombaDeCalor"},
+      {"Residencial", Valor("Agua-Aire"), 1, nullptr},
+      {"Gran Terciario", Valor("Agua-Aire"), 1, nullptr},
+  };
+  const auto enfriadora = BombaDeCalorEstimada::crear({{"nombre", "Enfriadora"},
+                                                       {"proyecto", Valor(proyecto)},
+                                                       {"servicioRef", true},
+                                                       {"tipo", "Maquina frigorífica"},
+                                                       {"rendNominalRef", 280.0},
+                                                       {"antiguedad", "Más de 10 años"}});
+  for (const auto& c : tabla) {
+    SCOPED_TRACE(std::string(c.programa) + " " + c.tipoBdC.repr());
+    proyecto->programa = Valor(c.programa);
+    enfriadora->tipoBombaDeCalor = c.tipoBdC;
+    proyecto->erroresExportacion = Valor::lista();
+    proyecto->exportarAAplicacionTeskInstalaciones();
+    EXPECT_EQ(proyecto->tesk->datosInstalaciones[2].tamano(), c.escritas);
+    const auto errores = proyecto->getErroresExportacion();
+    if (!c.informado) {
+      EXPECT_TRUE(errores.empty());
+      continue;
+    }
+    ASSERT_EQ(errores.size(), 1u);
+    EXPECT_EQ(errores[0].objeto, enfriadora);
+    ASSERT_FALSE(errores[0].errores.empty());
+    EXPECT_EQ(errores[0].errores.back().first, c.informado);
+  }
+}
+
 TEST_F(ImportacionInstalaciones, SinInstalacionesDoceListasVacias) {
   proyecto->tesk->datosInstalaciones = listas({});
   proyecto->importarDeTeskInstalaciones();

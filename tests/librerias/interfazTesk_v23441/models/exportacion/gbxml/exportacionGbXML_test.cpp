@@ -4,10 +4,12 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/comparacionEstricta.h"
 #include "comun/formato.h"
 #include "formaRechazo.h"
 #include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
@@ -205,6 +207,52 @@ TEST_F(EscritoresGbXML, HuecoEnSuMuro) {
     ADD_FAILURE() << "sin error";
   } catch (const comun::ErrorComplemento& e) {
     EXPECT_TRUE(std::string(e.what()).starts_with(interfazTesk::lineaRechazoCampo(*conMedidas, "longitud", ""))) << e.what();
+  }
+}
+
+// An opening's Width and Height: its dimensions, or √area both without either (a dimension 0 or
+// empty counts as none); the area is the openings' total, whatever the multiplier. The writer keeps
+// every value of the opening as it was, so a second write is the first.
+TEST_F(EscritoresGbXML, DimensionesDelHuecoSinCambiarlo) {
+  const auto muro = objeto("FachadaExteriorDefecto", {{"orientacion", Valor("Sur")}});
+  const std::optional<std::string> nada;
+  const struct {
+    Valor longitud, altura, superficie, multiplicador;
+    std::optional<std::string> width, height;
+  } tabla[] = {
+      {Valor(1.2), Valor(1.5), Valor(), Valor(1.0), "1.2", "1.5"},
+      {Valor(1.2), Valor(1.5), Valor(9.0), Valor(1.0), "1.2", "1.5"},
+      {Valor(), Valor(), Valor(4.0), Valor(1.0), "2.0", "2.0"},
+      {Valor(), Valor(), Valor(4.0), Valor(2.0), "2.0", "2.0"},
+      {Valor(0.0), Valor(0.0), Valor(4.0), Valor(1.0), "2.0", "2.0"},
+      {Valor(""), Valor(""), Valor(9.0), Valor(1.0), "3.0", "3.0"},
+      {Valor(1.2), Valor(), Valor(3.0), Valor(1.0), "1.2", nada},
+      {Valor(), Valor(1.5), Valor(3.0), Valor(1.0), nada, "1.5"},
+      {Valor(), Valor(), Valor(), Valor(1.0), nada, nada},
+      {Valor(), Valor(), Valor(0.0), Valor(1.0), nada, nada},
+  };
+  const auto texto = [](const xml::Elemento& e) { return e ? std::optional(e.texto()) : std::nullopt; };
+  for (const auto& c : tabla) {
+    SCOPED_TRACE(c.longitud.repr() + " × " + c.altura.repr() + ", " + c.superficie.repr() + " m², ×" +
+                 c.multiplicador.repr());
+    const auto h = hueco("HuecoEstimado", {{"nombre", Valor("V")}, {"longitud", c.longitud}, {"altura", c.altura},
+                                           {"superficie", c.superficie}, {"multiplicador", c.multiplicador},
+                                           {"cerramiento", Valor(muro)}});
+    const auto& o = static_cast<Hueco&>(*h);
+    const auto escribe = [&] {
+      return pruebas::escritoGbXML([&](const xml::Elemento& raiz, gbxml::EtGbXML& et) {
+        gbxml::exportarOpening(o, raiz, et, {});
+      }).serializar();
+    };
+    const std::string primera = escribe();
+    const xml::Documento d = xml::Documento::leer(primera);
+    EXPECT_EQ(texto(buscar(d.raiz(), "Width")), c.width);
+    EXPECT_EQ(texto(buscar(d.raiz(), "Height")), c.height);
+    EXPECT_TRUE(comun::igualesEstrictos(o.longitud, c.longitud)) << o.longitud.repr();
+    EXPECT_TRUE(comun::igualesEstrictos(o.altura, c.altura)) << o.altura.repr();
+    EXPECT_TRUE(comun::igualesEstrictos(o.superficie, c.superficie)) << o.superficie.repr();
+    EXPECT_TRUE(comun::igualesEstrictos(o.multiplicador, c.multiplicador)) << o.multiplicador.repr();
+    EXPECT_EQ(escribe(), primera);
   }
 }
 
