@@ -105,18 +105,26 @@ long long potencia10(int n) {
   return r;
 }
 
-}  // namespace
+// The product as written, exactly: in units of 10^-kDecimalesMaximos € of the price times hundredths
+// of the quantity.
+__int128 productoExacto(const Partida& p) {
+  const int d = std::clamp(p.decimales, 0, kDecimalesMaximos);
+  const __int128 precio =
+      static_cast<__int128>(std::llround(p.precio * static_cast<double>(potencia10(d)))) * potencia10(kDecimalesMaximos - d);
+  const long long centesimas = std::llround(p.cantidad * escala(p.unidad)) * std::llround(100.0 / escala(p.unidad));
+  return precio * centesimas;
+}
 
-// In whole units of the price's last decimal and of the quantity's, so the amount is the one worked
-// by hand (halves of a cent up).
-double Partida::importe() const {
-  const int d = std::clamp(decimales, 0, kDecimalesMaximos);
-  const __int128 c = static_cast<__int128>(std::llround(precio * static_cast<double>(potencia10(d)))) *
-                     std::llround(cantidad * escala(unidad));
-  const __int128 e = static_cast<__int128>(potencia10(d)) * static_cast<long long>(escala(unidad)) / 100;
-  const __int128 centimos = e > 0 ? (c >= 0 ? (c + e / 2) / e : -((-c + e / 2) / e)) : c * (100 / potencia10(d));
+// An exact amount to the cent, halves of a cent away from zero.
+double alCentimo(__int128 exacto) {
+  const __int128 e = potencia10(kDecimalesMaximos);
+  const __int128 centimos = exacto >= 0 ? (exacto + e / 2) / e : -((-exacto + e / 2) / e);
   return static_cast<double>(centimos) / 100.0;
 }
+
+}  // namespace
+
+double Partida::importe() const { return alCentimo(productoExacto(*this)); }
 
 namespace {
 
@@ -149,9 +157,9 @@ std::optional<Partida> partidaDeImporte(Unidad unidad, double importe, double ca
 }
 
 double importe(const std::vector<Partida>& partidas) {
-  long long centimos = 0;
-  for (const auto& p : partidas) centimos += std::llround(p.importe() * 100.0);
-  return static_cast<double>(centimos) / 100.0;
+  __int128 exacto = 0;
+  for (const auto& p : partidas) exacto += productoExacto(p);
+  return alCentimo(exacto);
 }
 
 std::string texto(const std::vector<Partida>& partidas) {

@@ -47,7 +47,7 @@ double precioFotovoltaica();
 
 // One line of a measure's price: a quantity at a unit price, both as shown (the price to the cent, or
 // to `decimales` places, an area or a length to two decimals, dwellings whole), and its amount their
-// product to the cent, so a line and a total summed from lines are worked by hand from what is shown.
+// product to the cent, worked in whole units so it is the one worked by hand from what is shown.
 enum class Unidad { MetroCuadrado, Metro, Vivienda };
 struct Partida {
   Unidad unidad;
@@ -66,7 +66,9 @@ Partida partida(Unidad unidad, double precio, double cantidad);
 // as shown, and the amount over it with the fewest decimals, two at least, whose product with it gives
 // the amount to the cent (always so below a million units). None when the quantity shows as zero.
 std::optional<Partida> partidaDeImporte(Unidad unidad, double importe, double cantidad);
-// The sum of the lines' amounts.
+// The lines' amount as "a × b + c × d" reads: the exact sum of their products, rounded once to the
+// cent (147.94 × 21.12 + 153.17 × 130.67 = 23139.2167 → 23139.22, where each product rounded and then
+// summed gives 23139.21).
 double importe(const std::vector<Partida>& partidas);
 // "147,17 €/m² × 95,40 m²", "3.570,00 €/vivienda × 6"; several lines joined by " + ". In the add-on's
 // language.

@@ -89,8 +89,8 @@ TEST(Precios, LasTablasSonEscribiblesYSoloLaFotovoltaicaSeRepone) {
   EXPECT_EQ(dictPreciosFotovoltaica(), (TablaPrecios{{0, 414.58}}));
 }
 
-// A line is its price to the cent times its quantity as shown, to the cent; a sum of lines the sum
-// of their amounts. (This program runs in English: the English number forms.)
+// A line is its price to the cent times its quantity as shown, to the cent. (This program runs in
+// English: the English number forms.)
 TEST(Precios, PartidasAlCentimo) {
   const struct {
     Partida partida;
@@ -111,11 +111,40 @@ TEST(Precios, PartidasAlCentimo) {
     EXPECT_EQ(c.partida.importe(), c.importe);
     EXPECT_EQ(texto({c.partida}), c.texto);
   }
-  const std::vector<Partida> dos{partida(Unidad::MetroCuadrado, 29.75, 120), partida(Unidad::Vivienda, 3570, 1)};
-  EXPECT_EQ(importe(dos), 7140.0);
-  EXPECT_EQ(texto(dos), "€29.75/m² × 120.00 m² + €3,570.00/dwelling × 1");
   for (const Unidad u : {Unidad::MetroCuadrado, Unidad::Metro, Unidad::Vivienda}) EXPECT_EQ(unidadDeClave(clave(u)), u);
   EXPECT_FALSE(unidadDeClave("m²"));
+}
+
+// Several lines make the amount their text reads: the exact sum of the products shown, rounded once
+// to the cent, never the sum of each product rounded (the last column), which can be a cent or more off.
+TEST(Precios, VariasPartidasSumanLoQueSeLee) {
+  const auto m2 = [](double precio, double cantidad) { return partida(Unidad::MetroCuadrado, precio, cantidad); };
+  const struct {
+    std::vector<Partida> partidas;
+    const char* texto;
+    double importe, redondeandoCadaUna;
+  } casos[] = {
+      // A courtyard and the other façades: 3124.4928 + 20014.7239 = 23139.2167.
+      {{m2(147.94, 21.12), m2(153.17, 130.67)}, "€147.94/m² × 21.12 m² + €153.17/m² × 130.67 m²", 23139.22, 23139.21},
+      {{m2(29.75, 120), partida(Unidad::Vivienda, 3570, 1)}, "€29.75/m² × 120.00 m² + €3,570.00/dwelling × 1", 7140.0, 7140.0},
+      {{m2(0.05, 0.5), m2(0.05, 0.5)}, "€0.05/m² × 0.50 m² + €0.05/m² × 0.50 m²", 0.05, 0.06},  // 0.025 + 0.025
+      {{m2(0.01, 0.5), m2(0.01, 0.5), m2(0.01, 0.5)}, "€0.01/m² × 0.50 m² + €0.01/m² × 0.50 m² + €0.01/m² × 0.50 m²", 0.02,
+       0.03},  // 0.015, half a cent up
+      // A price to three decimals beside one to the cent: 6199.99624 + 0.005 = 6200.00124.
+      {{*partidaDeImporte(Unidad::MetroCuadrado, 6200, 7.96), m2(0.01, 0.5)}, "€778.894/m² × 7.96 m² + €0.01/m² × 0.50 m²",
+       6200.0, 6200.01},
+      {{m2(138.17, 150), m2(414.58, 12.34), m2(79.58, 200), partida(Unidad::Metro, 30.63, 26.8)},
+       "€138.17/m² × 150.00 m² + €414.58/m² × 12.34 m² + €79.58/m² × 200.00 m² + €30.63/m × 26.80 m", 42578.30, 42578.30},
+      {{}, "", 0.0, 0.0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    EXPECT_EQ(texto(c.partidas), c.texto);
+    EXPECT_EQ(importe(c.partidas), c.importe);
+    double cadaUna = 0.0;
+    for (const auto& p : c.partidas) cadaUna += p.importe();
+    EXPECT_NEAR(cadaUna, c.redondeandoCadaUna, 1e-6);
+  }
 }
 
 // An amount given whole (the host's investment) on its quantity: the unit price to as many decimals

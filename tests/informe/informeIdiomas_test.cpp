@@ -17,6 +17,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "comun/archivos.h"
 #include "complemento/entornoPruebas.h"
@@ -30,6 +32,10 @@
 #include "informe/GeneraInforme.h"
 #include "informe/aspectoDocumento.h"
 #include "informe/maquetacion/Fuentes.h"
+#include "informe/maquetacion/Parrafo.h"
+#include "informe/maquetacion/Tabla.h"
+#include "modeloComplemento/elementos.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "maquetacion/ayudaMaquetacion.h"
 #include "muestraInforme.h"
 
@@ -296,6 +302,220 @@ TEST(InformeEnElIdioma, LaOficinaSinMedidasLoDice) {
   for (int p = 1, n = pruebasMaquetacion::paginas(informe.filename); p <= n; ++p)
     paginas.push_back(pruebasMaquetacion::ejecutar("pdftotext", "-f " + std::to_string(p) + " -l " + std::to_string(p), informe.filename));
   EXPECT_EQ(paginasCasiVacias(paginas), std::vector<std::string>{});
+}
+
+// A figure as shown, exactly: its digits and how many of them are decimals.
+struct Cifra {
+  __int128 digitos = 0;
+  int decimales = 0;
+};
+
+// The figures and signs of a text in the language's form: a figure as a Cifra, a sign as its text
+// ("×", "+", "="); all else (units, words, blanks) left out.
+using Pieza = std::variant<Cifra, std::string>;
+std::vector<Pieza> piezas(const std::string& texto) {
+  const auto& estilo = kIdioma == "en" ? comun::formato::kNumerosIngles : comun::formato::kNumerosEspanol;
+  static const std::regex pieza(R"((\d(?:[\d.,]*\d)?)|(×|\+|=))");
+  std::vector<Pieza> r;
+  for (std::sregex_iterator it(texto.begin(), texto.end(), pieza), fin; it != fin; ++it) {
+    if (!(*it)[1].matched) {
+      r.emplace_back((*it)[2].str());
+      continue;
+    }
+    Cifra c;
+    bool decimal = false;
+    for (const char x : (*it)[1].str()) {
+      if (x == estilo.decimal) decimal = true;
+      if (x == estilo.decimal || x == estilo.miles) continue;
+      c.digitos = c.digitos * 10 + (x - '0');
+      c.decimales += decimal;
+    }
+    r.emplace_back(c);
+  }
+  return r;
+}
+
+// The amount of a text that shows one figure to the cent, in cents; none for any other text ("-").
+std::optional<long long> centimosDe(const std::string& texto) {
+  const auto p = piezas(texto);
+  const Cifra* c = p.size() == 1 ? std::get_if<Cifra>(&p[0]) : nullptr;
+  if (!c || c->decimales != 2) return std::nullopt;
+  return static_cast<long long>(c->digitos);
+}
+
+// A line "a × b + c × d …", with the amount after its "=" when it shows one, as shown.
+struct Suma {
+  std::vector<std::pair<Cifra, Cifra>> terminos;
+  std::optional<long long> total;  // in cents
+};
+// The line a text shows; none for a text without "×" between figures. A text with "×" that is no such
+// line fails the case.
+std::optional<Suma> sumaDe(const std::string& texto) {
+  const auto p = piezas(texto);
+  const auto cifra = [&](size_t k) { return k < p.size() ? std::get_if<Cifra>(&p[k]) : nullptr; };
+  const auto signo = [&](size_t k, const char* s) {
+    const auto* t = k < p.size() ? std::get_if<std::string>(&p[k]) : nullptr;
+    return t && *t == s;
+  };
+  if (!cifra(0) || !signo(1, "×")) return std::nullopt;
+  Suma r;
+  size_t k = 0;
+  for (;; k += 4) {
+    if (!cifra(k) || !signo(k + 1, "×") || !cifra(k + 2)) break;
+    r.terminos.emplace_back(*cifra(k), *cifra(k + 2));
+    if (!signo(k + 3, "+")) break;
+  }
+  k += 3;
+  if (signo(k, "=") && cifra(k + 1) && cifra(k + 1)->decimales == 2 && k + 2 == p.size()) {
+    r.total = static_cast<long long>(cifra(k + 1)->digitos);
+  } else if (k != p.size()) {
+    ADD_FAILURE() << "no se lee como precio unitario × cantidad: " << texto;
+    return std::nullopt;
+  }
+  return r;
+}
+
+// The terms multiplied out exactly and summed, to the cent (halves up), in cents.
+long long centimos(const Suma& s) {
+  constexpr int kDecimales = 12;
+  __int128 exacto = 0;  // in 10^-kDecimales €
+  for (const auto& [a, b] : s.terminos) {
+    __int128 producto = a.digitos * b.digitos;
+    for (int k = a.decimales + b.decimales; k < kDecimales; ++k) producto *= 10;
+    exacto += producto;
+  }
+  __int128 unidad = 1;
+  for (int k = 2; k < kDecimales; ++k) unidad *= 10;
+  return static_cast<long long>((exacto + unidad / 2) / unidad);
+}
+
+// Every paragraph and text of a story, nested tables included, as the reader sees it; and its tables.
+void recorrer(const maquetacion::Story& s, std::vector<std::string>& textos,
+              std::vector<std::shared_ptr<const maquetacion::Tabla>>& tablas) {
+  for (const auto& f : s) {
+    if (const auto* p = dynamic_cast<const maquetacion::Parrafo*>(f.get())) textos.push_back(pruebasMaquetacion::comoSeLee(p->texto()));
+    const auto t = std::dynamic_pointer_cast<const maquetacion::Tabla>(f);
+    if (!t) continue;
+    tablas.push_back(t);
+    for (size_t i = 0; i < t->numeroFilas(); ++i)
+      for (const auto& c : t->fila(i)) {
+        if (const auto* items = std::get_if<maquetacion::Story>(&c.valor)) recorrer(*items, textos, tablas);
+        else textos.push_back(std::get<std::string>(c.valor));
+      }
+  }
+}
+
+// A cell's first paragraph (or text), as the reader sees it; "" for none.
+std::string textoDe(const maquetacion::ContenidoCelda& c) {
+  if (const auto* t = std::get_if<std::string>(&c.valor)) return *t;
+  std::vector<std::string> textos;
+  std::vector<std::shared_ptr<const maquetacion::Tabla>> tablas;
+  recorrer(std::get<maquetacion::Story>(c.valor), textos, tablas);
+  return textos.empty() ? "" : textos.front();
+}
+
+// Every sum a client can check is what its shown figures give, to the cent, in both samples with
+// courtyard façades (the dwelling's upper north façade, 21.12 m², and the office's east one), the
+// default criteria's levels and the host's own set: each "a × b + c × d = total" of the report (the
+// unit prices' estimate beside the host's investment), each budget row's terms against its amount,
+// each level's total against its rows, and each price of the sets wizard (what the simulator prints)
+// against its lines and its set's total against them. The terms are multiplied out exactly.
+TEST(InformeEnElIdioma, CadaSumaEsLaDeSusCifrasAlCentimo) {
+  ASSERT_TRUE(preparado);
+  using complemento::_C;
+  for (const auto& [muestra, patio] : {std::pair{"vivienda_D3", "Fachada Norte P1"}, std::pair{"oficina_B4", "Fachada Este"}}) {
+    SCOPED_TRACE(muestra);
+    pruebasInforme::MuestraInforme m;
+    m.abrir(std::string(muestra) + "_patios", fs::path(ORVEL_DATA_DIR) / "muestra" / (std::string(muestra) + ".tesk"), true);
+    const auto& proyecto = m.proyecto;
+    bool marcado = false;
+    for (const auto& e : proyecto->cerramientos())
+      if (auto f = std::dynamic_pointer_cast<externos::Fachada>(e); f && f->nombre == comun::Valor(patio)) {
+        f->esPatio = comun::Valor(true);
+        marcado = true;
+      }
+    ASSERT_TRUE(marcado) << patio;
+    proyecto->actualizacionCriterios();
+    externos::CriterioMejora::objects()
+        .get<externos::CriterioMejora>({{"parametro", comun::Valor(_C("Aislamiento patios"))}})
+        ->sePuedeMejorar = comun::Valor(true);
+    proyecto->creacionConjuntosSegunEscenarios(nullptr);
+    auto& interfaz = *proyecto->proyectoInterfazTesk;
+    interfaz.calculoCalificacion();
+    ASSERT_FALSE(proyecto->comprobarNiveles());
+    const generadorInforme::Datos datos = proyecto->datosInforme();
+    generadorInforme::GeneraInforme informe(datos, m.opciones);
+    std::vector<std::string> textos;
+    std::vector<std::shared_ptr<const maquetacion::Tabla>> tablas;
+    recorrer(informe.generaInforme(), textos, tablas);
+
+    int deVariosTerminos = 0, filas = 0, totales = 0;
+    bool laDelPatio = false;
+    const auto comprobar = [&](const Suma& s, long long mostrado, const std::string& donde) {
+      EXPECT_EQ(centimos(s), mostrado) << donde;
+      deVariosTerminos += s.terminos.size() > 1;
+      // 147,94 €/m² × 21,12 m² + 153,17 €/m² × 130,67 m² = 23.139,22 €: the host's set's façades.
+      laDelPatio = laDelPatio || (s.terminos.size() == 2 && s.terminos[0].first.digitos == 14794 &&
+                                  s.terminos[0].second.digitos == 2112 && mostrado == 2313922);
+    };
+    // The lines that show their total.
+    for (const auto& t : textos)
+      if (const auto s = sumaDe(t); s && s->total) comprobar(*s, *s->total, t);
+    for (const auto& t : tablas) {
+      if (t->numeroFilas() == 0) continue;
+      const auto cabecera = t->fila(0);
+      // The budget: a row's terms, when they stand for its amount, against it.
+      if (cabecera.size() == 5 && textoDe(cabecera[2]) == _C("Precio unitario × cantidad"))
+        for (size_t r = 1; r < t->numeroFilas(); ++r) {
+          const auto fila = t->fila(r);
+          const auto terminos = sumaDe(textoDe(fila[2]));
+          const auto importe = centimosDe(textoDe(fila[3]));
+          ASSERT_TRUE(importe) << textoDe(fila[3]);
+          if (!terminos) continue;
+          EXPECT_FALSE(terminos->total) << textoDe(fila[2]);
+          comprobar(*terminos, *importe, textoDe(fila[2]));
+          ++filas;
+        }
+      // A level's measures: the total against its rows as shown.
+      if (cabecera.size() == 5 && textoDe(cabecera[4]) == _C("Coste aproximado")) {
+        long long suma = 0;
+        bool total = false;
+        for (size_t r = 1; r < t->numeroFilas() && !total; ++r) {
+          const auto fila = t->fila(r);
+          const auto importe = centimosDe(textoDe(fila[4]));
+          ASSERT_TRUE(importe) << textoDe(fila[4]);
+          total = textoDe(fila[0]).starts_with(_C("Total"));
+          if (!total) suma += *importe;
+          else EXPECT_EQ(*importe, suma) << textoDe(fila[0]);
+        }
+        EXPECT_TRUE(total);
+        ++totales;
+      }
+    }
+    // The sets wizard: each measure's lines against its price, the set's total against the prices.
+    for (const auto& c : *proyecto->conjuntosDeMejora) {
+      long long suma = 0;
+      for (const auto& fila : externos::PanelConjuntos::filas(*c, *proyecto)) {
+        const auto precio = centimosDe(fila[5]);
+        if (fila[4] == _C("Total")) {
+          ASSERT_TRUE(precio) << fila[5];
+          EXPECT_EQ(*precio, suma) << c->nombre.str();
+          ++totales;
+          continue;
+        }
+        suma += precio.value_or(0);
+        if (const auto s = sumaDe(fila[6])) {
+          ASSERT_TRUE(precio) << fila[5];
+          EXPECT_FALSE(s->total) << fila[6];
+          comprobar(*s, *precio, c->nombre.str() + ": " + fila[6]);
+        }
+      }
+    }
+    EXPECT_GT(deVariosTerminos, 0);
+    EXPECT_GT(filas, 0);
+    EXPECT_GE(totales, static_cast<int>(2 * datos.diccEscenarios.size()));
+    EXPECT_EQ(laDelPatio, std::string(muestra) == "vivienda_D3");
+  }
 }
 
 // A file error names the path and the cause in the window's language: a save onto a pipe, the report's

@@ -439,7 +439,8 @@ TEST_F(Secciones, PresupuestoConLaPrimeraMedidaDeCadaConjunto) {
     std::vector<precios::Partida> partidas;
     std::vector<std::string> celda;  // the terms, then the estimate apart
   } casos[] = {
-      {14667.94, 95.4, precios::Unidad::MetroCuadrado,
+      // 14 040.018 + 627.915 = 14 667.933
+      {14667.93, 95.4, precios::Unidad::MetroCuadrado,
        {precios::partida(precios::Unidad::MetroCuadrado, 147.17, 95.4), precios::partida(precios::Unidad::Metro, 30.63, 20.5)},
        {"147,17 €/m² × 95,40 m² + 30,63 €/m × 20,50 m"}},
       {9800.0, 151.79, precios::Unidad::MetroCuadrado, lineas(153.17, 151.79),

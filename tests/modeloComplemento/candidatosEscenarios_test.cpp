@@ -322,8 +322,9 @@ TEST_F(Candidatos, CadaCandidatoTieneSuPrecioAlCentimo) {
   const std::string pv = "414,58 €/m² × " + comun::formato::paraMostrar(modulos, 2) + " m²";
   const double precioPv = comun::formato::redondear(414.58 * modulos, 2);
   const std::vector<Caso> comunes{
-      // 6 cm: 153.17 − 300 × 0.02; 22 338.93 + 26.8 × 30.63 = 820.88
-      {"Rehabilitación fachadas", "147,17 €/m² × 151,79 m² + 30,63 €/m × 26,80 m", 23159.81},
+      // 6 cm: 153.17 − 300 × 0.02; 22 338.9343 + 26.8 × 30.63 = 820.884, 23 159.8183 (each product
+      // rounded first would give 23 159.81)
+      {"Rehabilitación fachadas", "147,17 €/m² × 151,79 m² + 30,63 €/m × 26,80 m", 23159.82},
       // 7 cm: 154.45 − 3
       {"Aislamiento cubiertas", "151,45 €/m² × 60,00 m²", 9087.00},
       {"Doblado de ventanas", "434,60 €/m² × 13,72 m²", 5962.71},

@@ -373,7 +373,7 @@ TEST_F(Programa, LosEscenariosDeAmbasMuestrasCaenEnSusBandasConSusPrecios) {
         ASSERT_TRUE(std::regex_match(linea, p, medida)) << linea;
         suma += importe(p[2]);
       }
-      EXPECT_NEAR(suma, total, 0.011) << s.salida;
+      EXPECT_NEAR(suma, total, 0.001) << "the total is the sum of the prices shown, to the cent\n" << s.salida;
     }
     EXPECT_GE(ofrecidos.size(), 1u) << s.salida;
     for (const auto& [cubre, precio] : cubiertos) {
