@@ -8,10 +8,14 @@
 //   none has no text, which is not the empty text.
 // - An attribute that is absent gives no value, which is not the empty text.
 // - Presence test: the element was found, has a text and the text is not exactly "\n".
+// - IndiceElementos: the elements of the documents by name and by "id", found in one walk of each, so
+//   that no step walks a document and pairing an element with its twin walks nothing.
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "comun/Valor.h"
@@ -63,6 +67,12 @@ public:
   // The text of the first such element when it passes the presence test.
   std::optional<std::string> textoPresente(const Elemento& padre, std::string_view nombre) const;
 
+  // The namespace URI and local name of a search name ("g:Surface"); a name without a known prefix
+  // throws ErrorComplemento.
+  std::pair<std::string_view, std::string_view> partes(std::string_view nombre) const;
+  // Whether `e` is an element of that name.
+  bool esDeNombre(const Elemento& e, std::string_view nombre) const;
+
   // "gbXML" or "Quil XML", by the element's namespace.
   std::string documento(const Elemento& e) const;
   // An error at `e`; `parte` is the child or attribute looked for.
@@ -72,9 +82,36 @@ public:
 private:
   // First child (or descendant, for a ".//" name) of `padre`.
   Elemento buscar(const Elemento& padre, std::string_view nombre) const;
-  bool esDeNombre(const Elemento& e, std::string_view nombre) const;
+  // esDeNombre for a name already split by partes.
+  static bool esDe(const Elemento& e, const std::pair<std::string_view, std::string_view>& nombre);
 
   EspaciosNombres ns_;
+};
+
+// The elements of the two documents by name and by name and "id", found in one walk of each: a "g:"
+// name is looked for in the gbXML document, a "d:" name in the Quil one, never the root itself.
+class IndiceElementos {
+public:
+  struct ConId {
+    Elemento elemento, padre;
+  };
+  IndiceElementos(const Lectura& lectura, const Elemento& raizGbXML, const Elemento& raizXML);
+  // Every element of that name ("g:Surface") below the root, in document order: descendientes of the root.
+  const std::vector<Elemento>& deNombre(std::string_view nombre) const;
+  // Those whose "id" is `id`, with their parents.
+  const std::vector<ConId>& conId(std::string_view nombre, std::string_view id) const;
+  // The first of them, as the documents' twins are paired; an empty one when there is none.
+  Elemento primeroConId(std::string_view nombre, std::string_view id) const;
+
+private:
+  struct Documento {
+    std::unordered_map<std::string, std::vector<Elemento>> porNombre;
+    std::unordered_map<std::string, std::vector<ConId>> porId;
+  };
+  const Documento& documento(std::string_view nombre) const { return nombre.starts_with("g:") ? gbXML_ : quil_; }
+
+  const Lectura& lectura_;
+  Documento gbXML_, quil_;
 };
 
 }  // namespace interfazTesk::importacion
