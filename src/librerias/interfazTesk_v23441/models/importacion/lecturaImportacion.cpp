@@ -99,17 +99,6 @@ Elemento Lectura::hijo(const Elemento& e, std::string_view nombre) const {
   return {};
 }
 
-std::vector<Elemento> Lectura::descendientes(const Elemento& e, std::string_view nombre) const {
-  const auto buscado = partes(nombre);
-  std::vector<Elemento> r;
-  if (e)
-    recorre(e, [&](const Elemento& x, const Elemento&) {
-      if (esDe(x, buscado)) r.push_back(x);
-      return false;
-    });
-  return r;
-}
-
 Elemento Lectura::descendiente(const Elemento& e, std::string_view nombre) const {
   const auto buscado = partes(nombre);
   Elemento r;

@@ -2,7 +2,7 @@
 // Searches and reads on the two parsed documents of an import. Names are written with the prefixes of
 // the map ("g:Surface", "d:Construction"); they are fixed texts of the code, never document values.
 //
-// - hijos/hijo: direct children of that name; descendientes/descendiente: any depth below the element
+// - hijos/hijo: direct children of that name; descendiente: the first at any depth below the element
 //   (not the element itself), in document order. A search that finds nothing gives an empty Elemento.
 // - The text of an element is its character data before its first child element; an element with
 //   none has no text, which is not the empty text.
@@ -43,7 +43,6 @@ public:
 
   std::vector<Elemento> hijos(const Elemento& e, std::string_view nombre) const;
   Elemento hijo(const Elemento& e, std::string_view nombre) const;
-  std::vector<Elemento> descendientes(const Elemento& e, std::string_view nombre) const;
   Elemento descendiente(const Elemento& e, std::string_view nombre) const;
 
   // The same, but a missing element throws ErrorImportacion naming `e` and `nombre`.
