@@ -13,6 +13,7 @@ ContextoImportacion::ContextoImportacion(Proyecto& proyecto_, Elemento raizGbXML
       raizGbXML(std::move(raizGbXML_)),
       raizXML(std::move(raizXML_)),
       lectura(std::move(ns)),
+      indice(lectura, raizGbXML, raizXML),
       transaccion(transaccion_) {}
 
 std::shared_ptr<modelosBase::Model> ContextoImportacion::crear(const modelosBase::Clase& clase) {

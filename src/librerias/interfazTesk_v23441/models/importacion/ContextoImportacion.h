@@ -1,6 +1,7 @@
 #pragma once
-// What the steps and importers of one Quil import share: the two roots and their searches, the
-// project, the transaction, the objects found by the documents' identifiers and the notices.
+// What the steps and importers of one Quil import share: the two roots, their searches and their
+// elements by name and "id", the project, the transaction, the objects found by the documents' identifiers and
+// the notices.
 
 #include <map>
 #include <memory>
@@ -29,6 +30,9 @@ public:
   Proyecto& proyecto;
   const Elemento raizGbXML, raizXML;
   const Lectura lectura;
+  // Both documents' elements by name and by "id", indexed once: every step's elements, twins and
+  // references are found there.
+  const IndiceElementos indice;
   TransaccionImportacion& transaccion;
 
   // A new object of class T (or of the class given), recorded in the transaction.

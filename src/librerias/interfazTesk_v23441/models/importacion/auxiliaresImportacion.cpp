@@ -43,7 +43,7 @@ void tablaSiPresente(Valor& campo, const ContextoImportacion& c, const Elemento&
 void importarIluminacion(Model& objeto, ContextoImportacion& c, const Elemento& sistema, bool) {
   auto& i = dynamic_cast<Iluminacion&>(objeto);
   const Lectura& l = c.lectura;
-  const Elemento twin = primeroConId(c, c.raizXML, "d:LightingSystem", l.atributoObligatorio(sistema, "id"));
+  const Elemento twin = c.indice.primeroConId("d:LightingSystem", l.atributoObligatorio(sistema, "id"));
   if (!twin) throw l.error(sistema, comun::traducido("no hay ningún d:LightingSystem con ese id"), "@id");
   // The writer names a lighting system in its "Luminaire".
   const Elemento nombre = l.hijo(sistema, "g:Name");
@@ -143,11 +143,10 @@ Fabrica claseDe(ContextoImportacion& c, const Pasada& p, const Elemento& item, c
 }  // namespace
 
 void importarAuxiliares(ContextoImportacion& c) {
-  const Lectura& l = c.lectura;
   const Pasada iluminacion{"g:LightingSystem", kIluminacionConocida, fabrica<IluminacionConocida>, fabrica<IluminacionEstimada>};
-  for (const Elemento& sistema : l.descendientes(c.raizGbXML, iluminacion.elemento)) {
+  for (const Elemento& sistema : c.indice.deNombre(iluminacion.elemento)) {
     const auto id = sistema.atributo("id");
-    const Elemento twin = id ? primeroConId(c, c.raizXML, "d:LightingSystem", *id) : Elemento();
+    const Elemento twin = id ? c.indice.primeroConId("d:LightingSystem", *id) : Elemento();
     if (twin) c.atendido(twin);
     if (!twin || twin.hijos().empty()) {
       c.avisa(sistema, "no hay ningún d:LightingSystem con ese id y con datos");
@@ -156,12 +155,12 @@ void importarAuxiliares(ContextoImportacion& c) {
     if (const Fabrica f = claseDe(c, iluminacion, sistema, twin)) importarInstalacion(c, f, sistema);
   }
 
-  for (const Elemento& aire : l.descendientes(c.raizXML, "d:AirPrimaryEquipment"))
+  for (const Elemento& aire : c.indice.deNombre("d:AirPrimaryEquipment"))
     importarInstalacion(c, fabrica<AirePrimario>, aire);
 
   for (const Pasada& p : {Pasada{"d:VentilationFan", kEquipoConocido, fabrica<VentiladorConocido>, fabrica<VentiladorEstimado>},
                           Pasada{"d:Pump", kEquipoConocido, fabrica<BombaConocida>, fabrica<BombaEstimada>}})
-    for (const Elemento& item : l.descendientes(c.raizXML, p.elemento))
+    for (const Elemento& item : c.indice.deNombre(p.elemento))
       if (const Fabrica f = claseDe(c, p, item, item)) importarInstalacion(c, f, item);
 }
 

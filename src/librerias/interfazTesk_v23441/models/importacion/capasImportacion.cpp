@@ -14,22 +14,20 @@ namespace {
 
 constexpr std::size_t kRanuras = 14;
 
-// The first element of that name below `raiz` whose "id" is `id` (compared as whole texts).
-Elemento conId(const Lectura& l, const Elemento& raiz, std::string_view nombre, const std::string& id,
-               const Elemento& referente, std::string_view parte) {
-  for (const Elemento& e : l.descendientes(raiz, nombre))
-    if (e.atributo("id") == id) return e;
-  throw l.error(referente, comun::traducidoCon("no hay {} con ese id", {nombre}), parte, id);
+// The first element of that name whose "id" is `id` (compared as whole texts); none fails at `referente`.
+Elemento conId(const ContextoImportacion& c, std::string_view nombre, const std::string& id, const Elemento& referente,
+               std::string_view parte) {
+  if (const Elemento e = c.indice.primeroConId(nombre, id)) return e;
+  throw c.lectura.error(referente, comun::traducidoCon("no hay {} con ese id", {nombre}), parte, id);
 }
 
 void importarMaterial(Material& m, ContextoImportacion& c, const Elemento& layerId) {
   const Lectura& l = c.lectura;
-  const Elemento layer = conId(l, c.raizGbXML, "g:Layer", l.atributoObligatorio(layerId, "layerIdRef"), layerId,
-                               "@layerIdRef");
+  const Elemento layer = conId(c, "g:Layer", l.atributoObligatorio(layerId, "layerIdRef"), layerId, "@layerIdRef");
   const std::string materialId = l.atributoObligatorio(l.hijoObligatorio(layer, "g:MaterialId"), "materialIdRef");
   if (auto nombre = textoPresente(l.hijoObligatorio(layer, "g:Name"))) m.nombre = *nombre;
-  const Elemento gb = conId(l, c.raizGbXML, "g:Material", materialId, layer, "g:MaterialId");
-  const Elemento quil = conId(l, c.raizXML, "d:Material", materialId, layer, "g:MaterialId");
+  const Elemento gb = conId(c, "g:Material", materialId, layer, "g:MaterialId");
+  const Elemento quil = conId(c, "d:Material", materialId, layer, "g:MaterialId");
   // An empty factor is no value: the writer leaves it empty for none and for zero.
   if (auto f = l.numeroSiHay(l.hijoObligatorio(quil, "d:DifussionResistanceFactor"), "d:DifussionResistanceFactor"))
     m.factorDifusionVaporAgua = *f;

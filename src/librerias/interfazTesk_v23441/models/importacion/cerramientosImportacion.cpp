@@ -158,16 +158,12 @@ void leeZona(Cerramiento& m, ContextoImportacion& c, const Elemento& superficie)
 }
 
 Elemento construccionGbXML(ContextoImportacion& c, const Elemento& superficie) {
-  const std::string ref = c.lectura.atributoObligatorio(superficie, "constructionIdRef");
-  for (const Elemento& e : c.lectura.descendientes(c.raizGbXML, "g:Construction"))
-    if (e.atributo("id") == ref) return e;
-  return {};
+  return c.indice.primeroConId("g:Construction", c.lectura.atributoObligatorio(superficie, "constructionIdRef"));
 }
 
 Elemento construccionQuil(ContextoImportacion& c, const Elemento& superficie) {
   const std::string ref = c.lectura.atributoObligatorio(superficie, "constructionIdRef");
-  for (const Elemento& e : c.lectura.descendientes(c.raizXML, "d:Construction"))
-    if (e.atributo("id") == ref) return e;
+  if (const Elemento e = c.indice.primeroConId("d:Construction", ref)) return e;
   throw c.lectura.error(superficie, comun::traducido("no hay d:Construction con ese id"), "@constructionIdRef", ref);
 }
 
@@ -495,18 +491,18 @@ std::string tipoDeSuperficie(const Elemento& superficie) {
 void importarCerramientos(ContextoImportacion& c) {
   const Lectura& l = c.lectura;
   std::set<std::string, std::less<>> idsQuil;
-  for (const Elemento& e : l.descendientes(c.raizXML, "d:Construction"))
+  for (const Elemento& e : c.indice.deNombre("d:Construction"))
     if (auto id = e.atributo("id")) idsQuil.insert(*id);
   // Surfaces by their construction, in document order; one that names none cannot be classified.
   std::map<std::string, std::vector<Elemento>, std::less<>> superficies;
-  for (const Elemento& s : l.descendientes(c.raizGbXML, "g:Surface"))
+  for (const Elemento& s : c.indice.deNombre("g:Surface"))
     if (auto ref = s.atributo("constructionIdRef"))
       superficies[*ref].push_back(s);
     else
       c.avisa(s, "superficie " + tipoDeSuperficie(s) + "sin constructionIdRef: no se sabe de qué cerramiento es");
 
   std::set<std::string, std::less<>> conConstruccion;
-  for (const Elemento& construccion : l.descendientes(c.raizGbXML, "g:Construction")) {
+  for (const Elemento& construccion : c.indice.deNombre("g:Construction")) {
     const std::string id = l.atributoObligatorio(construccion, "id");
     conConstruccion.insert(id);
     const auto suyas = superficies.find(id);

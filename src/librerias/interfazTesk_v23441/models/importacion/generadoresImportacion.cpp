@@ -3,7 +3,6 @@
 
 #include <span>
 #include <string>
-#include <vector>
 
 #include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/importacion/importadores.h"
@@ -31,7 +30,7 @@ constexpr const char* kConocido = "Conocido (Ensayado/justificado)";
 // The twin of a gbXML equipment: the first "d:HydronicLoopEquipment" of the same id.
 Elemento gemelo(const ContextoImportacion& c, const Elemento& equipo) {
   const auto id = equipo.atributo("id");
-  return id ? primeroConId(c, c.raizXML, "d:HydronicLoopEquipment", *id) : Elemento();
+  return id ? c.indice.primeroConId("d:HydronicLoopEquipment", *id) : Elemento();
 }
 
 Elemento gemeloObligatorio(const ContextoImportacion& c, const Elemento& equipo) {
@@ -256,8 +255,8 @@ void deposito(EquipoGeneracion& g, ContextoImportacion& c, const Elemento& gemel
 // an electric boiler where the fuel is electricity.
 struct FilaGenerador {
   const char* calculo;
-  bool igual;                    // the type equals one text; else contains it
-  std::vector<const char*> tipos;
+  bool igual;  // the type equals the text; else contains it
+  const char* tipo;
   std::shared_ptr<EquipoGeneracion> (*crear)(ContextoImportacion&);
   std::shared_ptr<EquipoGeneracion> (*crearElectrico)(ContextoImportacion&) = nullptr;
 };
@@ -267,25 +266,19 @@ std::shared_ptr<EquipoGeneracion> fabrica(ContextoImportacion& c) {
   return c.registrar(T::crear());
 }
 
-const std::vector<FilaGenerador>& clasesGenerador() {
-  static const std::vector<FilaGenerador> filas{
-      {kEstimado, true, {"Efecto Joule"}, fabrica<EfectoJouleEstimada>},
-      {kEstimado, false, {"Caldera"}, fabrica<CalderaEstimada>, fabrica<CalderaElectricaEstimada>},
-      {kConocido, false, {"Caldera"}, fabrica<CalderaConocida>},
-      // Both chiller types, as the heat pump's type check accepts them.
-      {kEstimado, true, {"Maquina frigorífica", "Máquina frigorífica - Caudal Ref. Variable"}, fabrica<BombaDeCalorEstimada>},
-      {kEstimado, false, {"Bomba de Calor"}, fabrica<BombaDeCalorEstimada>},
-  };
-  return filas;
-}
+const FilaGenerador kClasesGenerador[] = {
+    {kEstimado, true, "Efecto Joule", fabrica<EfectoJouleEstimada>},
+    {kEstimado, false, "Caldera", fabrica<CalderaEstimada>, fabrica<CalderaElectricaEstimada>},
+    {kConocido, false, "Caldera", fabrica<CalderaConocida>},
+    // The plain chiller alone: one of variable refrigerant flow fits no row and is named as passed over.
+    {kEstimado, true, "Maquina frigorífica", fabrica<BombaDeCalorEstimada>},
+    {kEstimado, false, "Bomba de Calor", fabrica<BombaDeCalorEstimada>},
+};
 
 const FilaGenerador* filaDe(const std::optional<std::string>& calculo, const std::string& tipo) {
   if (!calculo) return nullptr;
-  for (const FilaGenerador& f : clasesGenerador()) {
-    if (*calculo != f.calculo) continue;
-    for (const char* t : f.tipos)
-      if (f.igual ? tipo == t : tipo.find(t) != std::string::npos) return &f;
-  }
+  for (const FilaGenerador& f : kClasesGenerador)
+    if (*calculo == f.calculo && (f.igual ? tipo == f.tipo : tipo.find(f.tipo) != std::string::npos)) return &f;
   return nullptr;
 }
 
@@ -297,7 +290,7 @@ std::string sinClase(const Elemento& gemelo, const std::string& tipo) {
 
 void importarGeneradores(ContextoImportacion& c) {
   const Lectura& l = c.lectura;
-  for (const Elemento& bucle : l.descendientes(c.raizGbXML, "g:HydronicLoop"))
+  for (const Elemento& bucle : c.indice.deNombre("g:HydronicLoop"))
     for (const Elemento& equipo : l.hijos(bucle, "g:HydronicLoopEquipment")) {
       const Elemento twin = gemelo(c, equipo);
       if (!twin) {

@@ -2,6 +2,7 @@
 // names and the Quil document knows, then one device per blind of that window type.
 
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -27,11 +28,10 @@ namespace {
 
 // The wall: the element made from the construction of the last surface holding this opening.
 void leerCerramiento(Hueco& hueco, const ContextoImportacion& c, const std::string& id) {
-  const Lectura& l = c.lectura;
   std::shared_ptr<Cerramiento> muro;
-  for (const Elemento& surface : l.descendientes(c.raizGbXML, "g:Surface"))
-    for (const Elemento& opening : l.hijos(surface, "g:Opening"))
-      if (opening.atributo("id") == id) muro = c.objetoDeId<Cerramiento>(surface.atributo("constructionIdRef").value_or(""));
+  for (const auto& [opening, surface] : c.indice.conId("g:Opening", id))
+    if (c.lectura.esDeNombre(surface, "g:Surface"))
+      muro = c.objetoDeId<Cerramiento>(surface.atributo("constructionIdRef").value_or(""));
   if (muro) hueco.cerramiento = muro;
 }
 
@@ -56,7 +56,7 @@ void importarHueco(Model& objeto, ContextoImportacion& c, const Elemento& openin
   leerCerramiento(hueco, c, id);
   if (!hueco.cerramiento) c.avisa(opening, "ningún cerramiento importado contiene el hueco");
 
-  if (const Elemento apertura = primeroConId(c, c.raizXML, "d:Opening", id)) {
+  if (const Elemento apertura = c.indice.primeroConId("d:Opening", id)) {
     for (const auto& [campo, nombre] : {std::pair{&hueco.multiplicador, "d:Multiplier"}, std::pair{&hueco.superficie, "d:Area"},
                                         std::pair{&hueco.porcMarco, "d:FrameRate"},
                                         std::pair{&hueco.permeabilidad, "d:WindowAirPermeability"}})
@@ -76,7 +76,7 @@ void importarHueco(Model& objeto, ContextoImportacion& c, const Elemento& openin
   }
 
   const std::string idTipo = l.atributoObligatorio(opening, "windowTypeIdRef");
-  const Elemento tipo = primeroConId(c, c.raizGbXML, "g:WindowType", idTipo);
+  const Elemento tipo = c.indice.primeroConId("g:WindowType", idTipo);
   if (!tipo) throw l.error(opening, comun::traducido("no hay ningún g:WindowType con ese id"), "@windowTypeIdRef", idTipo);
   // A known opening's glazing values; an absent one is no value.
   for (const auto& [campo, nombre] : {std::pair{"GvidrioConocido", "g:SolarHeatGainCoeff"}, std::pair{"UvidrioConocido", "g:U-value"}})
@@ -86,7 +86,7 @@ void importarHueco(Model& objeto, ContextoImportacion& c, const Elemento& openin
     std::string vidrio;
     const Valor marco = hueco.porcMarco;
     if (!(marco.esNumero() && marco.numero() >= 100.0)) {
-      const Elemento tipoQuil = primeroConId(c, c.raizXML, "d:WindowType", id);
+      const Elemento tipoQuil = c.indice.primeroConId("d:WindowType", id);
       if (!tipoQuil) throw l.error(opening, comun::traducido("no hay ningún d:WindowType con el id del hueco"), "@id", id);
       vidrio = l.textoPresente(tipoQuil, "d:GlazeType").value_or("");
     }
@@ -95,7 +95,7 @@ void importarHueco(Model& objeto, ContextoImportacion& c, const Elemento& openin
 
   for (const Elemento& frame : l.hijos(tipo, "g:Frame")) {
     const std::string idMarco = l.atributoObligatorio(frame, "id");
-    const Elemento marcoQuil = primeroConId(c, c.raizXML, "d:Frame", idMarco);
+    const Elemento marcoQuil = c.indice.primeroConId("d:Frame", idMarco);
     if (!marcoQuil) throw l.error(frame, comun::traducido("no hay ningún d:Frame con ese id"), "@id", idMarco);
     if (auto nombre = textoPresente(l.hijoObligatorio(frame, "g:Name"))) hueco.asignar("tipoMarco", Valor(*nombre));
     const Elemento u = l.hijoObligatorio(marcoQuil, "d:U-value");
@@ -190,7 +190,7 @@ void importarDispositivos(ContextoImportacion& c, const Elemento& tipo, const st
   const Lectura& l = c.lectura;
   for (const Elemento& blind : l.hijos(tipo, "g:Blind")) {
     const std::string id = blind.atributo("id").value_or("");
-    const Elemento persiana = blind.atributo("id") ? primeroConId(c, c.raizXML, "d:Blind", id) : Elemento();
+    const Elemento persiana = blind.atributo("id") ? c.indice.primeroConId("d:Blind", id) : Elemento();
     if (!persiana) {
       c.avisa(blind, "no hay ningún d:Blind con ese id");
       continue;
@@ -220,24 +220,24 @@ void importarDispositivos(ContextoImportacion& c, const Elemento& tipo, const st
 }  // namespace
 
 void importarHuecos(ContextoImportacion& c) {
-  const Lectura& l = c.lectura;
   std::set<std::string, std::less<>> idsQuil;
   for (const char* nombre : {"d:WindowType", "d:Opening"})
-    for (const Elemento& e : l.descendientes(c.raizXML, nombre))
+    for (const Elemento& e : c.indice.deNombre(nombre))
       if (auto id = e.atributo("id")) idsQuil.insert(*id);
 
-  const std::vector<Elemento> openings = l.descendientes(c.raizGbXML, "g:Opening");
+  const std::vector<Elemento>& openings = c.indice.deNombre("g:Opening");
   std::vector<bool> tomado(openings.size(), false);
-  for (const Elemento& tipo : l.descendientes(c.raizGbXML, "g:WindowType")) {
+  // The first opening of each window type.
+  std::map<std::string, std::size_t, std::less<>> primeroDeTipo;
+  for (std::size_t i = 0; i < openings.size(); ++i)
+    if (auto ref = openings[i].atributo("windowTypeIdRef")) primeroDeTipo.emplace(std::move(*ref), i);
+  for (const Elemento& tipo : c.indice.deNombre("g:WindowType")) {
     const auto idTipo = tipo.atributo("id");
     Elemento opening;
-    if (idTipo)
-      for (std::size_t i = 0; i < openings.size(); ++i)
-        if (openings[i].atributo("windowTypeIdRef") == idTipo) {
-          opening = openings[i];
-          tomado[i] = true;
-          break;
-        }
+    if (const auto i = idTipo ? primeroDeTipo.find(*idTipo) : primeroDeTipo.end(); i != primeroDeTipo.end()) {
+      opening = openings[i->second];
+      tomado[i->second] = true;
+    }
     if (!opening) {
       c.avisa(tipo, "ningún g:Opening usa este tipo de ventana");
       continue;
@@ -261,7 +261,7 @@ void importarHuecos(ContextoImportacion& c) {
   }
   // Each window type makes the opening of its first g:Opening: any other is passed over.
   std::set<std::string, std::less<>> idsTipos;
-  for (const Elemento& tipo : l.descendientes(c.raizGbXML, "g:WindowType"))
+  for (const Elemento& tipo : c.indice.deNombre("g:WindowType"))
     if (auto id = tipo.atributo("id")) idsTipos.insert(*id);
   for (std::size_t i = 0; i < openings.size(); ++i) {
     if (tomado[i]) continue;

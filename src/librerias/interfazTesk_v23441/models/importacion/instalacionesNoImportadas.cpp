@@ -42,9 +42,8 @@ const ElementoInstalacion kElementos[] = {
 
 void avisarInstalacionesNoImportadas(ContextoImportacion& c) {
   for (const ElementoInstalacion& fila : kElementos) {
-    const Elemento& raiz = std::string_view(fila.nombre).starts_with("g:") ? c.raizGbXML : c.raizXML;
     std::set<std::string> ids;
-    for (const Elemento& e : c.lectura.descendientes(raiz, fila.nombre)) {
+    for (const Elemento& e : c.indice.deNombre(fila.nombre)) {
       const auto id = e.atributo("id");
       const bool repetido = fila.porId && id && !ids.insert(*id).second;
       if (c.fueAtendido(e)) continue;

@@ -13,22 +13,35 @@ namespace {
 
 constexpr std::string_view kDescendiente = ".//";
 
-// Appends the elements of that name below `e`, in document order.
-template <class Cumple>
-void recorre(const Elemento& e, const Cumple& cumple, std::vector<Elemento>& salida, bool soloPrimero) {
-  std::vector<Elemento> pendientes;
-  auto hijos = e.hijos();
-  pendientes.assign(hijos.rbegin(), hijos.rend());
+// Calls `visita(elemento, padre)` on every element below `e`, in document order, until it returns true.
+template <class Visita>
+void recorre(const Elemento& e, const Visita& visita) {
+  std::vector<std::pair<Elemento, Elemento>> pendientes;
+  const auto apila = [&](const Elemento& padre) {
+    const auto hijos = padre.hijos();
+    for (auto it = hijos.rbegin(); it != hijos.rend(); ++it) pendientes.emplace_back(*it, padre);
+  };
+  apila(e);
   while (!pendientes.empty()) {
-    const Elemento actual = pendientes.back();
+    const auto [actual, padre] = pendientes.back();
     pendientes.pop_back();
-    if (cumple(actual)) {
-      salida.push_back(actual);
-      if (soloPrimero) return;
-    }
-    hijos = actual.hijos();
-    pendientes.insert(pendientes.end(), hijos.rbegin(), hijos.rend());
+    if (visita(actual, padre)) return;
+    apila(actual);
   }
+}
+
+// The index's keys: namespace and local name, and those and an "id", apart by a character no XML
+// name, namespace or attribute value holds.
+std::string claveNombre(std::string_view espacio, std::string_view tag) {
+  std::string r;
+  r.reserve(espacio.size() + tag.size() + 1);
+  r.append(espacio).append(1, '\0').append(tag);
+  return r;
+}
+
+std::string claveId(std::string clave, std::string_view id) {
+  clave.append(1, '\0').append(id);
+  return clave;
 }
 
 }  // namespace
@@ -53,41 +66,48 @@ Lectura::Lectura(EspaciosNombres ns) : ns_(std::move(ns)) {
     throw ErrorImportacion(comun::traducido("el mapa de prefijos debe declarar exactamente «d» y «g»"), {});
 }
 
-bool Lectura::esDeNombre(const Elemento& e, std::string_view nombre) const {
+std::pair<std::string_view, std::string_view> Lectura::partes(std::string_view nombre) const {
   const auto dosPuntos = nombre.find(':');
-  const auto uri = ns_.find(nombre.substr(0, dosPuntos));
-  if (dosPuntos == std::string_view::npos || uri == ns_.end())
+  const auto uri = dosPuntos == std::string_view::npos ? ns_.end() : ns_.find(nombre.substr(0, dosPuntos));
+  if (uri == ns_.end())
     throw comun::ErrorComplemento(comun::traducidoCon("Nombre de búsqueda sin prefijo conocido: «{}»", {nombre}));
-  if (e.tag() != nombre.substr(dosPuntos + 1)) return false;
+  return {uri->second, nombre.substr(dosPuntos + 1)};
+}
+
+bool Lectura::esDeNombre(const Elemento& e, std::string_view nombre) const { return esDe(e, partes(nombre)); }
+
+bool Lectura::esDe(const Elemento& e, const std::pair<std::string_view, std::string_view>& nombre) {
+  if (e.tag() != nombre.second) return false;
   const auto espacio = e.espacioNombres();
-  return espacio && *espacio == uri->second;
+  return espacio && *espacio == nombre.first;
 }
 
 std::vector<Elemento> Lectura::hijos(const Elemento& e, std::string_view nombre) const {
+  const auto buscado = partes(nombre);
   std::vector<Elemento> r;
   if (!e) return r;
   for (const Elemento& h : e.hijos())
-    if (esDeNombre(h, nombre)) r.push_back(h);
+    if (esDe(h, buscado)) r.push_back(h);
   return r;
 }
 
 Elemento Lectura::hijo(const Elemento& e, std::string_view nombre) const {
+  const auto buscado = partes(nombre);
   if (!e) return {};
   for (const Elemento& h : e.hijos())
-    if (esDeNombre(h, nombre)) return h;
+    if (esDe(h, buscado)) return h;
   return {};
 }
 
-std::vector<Elemento> Lectura::descendientes(const Elemento& e, std::string_view nombre) const {
-  std::vector<Elemento> r;
-  if (e) recorre(e, [&](const Elemento& x) { return esDeNombre(x, nombre); }, r, false);
-  return r;
-}
-
 Elemento Lectura::descendiente(const Elemento& e, std::string_view nombre) const {
-  std::vector<Elemento> r;
-  if (e) recorre(e, [&](const Elemento& x) { return esDeNombre(x, nombre); }, r, true);
-  return r.empty() ? Elemento() : r.front();
+  const auto buscado = partes(nombre);
+  Elemento r;
+  if (e)
+    recorre(e, [&](const Elemento& x, const Elemento&) {
+      if (esDe(x, buscado)) r = x;
+      return bool(r);
+    });
+  return r;
 }
 
 Elemento Lectura::buscar(const Elemento& padre, std::string_view nombre) const {
@@ -158,6 +178,39 @@ ErrorImportacion Lectura::error(const Elemento& e, std::string motivo, std::stri
     lugar.id = e.atributo("id");
   }
   return ErrorImportacion(std::move(motivo), std::move(lugar));
+}
+
+IndiceElementos::IndiceElementos(const Lectura& lectura, const Elemento& raizGbXML, const Elemento& raizXML)
+    : lectura_(lectura) {
+  for (const auto& [raiz, documento] : {std::pair{raizGbXML, &gbXML_}, std::pair{raizXML, &quil_}})
+    if (raiz)
+      recorre(raiz, [&, documento = documento](const Elemento& e, const Elemento& padre) {
+        std::string clave = claveNombre(e.espacioNombres().value_or(""), e.tag());
+        if (const auto id = e.atributo("id")) documento->porId[claveId(clave, *id)].push_back({e, padre});
+        documento->porNombre[std::move(clave)].push_back(e);
+        return false;
+      });
+}
+
+const std::vector<Elemento>& IndiceElementos::deNombre(std::string_view nombre) const {
+  static const std::vector<Elemento> ninguno;
+  const auto [uri, local] = lectura_.partes(nombre);
+  const auto& porNombre = documento(nombre).porNombre;
+  const auto it = porNombre.find(claveNombre(uri, local));
+  return it == porNombre.end() ? ninguno : it->second;
+}
+
+const std::vector<IndiceElementos::ConId>& IndiceElementos::conId(std::string_view nombre, std::string_view id) const {
+  static const std::vector<ConId> ninguno;
+  const auto [uri, local] = lectura_.partes(nombre);
+  const auto& porId = documento(nombre).porId;
+  const auto it = porId.find(claveId(claveNombre(uri, local), id));
+  return it == porId.end() ? ninguno : it->second;
+}
+
+Elemento IndiceElementos::primeroConId(std::string_view nombre, std::string_view id) const {
+  const auto& hallados = conId(nombre, id);
+  return hallados.empty() ? Elemento() : hallados.front().elemento;
 }
 
 }  // namespace interfazTesk::importacion

@@ -60,7 +60,7 @@ const TablaImportadores& importadoresSombrasPuentes() {
 // The gbXML surfaces by "id", the first of each.
 std::map<std::string, Elemento, std::less<>> surfacesPorId(const ContextoImportacion& c) {
   std::map<std::string, Elemento, std::less<>> r;
-  for (const Elemento& s : c.lectura.descendientes(c.raizGbXML, "g:Surface"))
+  for (const Elemento& s : c.indice.deNombre("g:Surface"))
     if (auto id = s.atributo("id")) r.emplace(*id, s);
   return r;
 }
@@ -120,7 +120,7 @@ void porEntrada(ContextoImportacion& c, const Elemento& e, const char* linea, F&
 void importarPuentesTermicos(ContextoImportacion& c) {
   const Lectura& l = c.lectura;
   const auto surfaces = surfacesPorId(c);
-  for (const Elemento& e : l.descendientes(c.raizXML, "d:ThermalBridge"))
+  for (const Elemento& e : c.indice.deNombre("d:ThermalBridge"))
     porEntrada(c, e, "Error no se ha podido asignar el puente termico al cerrmaiento correspondiente.", [&](Entrada&) {
       const Elemento adyacente = l.hijoObligatorio(e, "d:AdjacentSurfaceId");
       const auto idSurface = adyacente.atributo("surfaceIdRef");
@@ -140,7 +140,7 @@ void importarPuentesTermicos(ContextoImportacion& c) {
 void importarPatronesSombra(ContextoImportacion& c) {
   const Lectura& l = c.lectura;
   const auto surfaces = surfacesPorId(c);
-  for (const Elemento& e : l.descendientes(c.raizXML, "d:ShadowPattern"))
+  for (const Elemento& e : c.indice.deNombre("d:ShadowPattern"))
     porEntrada(c, e, "Error no se ha podido crear el patron sombra.", [&](Entrada& entrada) {
       const auto patron = c.crear<PatronSombra>();
       enlazar(patron->proyecto, c.proyecto);

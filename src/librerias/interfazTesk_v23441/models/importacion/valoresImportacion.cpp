@@ -9,12 +9,6 @@
 
 namespace interfazTesk::importacion {
 
-Elemento primeroConId(const ContextoImportacion& c, const Elemento& raiz, std::string_view nombre, const std::string& id) {
-  for (const Elemento& e : c.lectura.descendientes(raiz, nombre))
-    if (e.atributo("id") == id) return e;
-  return {};
-}
-
 comun::Valor nombreDe(const Elemento& e) { return comun::Valor(e.texto().value_or("")); }
 
 void numeroSiPresente(comun::Valor& campo, const ContextoImportacion& c, const Elemento& padre, std::string_view nombre) {

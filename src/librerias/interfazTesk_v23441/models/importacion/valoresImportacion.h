@@ -17,9 +17,6 @@ class Zona;
 
 namespace interfazTesk::importacion {
 
-// The first element of that name below `raiz` whose "id" is `id`; an empty one when there is none.
-Elemento primeroConId(const ContextoImportacion& c, const Elemento& raiz, std::string_view nombre, const std::string& id);
-
 // A name read without the presence test: the element's text, "" when it has none.
 comun::Valor nombreDe(const Elemento& e);
 // The presence-tested number of `padre`'s child `nombre` into `campo`; a child that fails the test

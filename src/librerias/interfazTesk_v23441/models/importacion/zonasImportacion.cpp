@@ -9,7 +9,7 @@ namespace interfazTesk::importacion {
 
 void importarZonas(ContextoImportacion& c) {
   const Lectura& l = c.lectura;
-  for (const Elemento& space : l.descendientes(c.raizGbXML, "g:Space")) {
+  for (const Elemento& space : c.indice.deNombre("g:Space")) {
     const std::string id = l.atributoObligatorio(space, "id");
     if (id == gbxml::ids::kNombreEdificioObjeto || id == gbxml::ids::kSpaceEdificioObjeto) continue;
     const auto zona = c.crear<Zona>();

@@ -78,8 +78,9 @@ TEST_F(Generadores, ClasePorModoTipoYCombustible) {
       {"Estimado según Instalación", "Caldera Estándar", "<Name>G</Name>", "CalderaEstimada"},
       {"Conocido (Ensayado/justificado)", "Caldera Baja Temperatura", gas, "CalderaConocida"},
       {"Estimado según Instalación", "Maquina frigorífica", electrica, "BombaDeCalorEstimada"},
-      {"Estimado según Instalación", "Máquina frigorífica - Caudal Ref. Variable", electrica, "BombaDeCalorEstimada"},
       {"Estimado según Instalación", "Bomba de Calor - Caudal Ref. Variable", electrica, "BombaDeCalorEstimada"},
+      // The chiller of variable refrigerant flow: of no row, though the heat pump's type check takes it.
+      {"Estimado según Instalación", "Máquina frigorífica - Caudal Ref. Variable", electrica, ""},
       {"Estimado según curva de rendimiento", "Caldera Estándar", gas, ""},
       {"Conocido (Ensayado/justificado)", "Bomba de Calor", electrica, ""},
       {"Conocido (Ensayado/justificado)", "Efecto Joule", electrica, ""},

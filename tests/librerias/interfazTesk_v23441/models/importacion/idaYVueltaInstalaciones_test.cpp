@@ -1,6 +1,6 @@
 // Openings, devices, bridges, patterns and installations exported as a gbXML and Quil pair and
 // imported into a fresh project: every field as it was, links included, but for the differences the
-// table below names with their reason.
+// table below names with their reason; and an id the pair holds twice, read from its first element.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,6 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/arbolXML.h"
-#include "librerias/interfazTesk_v23441/models/exportacion/gbxml/exportacionGbXML.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/quil/entornoQuil.h"
 #include "librerias/interfazTesk_v23441/models/huecos/ControlSolar.h"
 #include "librerias/interfazTesk_v23441/models/importacion/ErrorImportacion.h"
@@ -32,6 +31,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "../registrosModelo.h"
 #include "parImportacion.h"
 
 namespace interfazTesk {
@@ -131,12 +131,17 @@ Grupo grupoDe(const Model& i) {
   return Grupo::Otro;
 }
 
-// The installations the pair carries, by their class (others: not written, or no class on import).
+// The chiller the import has no row for, though it is an estimated heat pump.
+constexpr const char* kEnfriadoraVariable = "Máquina frigorífica - Caudal Ref. Variable";
+
+// The installations the pair carries, by their class (others: not written, or no class on import),
+// but the chiller of variable refrigerant flow.
 bool viaja(const Model& i) {
   static const std::set<std::string> clases{"CalderaEstimada", "CalderaConocida", "EfectoJouleEstimada", "CalderaElectricaEstimada",
                                             "BombaDeCalorEstimada", "IluminacionConocida", "IluminacionEstimada", "AirePrimario",
                                             "VentiladorConocido", "VentiladorEstimado", "BombaConocida", "BombaEstimada"};
-  return clases.contains(i.nombreClase());
+  return clases.contains(i.nombreClase()) &&
+         !(i.nombreClase() == "BombaDeCalorEstimada" && i.valor("tipo") == Valor(kEnfriadoraVariable));
 }
 
 std::vector<std::shared_ptr<Model>> instalaciones(const Model& p, bool soloLasQueViajan) {
@@ -219,10 +224,6 @@ void anadirFamilias(const std::shared_ptr<Proyecto>& p) {
        {"servicioRef", Valor(true)}, {"supCal", Valor(100.0)}, {"supRef", Valor(100.0)}, {"antiguedad", Valor("Entre 5 y 10 años")},
        {"tipoBombaDeCalor", Valor("Aire-Agua")}, {"existenVariosGeneradores", Valor(false)}, {"rendNominalCal", Valor(250.0)},
        {"rendNominalRef", Valor(300.0)}, {"fraccionPotenciaAportada", Valor(1.0)}, {"fraccionPotenciaEntra", Valor(0.0)}});
-  con(BombaDeCalorEstimada::crear(), {{"proyecto", P}, {"nombre", Valor("Enfriadora")}, {"tipo", Valor("Máquina frigorífica - Caudal Ref. Variable")},
-                                      {"servicioRef", Valor(true)}, {"supRef", Valor(90.0)}, {"antiguedad", Valor("Más de 10 años")},
-                                      {"rendNominalRef", Valor(280.0)}, {"fraccionPotenciaAportada", Valor(0.5)},
-                                      {"fraccionPotenciaEntra", Valor(0.25)}, {"existenVariosGeneradores", Valor(true)}});
 
   con(IluminacionConocida::crear(), {{"proyecto", P}, {"nombre", Valor("Luz conocida")}, {"zona", Z}, {"potenciaInstalada", Valor(1200.0)},
                                      {"superficie", Valor(100.0)}, {"iluminanciaMediaHorizontal", Valor(500.0)},
@@ -250,19 +251,8 @@ protected:
     return pruebas::proyectoDeArchivoTesk(fs::path(ORVEL_DATA_DIR) / "muestra" / archivo);
   }
 
-  // `p`'s gbXML and Quil documents.
-  static std::pair<std::string, std::string> exportados(const Proyecto& p) {
-    xml::Documento gbXML = gbxml::getRootGbXML();
-    gbxml::EtGbXML et({.fecha = "2026-01-15T13:00:00+01:00", .coordenadas = true, .semilla = 1});
-    gbxml::exportarAGbXML(comoModelo(p), et.SubElement(gbXML.raiz(), "Campus", {{"id", "Campus"}}), et, gbXML.raiz());
-    xml::Documento quil = quil::getRootXML();
-    quil::EtQuil etQuil;
-    quil::exportarAXML(comoModelo(p), quil.raiz(), etQuil);
-    return {gbXML.serializar(), quil.serializar()};
-  }
-
   // `p` exported and imported into a new project.
-  std::shared_ptr<Proyecto> idaYVuelta(const Proyecto& p) { return importar(exportados(p)); }
+  std::shared_ptr<Proyecto> idaYVuelta(const Proyecto& p) { return importar(pruebas::parExportado(p)); }
 
   std::shared_ptr<Proyecto> importar(const std::pair<std::string, std::string>& textos) {
     auto importado = nuevoProyecto();
@@ -371,10 +361,15 @@ TEST_F(IdaYVuelta, ProyectoConstruido) {
   EXPECT_EQ(generadoresFuera, 0u);
 }
 
-// One generator of each class the Quil document carries but the import makes nothing of: the known
-// heat pump, a chiller and a boiler by curve (the office has the fan by steps and the pump by curve).
+// One generator of each class the documents carry but the import makes nothing of: the known heat
+// pump, a chiller and a boiler by curve (the office has the fan by steps and the pump by curve), and
+// the estimated chiller of variable refrigerant flow, which both documents write.
 void anadirSinClaseDeImportacion(const std::shared_ptr<Proyecto>& p) {
   const Valor P = comoValor(p);
+  con(BombaDeCalorEstimada::crear(), {{"proyecto", P}, {"nombre", Valor("Enfriadora")}, {"tipo", Valor(kEnfriadoraVariable)},
+                                      {"servicioRef", Valor(true)}, {"supRef", Valor(90.0)}, {"antiguedad", Valor("Más de 10 años")},
+                                      {"rendNominalRef", Valor(280.0)}, {"fraccionPotenciaAportada", Valor(0.5)},
+                                      {"fraccionPotenciaEntra", Valor(0.25)}, {"existenVariosGeneradores", Valor(true)}});
   con(BombaDeCalorConocida::crear(), {{"proyecto", P}, {"nombre", Valor("Bomba conocida")}, {"tipo", Valor("Bomba de Calor")},
                                       {"servicioCal", Valor(true)}, {"supCal", Valor(50.0)}, {"rendCalConocido", Valor(300.0)}});
   con(BombaDeCalorEstimadaPorCurva::crear(), {{"proyecto", P}, {"nombre", Valor("Enfriadora por curva")}, {"tipo", Valor("Maquina frigorífica")},
@@ -428,7 +423,7 @@ TEST_F(IdaYVuelta, CadaInstalacionDeLosDocumentosVuelveOSeNombra) {
   for (const auto& [nombre, proyecto] : {std::pair{"vivienda", muestra("vivienda_D3.tesk")}, std::pair{"oficina", muestra("oficina_B4.tesk")},
                                          std::pair{"construido", construido()}}) {
     SCOPED_TRACE(nombre);
-    const auto textos = exportados(*proyecto);
+    const auto textos = pruebas::parExportado(*proyecto);
     importar(textos);
     EXPECT_EQ(instalacionesCalladas(*proyecto, textos, avisos), std::vector<std::string>{});
   }
@@ -438,14 +433,111 @@ TEST_F(IdaYVuelta, CadaInstalacionDeLosDocumentosVuelveOSeNombra) {
 TEST_F(IdaYVuelta, LasInstalacionesSinClaseSeNombranConSuMotivo) {
   const auto p = muestra("vivienda_D3.tesk");
   anadirSinClaseDeImportacion(p);
-  importar(exportados(*p));
+  importar(pruebas::parExportado(*p));
   std::vector<std::string> dichos;
   for (const auto& a : avisos) dichos.push_back(a.documento + " " + a.elemento + ": " + a.motivo);
   EXPECT_EQ(dichos, (std::vector<std::string>{
+                        "gbXML HydronicLoopEquipment: generador de una clase que no se importa (Estimado según Instalación, "
+                        "Máquina frigorífica - Caudal Ref. Variable)",
                         "Quil XML HydronicLoopEquipment: generador de una clase que no se importa (Conocido (Ensayado/justificado), Bomba de Calor)",
                         "Quil XML HydronicLoopEquipment: generador de una clase que no se importa (Estimado según curva de rendimiento, Maquina frigorífica)",
                         "Quil XML HydronicLoopEquipment: generador de una clase que no se importa (Estimado según curva de rendimiento, Caldera Estándar)",
                     }));
+}
+
+// `documento` with a copy of its first `elemento` that has an id, the copy's child `hijo` holding
+// `texto`, put right before that element (`antes`) or right after it.
+std::string conCopia(const std::string& documento, const std::string& elemento, const std::string& hijo, const std::string& texto,
+                     bool antes) {
+  const auto inicio = documento.find("<" + elemento + " id=");
+  const auto cierre = documento.find("</" + elemento + ">", inicio);
+  EXPECT_NE(cierre, std::string::npos) << elemento;
+  if (cierre == std::string::npos) return documento;
+  const auto fin = cierre + elemento.size() + 3;
+  std::string copia = documento.substr(inicio, fin - inicio);
+  auto h = copia.find("<" + hijo);
+  while (h != std::string::npos && std::string(" >/").find(copia[h + hijo.size() + 1]) == std::string::npos)
+    h = copia.find("<" + hijo, h + 1);
+  EXPECT_NE(h, std::string::npos) << elemento << "/" << hijo;
+  if (h == std::string::npos) return documento;
+  const auto abre = copia.find('>', h);
+  if (copia[abre - 1] == '/')
+    copia.replace(abre - 1, 2, ">" + texto + "</" + hijo + ">");
+  else
+    copia.replace(abre + 1, copia.find("</" + hijo + ">", abre) - abre - 1, texto);
+  std::string r = documento;
+  r.insert(antes ? inicio : fin, antes ? copia + "\n" : "\n" + copia);
+  return r;
+}
+
+// The values of `campo` of every object the registries list of class `clase` (or of a subclass of it)
+// that declares it.
+std::vector<Valor> valoresDe(const std::string& clase, const char* campo) {
+  std::vector<Valor> r;
+  for (const modelosBase::Clase* c : clasesDelModulo())
+    if (c->nombre() == clase)
+      for (const auto& o : c->objects().all<Model>()) {
+        const auto& linea = o->claseModelo().linearizacion();
+        const bool deLaClase = std::any_of(linea.begin(), linea.end(), [&](const auto* a) { return a->nombre() == clase; });
+        if (deLaClase && (o->claseModelo().buscarCampo(campo) || o->claseModelo().buscarAtributo(campo))) r.push_back(o->valor(campo));
+      }
+  return r;
+}
+
+// Every twin and reference the import finds by its id is the first element of that id in its
+// document: a copy of the element with one value changed, put right before it, gives that value; put
+// right after it, the copy is never read.
+TEST_F(IdaYVuelta, UnIdRepetidoEsElPrimeroDelDocumento) {
+  struct Caso {
+    bool gbXML;            // the document that holds the element
+    const char* elemento;  // the first one with an id is copied
+    const char* hijo;      // the child whose text the copy changes
+    const char* texto;
+    const char* clase;  // where the value comes back
+    const char* campo;
+    Valor valor;
+  };
+  const Caso casos[] = {
+      {false, "Construction", "Thickness", "0.0321", "Cerramiento", "espesorAislamiento", Valor(0.0321)},
+      {false, "Opening", "WindowAirPermeability", "13.5", "Hueco", "permeabilidad", Valor(13.5)},
+      {false, "WindowType", "GlazeType", "Doble bajo emisivo", "Hueco", "tipoVidrio", Valor("Doble bajo emisivo")},
+      {false, "Frame", "Absortance", "0.35", "Hueco", "absortividad", Valor(0.35)},
+      {false, "Blind", "AwningTilt", "45.5", "Toldo", "angulo", Valor(45.5)},
+      {false, "Material", "DifussionResistanceFactor", "12.5", "Material", "factorDifusionVaporAgua", Valor(12.5)},
+      {false, "HydronicLoopEquipment", "CoolingCoverage", "55.5", "BombaDeCalorEstimada", "supRef", Valor(55.5)},
+      {false, "LightingSystem", "LightingCoverage", "33.5", "Iluminacion", "superficie", Valor(33.5)},
+      {true, "Construction", "Name", "Construcción repetida", "SistemaConstructivo", "nombre", Valor("Construcción repetida")},
+      {true, "Layer", "Name", "Capa repetida", "Material", "nombre", Valor("Capa repetida")},
+      {true, "Material", "Conductivity", "0.275", "Material", "conductividad", Valor(0.275)},
+      {true, "WindowType", "U-value", "2.2", "Hueco", "UvidrioConocido", Valor(2.2)},
+  };
+  auto p = muestra("vivienda_D3.tesk");
+  anadirFamilias(p);
+  const auto textos = pruebas::parExportado(*p);
+  p.reset();
+  pruebas::vaciarRegistrosModelo();
+  // How many objects of the case's class the pair's import gives the case's value.
+  const auto cuenta = [&](const Caso& caso, const std::pair<std::string, std::string>& par) {
+    auto q = importar(par);
+    const auto valores = valoresDe(caso.clase, caso.campo);
+    q.reset();
+    pruebas::vaciarRegistrosModelo();
+    return std::count(valores.begin(), valores.end(), caso.valor);
+  };
+  for (const Caso& caso : casos) {
+    const auto sinCopia = cuenta(caso, textos);
+    for (const bool antes : {true, false}) {
+      SCOPED_TRACE(std::string(caso.gbXML ? "g:" : "d:") + caso.elemento + (antes ? ", antes" : ", después"));
+      auto par = textos;
+      std::string& documento = caso.gbXML ? par.first : par.second;
+      documento = conCopia(documento, caso.elemento, caso.hijo, caso.texto, antes);
+      const auto conLaCopia = cuenta(caso, par);
+      if (antes)
+        EXPECT_GT(conLaCopia, sinCopia) << caso.campo;
+      else
+        EXPECT_EQ(conLaCopia, sinCopia) << caso.campo;
+    }
+  }
 }
 
 // Through the whole walk: a bridge that fails is left out and the rest comes back; an estimated
@@ -453,7 +545,7 @@ TEST_F(IdaYVuelta, LasInstalacionesSinClaseSeNombranConSuMotivo) {
 TEST_F(IdaYVuelta, UnPuenteQueFallaSeDejaFueraYUnDepositoQueFallaLoDeshaceTodo) {
   const auto p = muestra("vivienda_D3.tesk");
   anadirFamilias(p);
-  auto [gbXML, quil] = exportados(*p);
+  auto [gbXML, quil] = pruebas::parExportado(*p);
   const auto psi = quil.find("<Psi unit=\"WPerMeterK\">");
   ASSERT_NE(psi, std::string::npos);
   quil.insert(quil.find('<', psi + 1), ",5");

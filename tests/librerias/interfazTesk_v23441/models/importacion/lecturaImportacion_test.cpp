@@ -96,11 +96,16 @@ TEST(LecturaImportacion, BuscaConElMapaDePrefijos) {
   const Documento d = Documento::leerExterno(kPar);
   const Lectura l(espaciosNombresQuil());
   const Elemento raiz = d.raiz();
-  // Descendants at any depth in document order; children only at the first level; the Quil Space
-  // is another element.
+  // The index: descendants at any depth in document order; the Quil Space is another element, and a
+  // "d:" name is looked for in the Quil document alone; by "id", with the parent.
+  const IndiceElementos indice(l, raiz, Elemento());
   std::vector<std::string> ids;
-  for (const Elemento& e : l.descendientes(raiz, "g:Space")) ids.push_back(*e.atributo("id"));
+  for (const Elemento& e : indice.deNombre("g:Space")) ids.push_back(*e.atributo("id"));
   EXPECT_EQ(ids, (std::vector<std::string>{"s1", "s2"}));
+  EXPECT_TRUE(indice.deNombre("d:Space").empty());
+  EXPECT_EQ(indice.conId("g:Space", "s1").at(0).padre.tag(), "Building");
+  EXPECT_FALSE(indice.primeroConId("g:Space", "s3"));
+  // Children only at the first level.
   EXPECT_EQ(l.hijos(raiz, "g:Space").size(), 1u);
   EXPECT_EQ(l.descendiente(raiz, "d:Space").atributo("id"), "intruso");
   EXPECT_FALSE(l.hijo(raiz, "g:Building"));

@@ -1,5 +1,7 @@
 #include "parImportacion.h"
 
+#include "librerias/interfazTesk_v23441/models/exportacion/gbxml/exportacionGbXML.h"
+#include "librerias/interfazTesk_v23441/models/exportacion/quil/exportacionQuil.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "../registrosModelo.h"
 
@@ -8,6 +10,16 @@ namespace interfazTesk::pruebas {
 std::vector<importacion::AvisoImportacion> ParQuil::importar(Proyecto& p) const {
   const auto [g, q] = textos();
   return importarTextos(p, g, q);
+}
+
+std::pair<std::string, std::string> parExportado(const Proyecto& p) {
+  xml::Documento gbXML = gbxml::getRootGbXML();
+  gbxml::EtGbXML et({.fecha = "2026-01-15T13:00:00+01:00", .coordenadas = true, .semilla = 1});
+  gbxml::exportarAGbXML(comoModelo(p), et.SubElement(gbXML.raiz(), "Campus", {{"id", "Campus"}}), et, gbXML.raiz());
+  xml::Documento quil = quil::getRootXML();
+  quil::EtQuil etQuil;
+  quil::exportarAXML(comoModelo(p), quil.raiz(), etQuil);
+  return {gbXML.serializar(), quil.serializar()};
 }
 
 std::vector<importacion::AvisoImportacion> importarDocumentos(Proyecto& p, const importacion::DocumentosQuil& d) {

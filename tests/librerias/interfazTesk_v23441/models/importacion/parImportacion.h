@@ -73,6 +73,9 @@ struct ParQuil {
   std::vector<importacion::AvisoImportacion> importar(Proyecto& p) const;
 };
 
+// `p`'s gbXML and Quil documents as the exports write them, with a fixed date and seed.
+std::pair<std::string, std::string> parExportado(const Proyecto& p);
+
 // The two documents imported into `p`; as texts, read first.
 std::vector<importacion::AvisoImportacion> importarDocumentos(Proyecto& p, const importacion::DocumentosQuil& d);
 std::vector<importacion::AvisoImportacion> importarTextos(Proyecto& p, const std::string& gbXML, const std::string& quil);
