@@ -5,7 +5,8 @@
 // the report's payback. Every kind of measure the generation makes comes back from the file as it was
 // made: the session's report, the host's rating of the saved sets and the report of the file reopened
 // (read twice, and saved again) agree to the bit, each level's measures in the generation's order
-// whatever the host's. A payback the host cannot give is none in the report too. In
+// whatever the host's; `recorrido` on the saved file keeps it but for what a save means to change, and
+// the host rates its copy as the file. A payback the host cannot give is none in the report too. In
 // the language of the run (TESK_IDIOMA: the build registers every case once in Spanish and once in
 // English).
 
