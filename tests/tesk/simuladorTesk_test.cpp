@@ -523,7 +523,7 @@ TEST_F(Programa, ElRecorridoDeLaOficinaGuardaLoQueLeyo) {
 // set as the file; inside a set only what its rating stores differs, each named by its field. A list
 // the host shared inside a level's set, which the copy writes twice, and a level the saved state no
 // longer names as generated (renamed in the host), whose heat pump the road cannot give its kind back,
-// are each listed at their place and fail the road.
+// are each listed at their place and fail the road. The copy's report takes the levels as the file's.
 TEST_F(Programa, ElRecorridoSoloExcusaEnLosConjuntosLoQueSuCalificacionGuarda) {
   using M = filas::Mejoras;
   using I = filas::EntradaInstalaciones;
@@ -590,6 +590,9 @@ TEST_F(Programa, ElRecorridoSoloExcusaEnLosConjuntosLoQueSuCalificacionGuarda) {
     const auto sinArchivo = [](const std::string& texto) { return texto.substr(texto.find('\n')); };  // after "Archivo: …"
     EXPECT_EQ(sinArchivo(ejecutar("calificar " + entre(copia), entorno).salida),
               sinArchivo(ejecutar("calificar " + entre(archivo), entorno).salida));
+    // And the report of the copy takes its levels as the file's.
+    const Salida informe = ejecutar("informe " + entre(copia), entorno);
+    EXPECT_EQ(informe.codigo, 0) << informe.salida << informe.errores;
   }
 }
 
