@@ -5,7 +5,7 @@
 # interstitial-condensation verdict of each opaque element against the outside air, and the CAE sheets
 # of the measure set (submitted when a CAE server is configured); it writes the
 # improvement-plan report of a copy of the sample into the build folder; it runs the
-# add-on's whole road (import into the interface model, rating, export, save to the build folder) and
+# add-on's whole road (read as the add-on reads it, rating, export, save to the build folder) and
 # compares the saved file with the sample record by record, and the same for the office sample; it writes the sample's Quil XML document
 # with its pictures (printing its elements by kind) and its gbXML document, and reads both back, and the
 # office's (what each import passes over named); it prints the ISO 52016 monthly and hourly results

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "arranque.h"
 #include "comun/formato.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
-#include "librerias/interfazTesk_v23441/models/tesk/numerosCalificacion.h"
 #include "librerias/interfazTesk_v23441/models/tesk/diferenciasExportacion.h"
+#include "modeloComplemento/Proyecto.h"
 #include "tesk/aplicacion.h"
 #include "tesk/archivoTesk.h"
 #include "tesk/comparacionRegistros.h"
@@ -50,17 +51,20 @@ void escribirCalificacion(const interfazTesk::Proyecto& p, std::ostream& os) {
 
 namespace {
 
-// Imports the open project, writes what it holds and saves it.
+// Reads the open project as the add-on does (its saved state restored), then its measure sets as the
+// report reads them, each generated level as it was made; writes what it holds and saves it.
 void importarYGuardar(const std::filesystem::path& salida, std::ostream& os) {
-  interfazTesk::comprobarEdificioAbierto();
-  const auto p = interfazTesk::Proyecto::crear();
-  p->importarDeAplicacionTesk();
+  const auto proyecto = proyectoDelArchivo(os);
+  interfazTesk::Proyecto& p = *proyecto->proyectoInterfazTesk;
+  p.calculoCalificacion();
+  p.importarDeTeskConjuntos();
+  proyecto->reconocerNombresGenerados();
 
   os << "\n== Recorrido completo: host → modelo → host ==\n";
-  escribirElementosPorFamilia(*p, os);
-  escribirCalificacion(*p, os);
+  escribirElementosPorFamilia(p, os);
+  escribirCalificacion(p, os);
 
-  const auto fuera = p->saveArchivoTesk(salida);
+  const auto fuera = p.saveArchivoTesk(salida);
   os << "Guardado en " << salida.string() << "\n";
   if (fuera.empty()) os << "No se ha dejado nada fuera del archivo\n";
   for (const auto& e : fuera) {
@@ -75,12 +79,12 @@ void importarYGuardar(const std::filesystem::path& salida, std::ostream& os) {
 
 bool recorrerProyectoAbierto(const std::filesystem::path& original, const std::filesystem::path& salida,
                              std::ostream& os) {
-  interfazTesk::cargar();
   importarYGuardar(salida, os);
-  // The comparison holds records of both files and needs neither the model nor the host's project:
-  // the model is emptied and the host given a new project first, and the memory they held goes back
+  // The comparison holds records of both files and needs neither the models nor the host's project:
+  // the models are emptied and the host given a new project first, and the memory they held goes back
   // to the system (the allocator keeps freed memory otherwise, and the comparison's pattern of
   // allocations would not reuse all of it).
+  externos::Proyecto::resetearTodasLasClases();
   interfazTesk::Proyecto::resetTodosObjetos();
   interfazTesk::Proyecto::objects().reset();
   tesk::application().main->OnMenuFileOpenNuevo(Valor());

@@ -1,6 +1,7 @@
 #pragma once
-// The add-on's whole road on the project open in the simulator's main window: imported into an
-// interface-model project, rated, summarised, exported, saved to a new file and read back.
+// The add-on's whole road on the project open in the simulator's main window: read as the add-on reads
+// it (its saved state restored, the host's measure sets read with each generated level as it was
+// made), rated, summarised, exported, saved to a new file and read back.
 
 #include <filesystem>
 #include <ostream>

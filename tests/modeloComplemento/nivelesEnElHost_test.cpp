@@ -5,7 +5,8 @@
 // the report's payback. Every kind of measure the generation makes comes back from the file as it was
 // made: the session's report, the host's rating of the saved sets and the report of the file reopened
 // (read twice, and saved again) agree to the bit, each level's measures in the generation's order
-// whatever the host's. A payback the host cannot give is none in the report too. In
+// whatever the host's; `recorrido` on the saved file keeps it but for what a save means to change, and
+// the host rates its copy as the file. A payback the host cannot give is none in the report too. In
 // the language of the run (TESK_IDIOMA: the build registers every case once in Spanish and once in
 // English).
 
@@ -65,19 +66,23 @@ struct Salida {
   std::string texto;
 };
 
-// The host's rating of every set of the file, in the run's language; its standard output and errors.
-Salida calificar(const fs::path& archivo) {
-  const std::string orden = "TESK_IDIOMA=" + kIdioma + " TESK_DIRECTORIO='" + complemento::pruebas::directorioTesk.string() +
-                            "' TESK_DIRECTORIO_DOC='" + complemento::pruebas::carpetaDocumentos().string() +
-                            "' '" SIMULADOR_TESK "' calificar '" + archivo.string() + "' 2>&1";
-  FILE* f = ::popen(orden.c_str(), "r");
-  if (!f) return {-1, "no se pudo ejecutar " + orden};
+// A command of the simulator on those files, in the run's language; its standard output and errors.
+Salida simulador(const std::string& orden, const std::vector<fs::path>& archivos) {
+  std::string linea = "TESK_IDIOMA=" + kIdioma + " TESK_DIRECTORIO='" + complemento::pruebas::directorioTesk.string() +
+                      "' TESK_DIRECTORIO_DOC='" + complemento::pruebas::carpetaDocumentos().string() + "' '" SIMULADOR_TESK "' " + orden;
+  for (const fs::path& a : archivos) linea += " '" + a.string() + "'";
+  linea += " 2>&1";
+  FILE* f = ::popen(linea.c_str(), "r");
+  if (!f) return {-1, "no se pudo ejecutar " + linea};
   std::string texto;
   char bufer[4096];
   for (std::size_t n; (n = std::fread(bufer, 1, sizeof bufer, f)) > 0;) texto.append(bufer, n);
   const int estado = ::pclose(f);
   return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, texto};
 }
+
+// The host's rating of every set of the file.
+Salida calificar(const fs::path& archivo) { return simulador("calificar", {archivo}); }
 
 const std::string kCabecera = "== Conjunto de medidas «";
 
@@ -353,6 +358,15 @@ TEST_P(RondaDeLosNiveles, CadaNivelVuelveDelArchivoComoSeHizo) {
   proyecto->proyectoInterfazTesk->tesk->saveTesk(ruta);
   const Salida host = calificar(ruta);
   EXPECT_EQ(host.codigo, 0) << host.texto;
+  // The road of `recorrido` reads the file as the add-on does: its copy is the file but for what a save
+  // changes on purpose, and the host rates every set of it, every level, as it rates the file's.
+  const fs::path copia = carpeta / "recorrido.tesk";
+  const Salida recorrido = simulador("recorrido", {ruta, copia});
+  EXPECT_EQ(recorrido.codigo, 0) << recorrido.texto;
+  EXPECT_NE(recorrido.texto.find(", registro a registro: igual, salvo lo que la exportación cambia adrede\n"), std::string::npos)
+      << recorrido.texto;
+  const auto sinArchivo = [](const std::string& texto) { return texto.substr(texto.find('\n')); };  // after "Archivo: …"
+  EXPECT_EQ(sinArchivo(calificar(copia).texto), sinArchivo(host.texto));
 
   // Reopened, the report is the session's, to the bit; and so is a second report, which reads the
   // host's sets again.

@@ -24,6 +24,7 @@
 #include "ayudaPruebas.h"
 #include "comun/Diccionario.h"
 #include "comun/archivos.h"
+#include "comun/comparacionEstricta.h"
 #include "comun/formato.h"
 #include "costeCPU.h"
 #include "comun/formatoPickle.h"
@@ -508,8 +509,10 @@ TEST_F(Programa, ArchivosDeNombreOFormaInhabitualesSeLeenODanUnMensajeQueNombraL
       {"calificar " + entre(fachadx), 1, "",
        "simuladorTesk: El edificio no se puede calificar: Cerramiento «Fachada Norte PB»: tipo «Fachadx» desconocido"},
   };
+  // The road reads the file as the add-on does, with its installation.
+  const std::string entorno = std::string("TESK_DIRECTORIO='") + ORVEL_DIRECTORIO_TESK + "' ";
   for (const auto& c : casos) {
-    const Salida s = ejecutar(c.argumentos);
+    const Salida s = ejecutar(c.argumentos, entorno);
     EXPECT_EQ(s.codigo, c.codigo) << c.argumentos << ": " << s.errores;
     EXPECT_NE(s.salida.find(c.salida), std::string::npos) << c.argumentos << ": " << s.salida;
     EXPECT_NE(s.errores.find(c.errores), std::string::npos) << c.argumentos << ": " << s.errores;
@@ -584,10 +587,89 @@ TEST_F(Programa, ExportaLosDocumentosQuilYGbXMLDeLaMuestra) {
 // heat pump and towers share written once and referenced again, as the comparison checks.
 TEST_F(Programa, ElRecorridoDeLaOficinaGuardaLoQueLeyo) {
   const auto oficina = std::filesystem::path(ORVEL_DATA_DIR) / "muestra" / "oficina_B4.tesk";
-  const Salida s = ejecutar("recorrido " + entre(oficina) + " " + entre(carpeta / "guardada.tesk"));
+  const Salida s = ejecutar("recorrido " + entre(oficina) + " " + entre(carpeta / "guardada.tesk"),
+                            std::string("TESK_DIRECTORIO='") + ORVEL_DIRECTORIO_TESK + "' ");
   EXPECT_EQ(s.codigo, 0) << s.errores;
   EXPECT_NE(s.salida.find(", registro a registro: igual"), std::string::npos) << s.salida;
   EXPECT_EQ(s.salida.find("no buscada"), std::string::npos) << s.salida;
+}
+
+// The office with only the «Aerotermia» criterion, its levels saved by `escenarios --guardar`: the road
+// reads the file as the add-on does, each level's heat pump as it was made, so its copy rates every
+// set as the file; inside a set only what its rating stores differs, each named by its field. A list
+// the host shared inside a level's set, which the copy writes twice, and a level the saved state no
+// longer names as generated (renamed in the host), whose heat pump the road cannot give its kind back,
+// are each listed at their place and fail the road. The copy's report takes the levels as the file's.
+TEST_F(Programa, ElRecorridoSoloExcusaEnLosConjuntosLoQueSuCalificacionGuarda) {
+  using M = filas::Mejoras;
+  using I = filas::EntradaInstalaciones;
+  const std::string entorno = std::string("TESK_DIRECTORIO='") + ORVEL_DIRECTORIO_TESK + "' TESK_DIRECTORIO_DOC=" +
+                              entre(carpeta / "documentos") + " ";
+  const auto oficina = carpeta / "oficina.tesk";
+  ASSERT_EQ(ejecutar("escribir-muestra-oficina " + entre(oficina)).codigo, 0);
+  auto registros = leerArchivoTesk(oficina);
+  nlohmann::json estado;
+  for (const char* c : {"Rehabilitación fachadas", "Aislamiento patios", "Aislamiento cubiertas", "Aislamiento forjado inferior",
+                        "Doblado de ventanas", "Sustitución ventanas", "Climatización bombas de calor",
+                        "Bomba de calor sólo para ACS", "Solar térmica", "Fotovoltaica"})
+    estado["criterios"][c]["sePuedeMejorar"] = false;
+  registros[RegistrosArchivo::kInformacionExtra].dicc().asignar(comun::Valor("Orvel_Brivant"), comun::Valor(estado.dump()));
+  escribirArchivoTesk(oficina, registros);
+  const Salida guardado = ejecutar("escenarios " + entre(oficina) + " --guardar", entorno);
+  ASSERT_EQ(guardado.codigo, 0) << guardado.errores;
+  const std::vector<comun::Valor> guardados = leerArchivoTesk(oficina);
+
+  // The first level, a set with the heat pump: its place in the records' paths.
+  const comun::Lista& conjuntos = guardados[RegistrosArchivo::kConjuntosMedidas].elementos();
+  const auto nivel = std::find_if(conjuntos.begin(), conjuntos.end(), [](const comun::Valor& c) {
+    return atributo(c, "mejoras")[M::kInstalaciones][I::kCambia] == comun::Valor(true);
+  });
+  ASSERT_NE(nivel, conjuntos.end());
+  const std::string mejoras = "listadoConjuntosMMUsuario[" + std::to_string(nivel - conjuntos.begin()) +
+                              "].grupoMedidasMejora['mejoras'][" + std::to_string(M::kInstalaciones) + "][" +
+                              std::to_string(I::kListas) + "]";
+  const comun::Valor nombre = atributo(*nivel, "nombre");
+  struct Caso {
+    const char* que;
+    std::function<void(std::vector<comun::Valor>&)> cambio;
+    int codigo;
+    std::string linea;  // a line of the comparison
+  };
+  const Caso casos[] = {
+      {"como se guardó", {}, 0, "«datosNuevoEdificio» de cada conjunto de medidas: el conjunto leído se califica y guarda su edificio mejorado, calificado\n"},
+      {"una lista compartida",
+       [&](std::vector<comun::Valor>& r) {
+         const comun::Valor listas = atributo(r[RegistrosArchivo::kConjuntosMedidas][nivel - conjuntos.begin()], "mejoras")[M::kInstalaciones][I::kListas];
+         ASSERT_TRUE(comun::igualesEstrictos(listas[0], listas[1])) << listas.repr();
+         listas.elementosLista()[1] = listas[0];
+       },
+       1, "  no buscada: " + mejoras + "[1]: comparte la lista de " + mejoras + "[0] en el original, no en la copia\n"},
+      {"un nivel renombrado",
+       [&](std::vector<comun::Valor>& r) {
+         ponerAtributo(r[RegistrosArchivo::kConjuntosMedidas][nivel - conjuntos.begin()], "nombre", comun::Valor("Aerotermia del certificador"));
+         for (const comun::Valor& fila : r[RegistrosArchivo::kDatosAnalisis][filas::DatosAnalisis::kCostesMedidas].elementos())
+           if (fila[filas::FilaCoste::kConjunto] == nombre) fila.elementosLista()[filas::FilaCoste::kConjunto] = comun::Valor("Aerotermia del certificador");
+       },
+       1, "  no buscada: " + mejoras + "[4][0][2][1]: 473.92 ≠ "},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const auto archivo = carpeta / "archivo.tesk", copia = carpeta / "copia.tesk";
+    std::vector<comun::Valor> r = leerArchivoTesk(oficina);
+    if (c.cambio) c.cambio(r);
+    escribirArchivoTesk(archivo, r);
+    const Salida s = ejecutar("recorrido " + entre(archivo) + " " + entre(copia), entorno);
+    EXPECT_EQ(s.codigo, c.codigo) << s.errores;
+    EXPECT_NE(s.salida.find(c.linea), std::string::npos) << s.salida;
+    if (c.codigo != 0) continue;
+    EXPECT_EQ(s.salida.find("no buscada"), std::string::npos) << s.salida;
+    const auto sinArchivo = [](const std::string& texto) { return texto.substr(texto.find('\n')); };  // after "Archivo: …"
+    EXPECT_EQ(sinArchivo(ejecutar("calificar " + entre(copia), entorno).salida),
+              sinArchivo(ejecutar("calificar " + entre(archivo), entorno).salida));
+    // And the report of the copy takes its levels as the file's.
+    const Salida informe = ejecutar("informe " + entre(copia), entorno);
+    EXPECT_EQ(informe.codigo, 0) << informe.salida << informe.errores;
+  }
 }
 
 // The office's documents imported back: what the import makes nothing of is listed, each with its
@@ -1396,7 +1478,7 @@ TEST_F(Programa, UnGuardadoNoSustituyeUnaTuberiaNiUnDispositivo) {
                                      "escribir-catalogo " + catalogo + " " + entre(nodo)}) {
       if (orden.starts_with("recorrido") && nodo != tuberia) continue;  // the whole road once is enough
       SCOPED_TRACE(orden);
-      const Salida s = ejecutar(orden);
+      const Salida s = ejecutar(orden, std::string("TESK_DIRECTORIO='") + ORVEL_DIRECTORIO_TESK + "' ");
       EXPECT_EQ(s.codigo, 1);
       EXPECT_NE(s.errores.find(queEs + ", no un archivo regular"), std::string::npos) << s.errores;
       EXPECT_LT(s.errores.size(), 400u) << s.errores;

@@ -13,10 +13,11 @@ namespace interfazTesk {
 namespace {
 
 // The pattern of the difference's path, from its start, and why; `mismoNumero`: a number the host
-// hands in another form, on purpose only while both sides spell the same number.
+// hands in another form, on purpose only while both sides spell the same number. A line of sharing
+// ("<path>: comparte …") is matched by the place it starts with.
 struct Buscada {
   std::regex ruta;
-  const char* motivo;
+  std::string motivo;
   bool mismoNumero;
 };
 
@@ -40,15 +41,34 @@ bool mismoNumero(const std::string& diferencia) {
   return a && b && comun::formato::textoFlotante(*a) == comun::formato::textoFlotante(*b);
 }
 
+// What the rating of a measure set read (tesk::MedidasDeMejora::calificacion, which every set's import
+// runs) stores in the host's set, field by field: all a save writes into a set otherwise than the file
+// holds it. The rest of a set (its name, its entries, its texts) goes back as read, value and sharing.
+struct CampoCalificacion {
+  const char* campo;
+  bool soloGrupoMedidas;  // a whole-building set stores only the buildings
+  const char* porque;
+};
+constexpr CampoCalificacion kCamposCalificacion[] = {
+    {"datosEdificioOriginal", false, "el conjunto leído guarda el edificio original, calificado, sobre el que se califica"},
+    {"datosNuevoEdificio", false, "el conjunto leído se califica y guarda su edificio mejorado, calificado"},
+    {"huecosMejorados", true, "el conjunto leído guarda los huecos de su edificio mejorado"},
+    {"cerramientosMejorados", true, "el conjunto leído guarda los cerramientos de su edificio mejorado"},
+    {"puentesTermicosMejorados", true, "el conjunto leído guarda los puentes térmicos de su edificio mejorado"},
+    {"medidasMejoraEnvolvente", true, "el conjunto leído guarda las medidas de la envolvente con que se calificó"},
+    {"datosInstalaciones", true, "el conjunto leído guarda las instalaciones de su edificio mejorado"},
+};
+
 const std::vector<Buscada>& buscadas() {
   static const std::vector<Buscada> b = [] {
-    const std::tuple<const char*, const char*, bool> t[] = {
-        {R"(datosGen\[(6|7|8|9|16)\])",
-         "superficie, altura, plantas, ACS y ventilación se escriben como textos del panel", true},
-        {R"(listadoConjuntosMMUsuario\[)", "cada conjunto de medidas leído se califica y guarda su calificación", false},
-    };
     std::vector<Buscada> r;
-    for (const auto& [ruta, motivo, numero] : t) r.push_back({std::regex(ruta), motivo, numero});
+    r.push_back({std::regex(R"(datosGen\[(6|7|8|9|16)\])"),
+                 "superficie, altura, plantas, ACS y ventilación se escriben como textos del panel", true});
+    for (const CampoCalificacion& c : kCamposCalificacion)
+      r.push_back({std::regex(std::string(R"(listadoConjuntosMMUsuario\[\d+\]\.)") +
+                              (c.soloGrupoMedidas ? "grupoMedidasMejora" : "(grupoMedidasMejora|mejoraEdificioCompleto)") +
+                              R"(\[')" + c.campo + R"('\])"),
+                   std::string("«") + c.campo + "» de cada conjunto de medidas: " + c.porque, false});
     return r;
   }();
   return b;
@@ -59,7 +79,7 @@ const std::vector<Buscada>& buscadas() {
 const char* motivoDiferenciaExportacion(const std::string& diferencia) {
   for (const Buscada& b : buscadas())
     if (std::regex_search(diferencia, b.ruta, std::regex_constants::match_continuous))
-      return !b.mismoNumero || mismoNumero(diferencia) ? b.motivo : nullptr;
+      return !b.mismoNumero || mismoNumero(diferencia) ? b.motivo.c_str() : nullptr;
   return nullptr;
 }
 

@@ -70,22 +70,13 @@ std::size_t registrados() {
 
 bool contiene(const std::string& texto, const std::string& parte) { return texto.find(parte) != std::string::npos; }
 
-// The differences between the sample and its saved copy that the export means to make, with why: the
-// rest goes back as the file holds it.
-const std::vector<std::pair<std::string, const char*>>& diferenciasBuscadas() {
-  static const std::vector<std::pair<std::string, const char*>> d{
-      {"listadoConjuntosMMUsuario[0].grupoMedidasMejora[", "a measure set read is rated and keeps its rating"},
-  };
-  return d;
-}
-
+// The differences between the sample and its saved copy that the export does not mean to make: what
+// it means to (motivoDiferenciaExportacion) is the measure sets' rating, each field by name; the rest
+// goes back as the file holds it.
 std::vector<std::string> noBuscadas(const std::vector<std::string>& diferencias) {
   std::vector<std::string> r;
-  for (const auto& d : diferencias) {
-    bool buscada = false;
-    for (const auto& [prefijo, porque] : diferenciasBuscadas()) buscada = buscada || d.rfind(prefijo, 0) == 0;
-    if (!buscada) r.push_back(d);
-  }
+  for (const auto& d : diferencias)
+    if (!motivoDiferenciaExportacion(d)) r.push_back(d);
   return r;
 }
 
@@ -139,8 +130,8 @@ TEST_F(ImportacionProyecto, LaMuestraVaYVuelve) {
     q->importarDeArchivoTesk(guardada);
     EXPECT_EQ(recuento(*q), recuento(*p));
     q->saveArchivoTesk(carpeta / "otra.tesk");
-    for (const auto& d : tesk::diferenciasRegistros(copia, tesk::leerArchivoTesk(carpeta / "otra.tesk")))
-      EXPECT_EQ(d.rfind("listadoConjuntosMMUsuario[0].grupoMedidasMejora[", 0), 0u) << d;
+    EXPECT_EQ(noBuscadas(tesk::diferenciasRegistros(copia, tesk::leerArchivoTesk(carpeta / "otra.tesk"))),
+              std::vector<std::string>{});
   }
 }
 

@@ -881,7 +881,8 @@ namespace {
 // What the export gives back as the host wrote it is never a difference on purpose, what it shares
 // neither; the general data the host hands as its panel's texts are one only while they spell the same
 // number to the host's twelve significant digits, so a datum changed or rounded makes the files differ;
-// the measure sets a whole import rates differ as they may, in what they share too.
+// inside a measure set only the fields its rating stores are, in value and in what they share (a
+// whole-building set stores only its buildings), and any other difference there is none.
 TEST(DiferenciasExportacion, UnNumeroCambiadoNoEsUnaDiferenciaBuscada) {
   const struct {
     const char* diferencia;
@@ -895,14 +896,34 @@ TEST(DiferenciasExportacion, UnNumeroCambiadoNoEsUnaDiferenciaBuscada) {
       {"datosInstalaciones[4][0][5][0][0]: 120.0 ≠ u'120.00'", false},
       {"configuracionInforme[5][0]: '1/2/2024' ≠ u'01/02/2024'", false},
       {"datosAnalisis[3]: (falta) ≠ None", false},
-      {"listadoConjuntosMMUsuario[0].grupoMedidasMejora['datosNuevoEdificio']: (falta) ≠ <datosEdificio>", true},
-      {"listadoConjuntosMMUsuario[1].grupoMedidasMejora['x']: comparte la lista de "
-       "listadoConjuntosMMUsuario[0].grupoMedidasMejora['x'] en la copia, no en el original",
-       true},
       {"datosGen[6]: comparte la lista de datosGen[5] en el original, no en la copia", false},
       {"datosInstalaciones[3][0][5][2]: comparte la lista de datosInstalaciones[3][0][5][1] en el original, no en "
        "la copia",
        false},
+      {"listadoConjuntosMMUsuario[0].grupoMedidasMejora['datosNuevoEdificio']: (falta) ≠ <datosEdificio>", true},
+      {"listadoConjuntosMMUsuario[12].grupoMedidasMejora['datosEdificioOriginal']: None ≠ <datosEdificio.datosEdificio instance>", true},
+      {"listadoConjuntosMMUsuario[1].grupoMedidasMejora['huecosMejorados'][0].HuecoEstimadas['Uvidrio']: 2.8 ≠ 1.4", true},
+      {"listadoConjuntosMMUsuario[1].grupoMedidasMejora['cerramientosMejorados']: (falta) ≠ []", true},
+      {"listadoConjuntosMMUsuario[1].grupoMedidasMejora['puentesTermicosMejorados'][2][3]: u'0.2' ≠ u'0.1'", true},
+      {"listadoConjuntosMMUsuario[1].grupoMedidasMejora['datosInstalaciones']: (falta) ≠ [[], []]", true},
+      {"listadoConjuntosMMUsuario[1].grupoMedidasMejora['medidasMejoraEnvolvente']: comparte la lista de "
+       "listadoConjuntosMMUsuario[1].grupoMedidasMejora['mejoras'][0] en la copia, no en el original",
+       true},
+      {"listadoConjuntosMMUsuario[0].mejoraEdificioCompleto['datosNuevoEdificio']: None ≠ <datosEdificio>", true},
+      {"listadoConjuntosMMUsuario[0].mejoraEdificioCompleto['huecosMejorados']: (falta) ≠ []", false},
+      // The set's own entries, name and texts go back as read: a value changed or a list shared apart.
+      {"listadoConjuntosMMUsuario[0].grupoMedidasMejora['mejoras'][1][1][4][0][2][1]: 473.92 ≠ 746.46", false},
+      {"listadoConjuntosMMUsuario[0].grupoMedidasMejora['mejoras'][1][1][1]: comparte la lista de "
+       "listadoConjuntosMMUsuario[0].grupoMedidasMejora['mejoras'][1][1][0] en el original, no en la copia",
+       false},
+      {"listadoConjuntosMMUsuario[1].grupoMedidasMejora['x']: comparte la lista de "
+       "listadoConjuntosMMUsuario[0].grupoMedidasMejora['x'] en la copia, no en el original",
+       false},
+      {"listadoConjuntosMMUsuario[0].grupoMedidasMejora['nombre']: u'Nivel 1' ≠ u'Nivel 2'", false},
+      {"listadoConjuntosMMUsuario[0].grupoMedidasMejora['caracteristicas']: None ≠ ''", false},
+      {"listadoConjuntosMMUsuario[0].grupoMedidasMejora['datosNuevoEdificioX']: (falta) ≠ 1", false},
+      {"listadoConjuntosMMUsuario[0].grupoMedidasMejora: datosEdificio.x ≠ datosEdificio.y", false},
+      {"listadoConjuntosMMUsuario[2]: registro presente en un solo archivo", false},
   };
   for (const auto& c : casos) EXPECT_EQ(motivoDiferenciaExportacion(c.diferencia) != nullptr, c.buscada) << c.diferencia;
 }
