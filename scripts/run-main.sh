@@ -12,7 +12,8 @@
 # and the 2020 check as a new building; it generates the scenario sets of both samples (the dwelling and
 # the office) with the default criteria and prints their levels, each measure's price and each set's
 # total, and writes the dwelling's report with its generated levels as the plan, saves that copy with
-# its levels, has the host rate every set of it and writes the report of that copy reopened; then it opens
+# its levels, has the host rate every set of it, writes the report of that copy reopened and runs the
+# add-on's road on that copy (its levels as they were made, compared record by record); then it opens
 # the project again, prints what it holds, starts the add-on on it, gives an account of the start-up,
 # checks the add-on's project against the 2020 building code and generates its scenario sets (level,
 # reached, saving, measures). The add-on's windows need a display:
@@ -68,6 +69,9 @@ cp "$muestra" "$escenarios/"
 # The saved copy reopened as the add-on reopens it: its plan is current (the save changed no datum of
 # the building) and its report gives each level the session's figures.
 "$programa" informe "$escenarios/$(basename "$muestra")"
+# That copy's road as the add-on reads it (each generated level as it was made): saved again and
+# compared record by record, a difference inside a set other than its rating's fields failing the job.
+"$programa" recorrido "$escenarios/$(basename "$muestra")" "$escenarios/recorrido.tesk"
 "$programa" escenarios data/muestra/oficina_B4.tesk
 orden=("$programa" arrancar "$muestra")
 if [ -z "${DISPLAY:-}" ]; then
