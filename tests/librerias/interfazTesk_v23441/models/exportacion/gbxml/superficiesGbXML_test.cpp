@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -281,6 +282,28 @@ TEST_F(SuperficiesGbXML, HuecosEnFilaConSusEsquinas) {
     for (const xml::Elemento& o : d.raiz().hijos().at(0).hijos())
       if (o.tag() == "Opening") esquinas.push_back(textosBucle(o));
     EXPECT_EQ(esquinas, c.esquinas);
+  }
+}
+
+// An opening needs a rectangle to take its place in its wall: one with a single dimension (and an
+// area it does not use) is left out of the wall and named; the others keep their places in the row.
+TEST_F(SuperficiesGbXML, UnHuecoDeUnaSolaDimensionQuedaFueraDeSuMuro) {
+  const auto muro = objeto("FachadaExteriorDefecto",
+                           {{"orientacion", Valor("Sur")}, {"longitud", Valor(5.0)}, {"altura", Valor(3.0)}, {"superficie", Valor(15.0)}});
+  const auto entero = objeto("HuecoEstimado", {{"nombre", Valor("entero")}, {"longitud", Valor(1.2)}, {"altura", Valor(1.0)}, {"cerramiento", Valor(muro)}});
+  const auto ancho = objeto("HuecoEstimado", {{"nombre", Valor("ancho")}, {"longitud", Valor(1.2)}, {"superficie", Valor(3.0)}, {"cerramiento", Valor(muro)}});
+  const auto alto = objeto("HuecoEstimado", {{"nombre", Valor("alto")}, {"altura", Valor(1.5)}, {"superficie", Valor(3.0)}, {"cerramiento", Valor(muro)}});
+  const auto area = objeto("HuecoEstimado", {{"nombre", Valor("area")}, {"superficie", Valor(0.25)}, {"cerramiento", Valor(muro)}});
+  const auto [d, avisos] = conOrigen(*muro, {10, 20, 5});
+  std::vector<std::string> escritos;
+  for (const xml::Elemento& o : d.raiz().hijos().at(0).hijos())
+    if (o.tag() == "Opening") escritos.push_back(hijo(o, "Name").texto().value_or(""));
+  EXPECT_EQ(escritos, (std::vector<std::string>{"entero", "area"}));
+  ASSERT_EQ(avisos.size(), 2u);
+  for (const auto* h : {&ancho, &alto}) {
+    const std::string id = "HuecoEstimado_" + std::to_string((*h)->id());
+    EXPECT_TRUE(std::any_of(avisos.begin(), avisos.end(), [&](const std::string& a) { return a.find(id) != std::string::npos; }))
+        << id;
   }
 }
 
