@@ -2,7 +2,6 @@
 // (its objects deleted, the links it set put back), prints its line and becomes a notice.
 
 #include <iostream>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,26 +56,16 @@ const TablaImportadores& importadoresSombrasPuentes() {
   return t;
 }
 
-// The gbXML surfaces by "id", the first of each.
-std::map<std::string, Elemento, std::less<>> surfacesPorId(const ContextoImportacion& c) {
-  std::map<std::string, Elemento, std::less<>> r;
-  for (const Elemento& s : c.indice.deNombre("g:Surface"))
-    if (auto id = s.atributo("id")) r.emplace(*id, s);
-  return r;
-}
-
-// The opaque element of a surface reference: surface, its construction, the element made from it.
-// A reference that leads to no element is a notice at `referencia`; a surface without construction
-// fails.
-std::shared_ptr<Cerramiento> elementoDeSurface(ContextoImportacion& c,
-                                               const std::map<std::string, Elemento, std::less<>>& surfaces,
-                                               const Elemento& referencia, const std::string& idSurface) {
-  const auto s = surfaces.find(idSurface);
-  if (s == surfaces.end()) {
+// The opaque element of a surface reference: the first surface of that id, its construction, the
+// element made from it. A reference that leads to no element is a notice at `referencia`; a surface
+// without construction fails.
+std::shared_ptr<Cerramiento> elementoDeSurface(ContextoImportacion& c, const Elemento& referencia, const std::string& idSurface) {
+  const Elemento s = c.indice.primeroConId("g:Surface", idSurface);
+  if (!s) {
     c.avisa(referencia, "ningún g:Surface tiene el id " + idSurface);
     return nullptr;
   }
-  auto elemento = c.objetoDeId<Cerramiento>(c.lectura.atributoObligatorio(s->second, "constructionIdRef"));
+  auto elemento = c.objetoDeId<Cerramiento>(c.lectura.atributoObligatorio(s, "constructionIdRef"));
   if (!elemento) c.avisa(referencia, "el g:Surface " + idSurface + " no dio ningún cerramiento importado");
   return elemento;
 }
@@ -119,7 +108,6 @@ void porEntrada(ContextoImportacion& c, const Elemento& e, const char* linea, F&
 
 void importarPuentesTermicos(ContextoImportacion& c) {
   const Lectura& l = c.lectura;
-  const auto surfaces = surfacesPorId(c);
   for (const Elemento& e : c.indice.deNombre("d:ThermalBridge"))
     porEntrada(c, e, "Error no se ha podido asignar el puente termico al cerrmaiento correspondiente.", [&](Entrada&) {
       const Elemento adyacente = l.hijoObligatorio(e, "d:AdjacentSurfaceId");
@@ -128,7 +116,7 @@ void importarPuentesTermicos(ContextoImportacion& c) {
         c.avisa(e, "el puente térmico no nombra ningún g:Surface");
         return;
       }
-      const auto elemento = elementoDeSurface(c, surfaces, e, *idSurface);
+      const auto elemento = elementoDeSurface(c, e, *idSurface);
       if (!elemento) return;
       const auto puente = c.registrar(PuenteTermico::crear());
       enlazar(puente->proyecto, c.proyecto);
@@ -139,13 +127,12 @@ void importarPuentesTermicos(ContextoImportacion& c) {
 
 void importarPatronesSombra(ContextoImportacion& c) {
   const Lectura& l = c.lectura;
-  const auto surfaces = surfacesPorId(c);
   for (const Elemento& e : c.indice.deNombre("d:ShadowPattern"))
     porEntrada(c, e, "Error no se ha podido crear el patron sombra.", [&](Entrada& entrada) {
       const auto patron = c.crear<PatronSombra>();
       enlazar(patron->proyecto, c.proyecto);
       for (const Elemento& s : l.hijos(e, "d:AdjacentSurfaceId"))
-        if (const auto elemento = elementoDeSurface(c, surfaces, s, l.atributoObligatorio(s, "surfaceIdRef")))
+        if (const auto elemento = elementoDeSurface(c, s, l.atributoObligatorio(s, "surfaceIdRef")))
           entrada.enlazar(*elemento, patron);
       for (const Elemento& w : l.hijos(e, "d:AdjacentWindowId")) {
         const std::string idHueco = l.atributoObligatorio(w, "windowIdRef");
