@@ -288,6 +288,14 @@ Proyecto::Reparto Proyecto::repartirTecleados(const std::vector<CosteAnterior>& 
   };
   std::vector<Candidato> candidatos;
   Reparto r;
+  // The measures of the new level n's interface set (none for a level not offered).
+  const auto medidasDelNivel = [&](std::size_t n) {
+    std::vector<std::shared_ptr<it::MedidaMejora>> medidas;
+    for (const auto& c : interfaz)
+      if (nombreDe(c->nombre) == nuevo.niveles[n].nombre)
+        for (const auto& m : c->inversos<it::MedidaMejora>("medidas")) medidas.push_back(m);
+    return medidas;
+  };
   // A set's investment typed where its set does not come back: the sum of its rows, by set.
   std::map<std::string, std::pair<double, const CosteAnterior*>> inversionesSinVolver;
   for (const auto& a : anteriores) {
@@ -296,10 +304,8 @@ Proyecto::Reparto Proyecto::repartirTecleados(const std::vector<CosteAnterior>& 
     std::size_t nivel = 0;
     for (std::size_t n = 0; n < nuevo.niveles.size() && !medida; ++n) {
       if (nuevo.niveles[n].estado != plan::Estado::Ofrecido || nuevo.niveles[n].huellaConjunto != a.huella) continue;
-      for (const auto& c : interfaz)
-        if (nombreDe(c->nombre) == nuevo.niveles[n].nombre)
-          for (const auto& m : c->inversos<it::MedidaMejora>("medidas"))
-            if (!medida && etiquetaCoste(*m) == a.medida) medida = m, nivel = n;
+      for (const auto& m : medidasDelNivel(n))
+        if (!medida && etiquetaCoste(*m) == a.medida) medida = m, nivel = n;
     }
     for (std::size_t k = 0; k < kDatos.size(); ++k) {
       if (!a.valores[k]) continue;
@@ -335,14 +341,12 @@ Proyecto::Reparto Proyecto::repartirTecleados(const std::vector<CosteAnterior>& 
       if (c.nivel == n && c.conservado.dato == Dato::Inversion) delNivel.push_back(&c);
     if (delNivel.empty()) continue;
     long long centimos = 0;
-    for (const auto& c : interfaz)
-      if (nombreDe(c->nombre) == nuevo.niveles[n].nombre)
-        for (const auto& m : c->inversos<it::MedidaMejora>("medidas")) {
-          double precio = generado(*m, Dato::Inversion, base, viviendas);
-          for (const auto* k : delNivel)
-            if (k->conservado.medida == m) precio = k->conservado.valor;
-          centimos += std::llround(precio * 100.0);
-        }
+    for (const auto& m : medidasDelNivel(n)) {
+      double precio = generado(*m, Dato::Inversion, base, viviendas);
+      for (const auto* k : delNivel)
+        if (k->conservado.medida == m) precio = k->conservado.valor;
+      centimos += std::llround(precio * 100.0);
+    }
     auto prueba = precios;
     prueba[n] = static_cast<double>(centimos) / 100.0;
     const plan::Niveles ahora = plan::veredictos(plan::aPrecios(nuevo.niveles, prueba));
