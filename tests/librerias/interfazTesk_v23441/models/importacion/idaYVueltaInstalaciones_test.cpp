@@ -540,6 +540,33 @@ TEST_F(IdaYVuelta, UnIdRepetidoEsElPrimeroDelDocumento) {
   }
 }
 
+// An opening's wall is the Surface that holds it: a copy of the opening of the same id outside any
+// Surface (after its wall, under the campus) takes no opening's wall away.
+TEST_F(IdaYVuelta, ElMuroDeUnHuecoEsLaSuperficieQueLoContiene) {
+  auto p = muestra("vivienda_D3.tesk");
+  auto [gbXML, quil] = pruebas::parExportado(*p);
+  p.reset();
+  pruebas::vaciarRegistrosModelo();
+  const auto conMuro = [&](const std::pair<std::string, std::string>& par) {
+    auto q = importar(par);
+    const auto huecos = comoModelo(*q).inversos<Hueco>("huecos");
+    const auto muros = std::count_if(huecos.begin(), huecos.end(), [](const auto& h) { return bool(h->cerramiento); });
+    q.reset();
+    pruebas::vaciarRegistrosModelo();
+    return muros;
+  };
+  const auto sinCopia = conMuro({gbXML, quil});
+  ASSERT_GT(sinCopia, 0);
+  const auto inicio = gbXML.find("<Opening id=");
+  ASSERT_NE(inicio, std::string::npos);
+  const auto fin = gbXML.find("</Opening>", inicio) + std::string("</Opening>").size();
+  const auto finMuro = gbXML.find("</Surface>", fin) + std::string("</Surface>").size();
+  gbXML.insert(finMuro, "\n" + gbXML.substr(inicio, fin - inicio));
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(conMuro({gbXML, quil}), sinCopia);
+  testing::internal::GetCapturedStdout();
+}
+
 // Through the whole walk: a bridge that fails is left out and the rest comes back; an estimated
 // tank that fails undoes everything.
 TEST_F(IdaYVuelta, UnPuenteQueFallaSeDejaFueraYUnDepositoQueFallaLoDeshaceTodo) {
