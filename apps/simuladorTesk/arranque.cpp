@@ -163,16 +163,14 @@ std::shared_ptr<externos::Proyecto> proyectoDelArchivo(std::ostream& os) {
   return proyecto;
 }
 
-std::shared_ptr<externos::Proyecto> generarEscenariosSinVentanas(std::ostream& os, bool combinaciones, bool guardar) {
+std::shared_ptr<externos::Proyecto> generarEscenariosSinVentanas(std::ostream& os, bool combinaciones) {
   const auto proyecto = proyectoDelArchivo(os);
+  // Nobody to ask: what it would replace is said, and kept.
   const auto conservar = [&](const std::vector<externos::tecleados::Tecleado>& tecleados) {
     os << externos::tecleados::sinGuardar(tecleados) << "\n";
     return false;
   };
-  if (!proyecto->creacionConjuntosSegunEscenarios(nullptr, externos::escenarios::Modo::PorCoste,
-                                                  guardar ? externos::Proyecto::ConfirmarReemplazo(conservar)
-                                                          : externos::Proyecto::ConfirmarReemplazo()))
-    return nullptr;
+  if (!proyecto->creacionConjuntosSegunEscenarios(nullptr, externos::escenarios::Modo::PorCoste, conservar)) return nullptr;
   escribirEscenarios(*proyecto, combinaciones, os);
   return proyecto;
 }

@@ -25,11 +25,11 @@ void generarEscenarios(std::ostream& os, externos::Proyecto& proyecto);
 // which the output names, with what of it was skipped).
 std::shared_ptr<externos::Proyecto> proyectoDelArchivo(std::ostream& os);
 // proyectoDelArchivo, then its scenario sets generated and printed as above, with `combinaciones`
-// every combination rated, one a line; the project is returned. To be saved (`guardar`), with no one
-// to ask: when the generation would replace costs the certifier typed for the earlier levels' sets,
-// they are named in one line and kept, nothing generated, and none is returned.
-std::shared_ptr<externos::Proyecto> generarEscenariosSinVentanas(std::ostream& os, bool combinaciones = false,
-                                                                 bool guardar = false);
+// every combination rated, one a line; the project is returned. With no one to ask: when the
+// generation would replace what the certifier typed for the earlier levels' sets (or a set of theirs
+// changed since, or what the file cannot say the add-on wrote), each is named in one line and kept,
+// nothing generated, and none is returned.
+std::shared_ptr<externos::Proyecto> generarEscenariosSinVentanas(std::ostream& os, bool combinaciones = false);
 // What the main wizard's close answered "yes" keeps: the project written back to the host (its
 // generated levels among the host's measure sets, each measure with its investment) and the host's
 // file saved at `ruta`.

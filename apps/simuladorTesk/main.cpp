@@ -272,7 +272,7 @@ int main(int argc, char** argv) {
       tesk::application().main->abrirArchivo(std::filesystem::absolute(args[1]));
       std::cout << "Archivo: " << args[1] << "\n";
       const ObjetosDelComplemento objetos;
-      const auto proyecto = simulador::generarEscenariosSinVentanas(std::cout, con("--combinaciones"), con("--guardar"));
+      const auto proyecto = simulador::generarEscenariosSinVentanas(std::cout, con("--combinaciones"));
       if (!proyecto) return kErrorEntrada;  // typed costs it would replace: said, the file kept
       // The report first, as the main wizard's "Generar informe" comes before its close.
       const bool informe = !con("--informe") || simulador::escribirInforme(std::cout, proyecto);

@@ -30,13 +30,15 @@ enum Marca : std::uint64_t { kNada = 1, kNumero, kTexto, kSecuencia, kDiccionari
 // Fingerprints of the containers already walked, by address; those still being walked are marked.
 class Recorrido {
 public:
+  explicit Recorrido(const Huella::ComoTexto* como = nullptr) : como_(como) {}
+
   std::uint64_t de(const Valor& v) {
     switch (v.tipo()) {
       case Valor::Tipo::Nada: return mezclar(kNada);
       case Valor::Tipo::Booleano:
       case Valor::Tipo::Entero:
       case Valor::Tipo::Flotante: return hoja(kNumero, [&](Huella& x) { x.numero(v.numero()); });
-      case Valor::Tipo::Texto: return hoja(kTexto, [&](Huella& x) { x.texto(v.texto()); });
+      case Valor::Tipo::Texto: return hoja(kTexto, [&](Huella& x) { x.texto(comoTexto(v.texto())); });
       case Valor::Tipo::Bytes:
         return hoja(kTexto, [&](Huella& x) {
           const std::string_view b = v.bytesCrudos();
@@ -46,7 +48,7 @@ public:
           } catch (const std::exception&) {
             utf8.assign(b);  // as it stands: no text the runtime reads equals it
           }
-          x.texto(utf8);
+          x.texto(comoTexto(utf8));
         });
       case Valor::Tipo::EnteroLargo: return hoja(kLargo, [&](Huella& x) { x.texto(v.digitos()); });
       case Valor::Tipo::Fecha:
@@ -74,6 +76,8 @@ public:
   }
 
 private:
+  std::string_view comoTexto(std::string_view t) const { return como_ ? (*como_)(t) : t; }
+
   template <class F>
   static std::uint64_t hoja(Marca marca, F&& f) {
     Huella h;
@@ -107,6 +111,7 @@ private:
     return mezclar(suma ^ marca ^ d.tamano() * kMultiplicador);
   }
 
+  const Huella::ComoTexto* como_;
   TablaDirecciones direcciones_;
   std::vector<std::uint64_t> hechas_;
   std::vector<bool> listos_;  // false while the container is being walked
@@ -141,6 +146,11 @@ void Huella::numero(double x) {
 
 void Huella::valor(const Valor& v) {
   Recorrido r;
+  palabra(r.de(v));
+}
+
+void Huella::valor(const Valor& v, const ComoTexto& como) {
+  Recorrido r(&como);
   palabra(r.de(v));
 }
 

@@ -6,6 +6,7 @@
 // the runtime calls equal give the same fingerprint, and its cost follows the size of the value.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ public:
   void texto(std::string_view t);
   void numero(double x);
   void valor(const Valor& v);
+  // The same walk with every text (a byte text decoded) taken as `como` gives it.
+  using ComoTexto = std::function<std::string_view(std::string_view)>;
+  void valor(const Valor& v, const ComoTexto& como);
   std::uint64_t resultado() const;
   // Sixteen hexadecimal digits.
   std::string hex() const;

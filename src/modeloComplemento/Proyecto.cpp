@@ -383,7 +383,18 @@ nlohmann::ordered_json Proyecto::estadoGuardado() const {
   doc["conjuntosGenerados"] = std::move(generados);
   // What the names are made of: the last generation's levels, else those of the earlier levels kept.
   std::vector<nombres::NivelNombrado> nombrados;
-  for (const auto& c : conjuntosInterfazGenerados_) nombrados.push_back(nombres::deConjunto(*c));
+  for (const auto& c : conjuntosInterfazGenerados_) {
+    // And what the add-on writes in each measure's cost row, so that a value other than it is known
+    // as typed.
+    auto nivel = nombres::deConjunto(*c);
+    for (const auto& m : c->inversos<interfazTesk::MedidaMejora>("medidas"))
+      for (auto& registro : nivel.medidas)
+        if (!registro.escrito && nombres::de(*m) == registro.piezas && registro.clase == m->nombreClase()) {
+          registro.escrito = escritoPorElComplemento(*m);
+          break;
+        }
+    nombrados.push_back(std::move(nivel));
+  }
   for (const Valor& h : nivelesGuardados_)
     for (const auto& n : nombresGuardados_)
       if (n.nombre == claveDe(tesk::atributo(h, "nombre"))) nombrados.push_back(n);
@@ -467,11 +478,36 @@ bool esNombreDeNivel(const std::string& nombre) {
 void Proyecto::reconocerNivelesGuardados(const std::optional<std::vector<std::string>>& nombres) {
   nivelesGuardados_.clear();
   if (!proyectoInterfazTesk) return;
-  for (const Valor& h : proyectoInterfazTesk->conjuntosTeskApartados.elementos()) {
+  // Of the sets of a level's name, the level is the one holding the measures it was generated with
+  // (the plan's fingerprint of them), else one holding the measures its record names (changed since),
+  // else, without a record, the first: any other of that name is the certifier's.
+  std::vector<std::string> vistos;
+  const auto& apartados = proyectoInterfazTesk->conjuntosTeskApartados.elementos();
+  for (const Valor& h : apartados) {
     const std::string nombre = claveDe(tesk::atributo(h, "nombre"));
     const bool nivel = nombres ? std::find(nombres->begin(), nombres->end(), nombre) != nombres->end()
                                : esNombreDeNivel(nombre);
-    if (nivel) nivelesGuardados_.push_back(h);
+    if (!nivel || std::find(vistos.begin(), vistos.end(), nombre) != vistos.end()) continue;
+    vistos.push_back(nombre);
+    std::vector<const Valor*> llamados;
+    for (const Valor& otro : apartados)
+      if (claveDe(tesk::atributo(otro, "nombre")) == nombre) llamados.push_back(&otro);
+    const auto primero = [&](const std::function<bool(const Valor&)>& es) -> const Valor* {
+      for (const Valor* c : llamados)
+        if (es(tesk::atributo(*c, "mejoras"))) return c;
+      return nullptr;
+    };
+    const Valor* elegido = nullptr;
+    if (plan_)
+      for (const auto& n : plan_->niveles)
+        if (!elegido && n.estado == plan::Estado::Ofrecido && n.nombre == nombre && !n.huellaConjunto.empty())
+          elegido = primero([&](const Valor& m) { return plan::huellaConjunto(m) == n.huellaConjunto; });
+    const auto registro = std::find_if(nombresGuardados_.begin(), nombresGuardados_.end(), [&](const auto& n) { return n.nombre == nombre; });
+    if (!elegido && registro != nombresGuardados_.end())
+      elegido = primero([&](const Valor& m) { return nombres::nombraSusMedidas(m, *registro); });
+    else if (!elegido)
+      elegido = llamados.front();
+    if (elegido) nivelesGuardados_.push_back(*elegido);
   }
 }
 
@@ -518,7 +554,7 @@ void Proyecto::exportarAInterfazTesk(comun::BarraProgreso* barraProgreso) const 
     for (const auto& m : conjunto->inversos<interfazTesk::MedidaMejora>("medidas"))
       if (std::none_of(conservados_.begin(), conservados_.end(),
                        [&](const Conservado& c) { return c.medida == m && c.dato == tecleados::Dato::Inversion; }))
-        m->inversion = Valor(complemento::precios::importe(costes::partidas(*m, *proyectoInterfazTesk, viviendas())));
+        m->inversion = Valor(escritoPorElComplemento(*m)[0]);
   guardarEstadoEnInterfaz();
   avance(10);
   proyectoInterfazTesk->exportarAAplicacionTesk([&](int porcentaje) { avance(10 + porcentaje * 60 / 100); });

@@ -214,24 +214,33 @@ private:
   std::optional<plan::Plan> planAnterior_;  // of an earlier fingerprint rule, as a saved state kept it
   // The first offer or cover of the plan that the host's prices change, said (nivelesDesfasados).
   std::optional<std::string> desfasePrecios() const;
-  // A typed cost a generation kept on a measure of its levels (the write-back keeps its investment).
+  // A typed cost a generation kept on a measure of its levels (the write-back keeps it).
   struct Conservado {
     std::shared_ptr<interfazTesk::MedidaMejora> medida;
     tecleados::Dato dato;
     double valor;
   };
   std::vector<Conservado> conservados_;
-  // The cost rows of the levels a generation replaces (ProyectoEscenarios.cpp): the host's of an
-  // earlier session, and the typed costs kept on this session's.
-  struct CosteAnterior;
-  std::vector<CosteAnterior> costesAnteriores() const;
-  // Those typed costs against a new generation: kept on its measures, or to be replaced.
+  // What the add-on writes in a generated measure's cost row: its unit-price total as investment, the
+  // fields' defaults as service life and upkeep (tecleados::Dato's order).
+  std::array<double, 3> escritoPorElComplemento(const interfazTesk::MedidaMejora& medida) const;
+  // The levels a generation replaces (ProyectoEscenarios.cpp): the host's of an earlier session, with
+  // the values of their cost rows other than what the add-on wrote there, and this session's, with the
+  // typed costs kept on them.
+  struct NivelAnterior;
+  std::vector<NivelAnterior> nivelesAnteriores() const;
+  // Those values against a new generation: typed ones kept on the measure of a set that comes back
+  // with the same measures, whatever the language; the others, and a level whose set's measures the
+  // certifier changed, to be replaced.
   struct Reparto {
     std::vector<Conservado> conservados;
     std::vector<tecleados::Tecleado> sustituidos;
   };
-  Reparto repartirTecleados(const std::vector<CosteAnterior>& anteriores, const plan::Plan& nuevo,
+  Reparto repartirTecleados(const std::vector<NivelAnterior>& anteriores, const plan::Plan& nuevo,
                             const std::vector<std::shared_ptr<interfazTesk::ConjuntoMedidaMejora>>& interfaz) const;
+  // Throws comun::ErrorComplemento naming the certifier's own sets (none of the earlier levels) that
+  // bear a name the generation gives one of its levels.
+  void comprobarNombresLibres(const std::array<std::string, 3>& nombresNiveles) const;
 };
 
 }  // namespace externos

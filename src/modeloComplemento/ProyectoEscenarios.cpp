@@ -202,14 +202,9 @@ Valor it::MedidaMejora::*costeDe(Dato dato) {
          : dato == Dato::VidaUtil ? &it::MedidaMejora::vidaUtil : &it::MedidaMejora::costeMantenimiento;
 }
 const char* campoDe(Dato dato) { return dato == Dato::Inversion ? "inversion" : dato == Dato::VidaUtil ? "vidaUtil" : "costeMantenimiento"; }
-
-// What the add-on writes for a measure it makes: its unit-price total as investment, the measure's
-// own service life and upkeep (the fields' defaults).
-double generado(const it::MedidaMejora& m, Dato dato, const it::Proyecto& base, double viviendas) {
-  if (dato == Dato::Inversion) return complemento::precios::importe(costes::partidas(m, base, viviendas));
-  return ct::numeroDe(m, campoDe(dato), m.*costeDe(dato));
+double porOmision(const modelosBase::Clase& clase, Dato dato) {
+  return clase.buscarCampo(campoDe(dato))->definicion.porDefecto->numero();
 }
-double porOmision(Dato dato) { return it::MedidaMejora::clase().buscarCampo(campoDe(dato))->definicion.porDefecto->numero(); }
 
 bool alCentimo(double a, double b) { return std::llround(a * 100.0) == std::llround(b * 100.0); }
 
@@ -228,59 +223,156 @@ std::optional<std::size_t> nivelLlamado(const plan::Plan* plan, const std::strin
   return std::nullopt;
 }
 
+// A set's measures as the host holds them: its host set's, else those it would write.
+Valor mejorasDe(const it::ConjuntoMedidaMejora& c) {
+  return c.conjuntoTesk.esObjetoHost() ? tesk::atributo(c.conjuntoTesk, "mejoras") : c.mejorasTesk();
+}
+
 }  // namespace
 
-// The cost row of a measure of an earlier level's set.
-struct Proyecto::CosteAnterior {
-  std::optional<std::size_t> nivel;
-  std::string conjunto, huella;  // the set's name and the fingerprint of its measures
-  Valor medida;                  // the label of its cost row
-  std::array<std::optional<double>, 3> valores;  // by kDatos; none: no number (of this session's, none typed)
-  std::optional<double> inversionGenerada;  // of this session's measures: what the add-on writes for it
-  std::optional<double> precioNivel;        // of a host's set: its level's price in the plan
+std::array<double, 3> Proyecto::escritoPorElComplemento(const it::MedidaMejora& m) const {
+  std::array<double, 3> r{};
+  for (std::size_t k = 0; k < kDatos.size(); ++k)
+    r[k] = kDatos[k] == Dato::Inversion ? complemento::precios::importe(costes::partidas(m, *proyectoInterfazTesk, viviendas()))
+                                        : porOmision(m.claseModelo(), kDatos[k]);
+  return r;
+}
+
+// A level of the earlier generation as a new one finds it, with the values of its cost rows that are
+// not what the add-on wrote there.
+struct Proyecto::NivelAnterior {
+  std::optional<std::size_t> nivel;  // in the earlier plan
+  std::string conjunto;
+  nombres::NivelNombrado registro;  // its measures as generated; none recorded in a state older than it
+  std::string huella;               // of its measures now, whatever the language (nombres::huellaMedidas)
+  bool cambiado = false;            // its measures are no longer those it was generated with
+  struct Distinto {
+    std::string medida;                  // the label of its cost row
+    std::optional<std::size_t> registro;  // its measure in `registro`
+    Dato dato;
+    double valor;
+    bool sabido;  // typed; else the file does not say what the add-on wrote there
+  };
+  std::vector<Distinto> valores;
 };
 
-std::vector<Proyecto::CosteAnterior> Proyecto::costesAnteriores() const {
-  std::vector<CosteAnterior> r;
+std::vector<Proyecto::NivelAnterior> Proyecto::nivelesAnteriores() const {
+  std::vector<NivelAnterior> r;
   const plan::Plan* anterior = plan_ ? &*plan_ : planAnterior_ ? &*planAnterior_ : nullptr;
+  const auto medidaDeFila = [](const nombres::NivelNombrado& registro, const std::string& fila) -> std::optional<std::size_t> {
+    for (std::size_t i = 0; i < registro.medidas.size(); ++i)
+      if (nombres::etiquetaCoste(registro.medidas[i]) == fila) return i;
+    return std::nullopt;
+  };
   using F = tesk::filas::FilaCoste;
   // The host's sets that are levels of an earlier session: each row of theirs, read as the import reads it.
-  const Valor& filas = proyectoInterfazTesk->costesTeskApartados;
-  for (const Valor& h : nivelesGuardados_) {
-    const Valor& nombre = tesk::atributo(h, "nombre");
-    CosteAnterior base{nivelLlamado(anterior, nombreDe(nombre)), nombreDe(nombre), plan::huellaConjunto(tesk::atributo(h, "mejoras")), {}, {}, {}, {}};
-    if (base.nivel) base.precioNivel = anterior->niveles[*base.nivel].coste;
-    std::vector<Valor> vistas;
-    for (const Valor& f : filas.elementos()) {
+  const comun::Valor& filas = proyectoInterfazTesk->costesTeskApartados;
+  for (const comun::Valor& h : nivelesGuardados_) {
+    NivelAnterior a;
+    const comun::Valor& nombre = tesk::atributo(h, "nombre");
+    const comun::Valor& mejoras = tesk::atributo(h, "mejoras");
+    a.conjunto = nombreDe(nombre);
+    a.nivel = nivelLlamado(anterior, a.conjunto);
+    for (const auto& n : nombresGuardados_)
+      if (n.nombre == a.conjunto) {
+        a.registro = n;
+        break;
+      }
+    a.huella = nombres::huellaMedidas(mejoras, a.registro);
+    // Only a plan of today's rule keeps fingerprints this one can be compared with.
+    if (plan_ && a.nivel && !plan_->niveles[*a.nivel].huellaConjunto.empty())
+      a.cambiado = plan_->niveles[*a.nivel].huellaConjunto != plan::huellaConjunto(mejoras);
+    struct Fila {
+      std::string medida;
+      std::array<std::optional<double>, 3> valores;
+    };
+    std::vector<Fila> leidas;
+    std::vector<comun::Valor> vistas;
+    for (const comun::Valor& f : filas.elementos()) {
       if (!f.esSecuencia() || f.tamano() < F::kPosiciones || !(f[F::kConjunto] == nombre)) continue;
-      if (std::any_of(vistas.begin(), vistas.end(), [&](const Valor& v) { return v == f[F::kMedida]; })) continue;
+      if (std::any_of(vistas.begin(), vistas.end(), [&](const comun::Valor& v) { return v == f[F::kMedida]; })) continue;
       vistas.push_back(f[F::kMedida]);
       const auto datos = it::getDatosEconomicosMedidas({.datosEconomicosMMTesk = filas, .nombreMedida = f[F::kMedida], .nombreConjunto = nombre});
-      CosteAnterior c = base;
-      c.medida = f[F::kMedida];
-      c.valores = {datos.inversion, datos.vidaUtil, datos.costeMantenimiento};
-      r.push_back(std::move(c));
+      leidas.push_back({nombreDe(f[F::kMedida]), {datos.inversion, datos.vidaUtil, datos.costeMantenimiento}});
     }
+    // Without a record of what was written, investments the plan's price of the level sums up are the
+    // add-on's; lives and upkeep it always wrote as the fields' defaults.
+    long long centimos = 0;
+    for (const auto& f : leidas) centimos += std::llround(f.valores[0].value_or(0.0) * 100.0);
+    const bool inversionesPropias = a.nivel && centimos == std::llround(anterior->niveles[*a.nivel].coste * 100.0);
+    for (const auto& f : leidas) {
+      const auto registro = medidaDeFila(a.registro, f.medida);
+      const auto& escrito = registro ? a.registro.medidas[*registro].escrito : std::nullopt;
+      for (std::size_t k = 0; k < kDatos.size(); ++k) {
+        if (!f.valores[k]) continue;
+        const double valor = *f.valores[k];
+        bool sabido = true;
+        if (escrito) {
+          if (alCentimo(valor, (*escrito)[k])) continue;
+        } else if (kDatos[k] != Dato::Inversion) {
+          if (alCentimo(valor, porOmision(it::MedidaMejora::clase(), kDatos[k]))) continue;
+        } else if (inversionesPropias) {
+          continue;
+        } else {
+          sabido = false;
+        }
+        a.valores.push_back({f.medida, registro, kDatos[k], valor, sabido});
+      }
+    }
+    r.push_back(std::move(a));
   }
   // This session's levels: the typed costs an earlier generation kept for them.
   for (const auto& conjunto : conjuntosInterfazGenerados_) {
-    const std::string nombre = nombreDe(conjunto->nombre);
-    for (const auto& m : conjunto->inversos<it::MedidaMejora>("medidas")) {
-      CosteAnterior c{nivelLlamado(anterior, nombre), nombre, plan::huellaConjunto(*conjunto), etiquetaCoste(*m), {}, {}, {}};
+    NivelAnterior a;
+    a.conjunto = nombreDe(conjunto->nombre);
+    a.nivel = nivelLlamado(anterior, a.conjunto);
+    a.registro = nombres::deConjunto(*conjunto);
+    a.huella = nombres::huellaMedidas(mejorasDe(*conjunto), a.registro);
+    for (const auto& m : conjunto->inversos<it::MedidaMejora>("medidas"))
       for (const auto& k : conservados_)
-        if (k.medida == m) c.valores[static_cast<std::size_t>(k.dato)] = k.valor;
-      if (std::none_of(c.valores.begin(), c.valores.end(), [](const auto& v) { return v.has_value(); })) continue;
-      c.inversionGenerada = generado(*m, Dato::Inversion, *proyectoInterfazTesk, viviendas());
-      r.push_back(std::move(c));
-    }
+        if (k.medida == m) {
+          const std::string fila = nombreDe(etiquetaCoste(*m));
+          a.valores.push_back({fila, medidaDeFila(a.registro, fila), k.dato, k.valor, true});
+        }
+    r.push_back(std::move(a));
   }
   return r;
 }
 
-Proyecto::Reparto Proyecto::repartirTecleados(const std::vector<CosteAnterior>& anteriores, const plan::Plan& nuevo,
+Proyecto::Reparto Proyecto::repartirTecleados(const std::vector<NivelAnterior>& anteriores, const plan::Plan& nuevo,
                                               const std::vector<std::shared_ptr<it::ConjuntoMedidaMejora>>& interfaz) const {
-  const it::Proyecto& base = *proyectoInterfazTesk;
-  const double viviendas = this->viviendas();
+  using tecleados::AlGenerar;
+  using Que = AlGenerar::Que;
+  // The new offered levels' sets: their measures, and the fingerprint of them whatever the language.
+  struct Nuevo {
+    std::vector<std::shared_ptr<it::MedidaMejora>> medidas;
+    std::string huella;
+  };
+  std::array<std::optional<Nuevo>, 3> nuevos;
+  for (std::size_t n = 0; n < nuevo.niveles.size(); ++n)
+    for (const auto& c : interfaz)
+      if (nuevo.niveles[n].estado == plan::Estado::Ofrecido && nombreDe(c->nombre) == nuevo.niveles[n].nombre)
+        nuevos[n] = Nuevo{c->inversos<it::MedidaMejora>("medidas"), nombres::huellaMedidas(mejorasDe(*c), nombres::deConjunto(*c))};
+  // The new measure standing for an earlier one: of the same class and pieces, else (no record of
+  // them) of the same cost row.
+  const auto medidaQue = [](const Nuevo& n, const NivelAnterior& a, const NivelAnterior::Distinto& v) -> std::shared_ptr<it::MedidaMejora> {
+    for (const auto& m : n.medidas)
+      if (v.registro ? m->nombreClase() == a.registro.medidas[*v.registro].clase && nombres::de(*m) == a.registro.medidas[*v.registro].piezas
+                     : etiquetaCoste(*m) == comun::Valor(v.medida))
+        return m;
+    return nullptr;
+  };
+  // What this generation brings for level n of the earlier plan, where that value stood.
+  const auto alGenerar = [&](const NivelAnterior& a, const NivelAnterior::Distinto* v) -> AlGenerar {
+    if (!a.nivel) return {Que::NoVuelve};
+    const std::size_t n = *a.nivel;
+    const plan::NivelPlan& nivel = nuevo.niveles[n];
+    if (nivel.estado == plan::Estado::NoAlcanzado) return {Que::NoAlcanzado, 0.0, n};
+    if (nivel.estado == plan::Estado::NoOfrecido) return {Que::NoOfrecido, 0.0, n, nivel.cubiertoPor};
+    if (v && nuevos[n])
+      if (const auto m = medidaQue(*nuevos[n], a, *v)) return {Que::Valor, escritoPorElComplemento(*m)[static_cast<std::size_t>(v->dato)], n};
+    return {Que::OtrasMedidas, nivel.coste, n};
+  };
   struct Candidato {
     Conservado conservado;
     tecleados::Tecleado tecleado;
@@ -288,48 +380,24 @@ Proyecto::Reparto Proyecto::repartirTecleados(const std::vector<CosteAnterior>& 
   };
   std::vector<Candidato> candidatos;
   Reparto r;
-  // The measures of the new level n's interface set (none for a level not offered).
-  const auto medidasDelNivel = [&](std::size_t n) {
-    std::vector<std::shared_ptr<it::MedidaMejora>> medidas;
-    for (const auto& c : interfaz)
-      if (nombreDe(c->nombre) == nuevo.niveles[n].nombre)
-        for (const auto& m : c->inversos<it::MedidaMejora>("medidas")) medidas.push_back(m);
-    return medidas;
-  };
-  // A set's investment typed where its set does not come back: the sum of its rows, by set.
-  std::map<std::string, std::pair<double, const CosteAnterior*>> inversionesSinVolver;
   for (const auto& a : anteriores) {
-    // The new offered level holding the same measures, and its measure of that cost row.
-    std::shared_ptr<it::MedidaMejora> medida;
-    std::size_t nivel = 0;
-    for (std::size_t n = 0; n < nuevo.niveles.size() && !medida; ++n) {
-      if (nuevo.niveles[n].estado != plan::Estado::Ofrecido || nuevo.niveles[n].huellaConjunto != a.huella) continue;
-      for (const auto& m : medidasDelNivel(n))
-        if (!medida && etiquetaCoste(*m) == a.medida) medida = m, nivel = n;
-    }
-    for (std::size_t k = 0; k < kDatos.size(); ++k) {
-      if (!a.valores[k]) continue;
-      const Dato dato = kDatos[k];
-      const double valor = *a.valores[k];
-      tecleados::Tecleado t{a.nivel, a.conjunto, nombreDe(a.medida), dato, valor, 0.0};
-      if (medida) {
-        t.generado = generado(*medida, dato, base, viviendas);
-        if (!alCentimo(valor, t.generado)) candidatos.push_back({{medida, dato, valor}, std::move(t), nivel});
-      } else if (dato != Dato::Inversion) {
-        t.generado = porOmision(dato);
-        if (!alCentimo(valor, t.generado)) r.sustituidos.push_back(std::move(t));
-      } else if (a.inversionGenerada) {
-        t.generado = *a.inversionGenerada;
-        if (!alCentimo(valor, t.generado)) r.sustituidos.push_back(std::move(t));
-      } else {
-        auto& suma = inversionesSinVolver.try_emplace(a.conjunto, 0.0, &a).first->second;
-        suma.first += valor;
-      }
+    // The new level holding the same measures.
+    std::optional<std::size_t> vuelve;
+    for (std::size_t n = 0; n < nuevos.size() && !vuelve; ++n)
+      if (nuevos[n] && nuevos[n]->huella == a.huella) vuelve = n;
+    if (a.cambiado && !vuelve) r.sustituidos.push_back({a.nivel, a.conjunto, "", Dato::Inversion, 0.0, true, alGenerar(a, nullptr)});
+    for (const auto& v : a.valores) {
+      tecleados::Tecleado t{a.nivel, a.conjunto, v.medida, v.dato, v.valor, v.sabido, {}};
+      const auto medida = vuelve ? medidaQue(*nuevos[*vuelve], a, v) : nullptr;
+      t.alGenerar = medida ? AlGenerar{Que::Valor, escritoPorElComplemento(*medida)[static_cast<std::size_t>(v.dato)], *vuelve}
+                           : alGenerar(a, &v);
+      if (t.alGenerar.que == Que::Valor && alCentimo(v.valor, t.alGenerar.valor)) continue;  // nothing replaced
+      if (medida && v.sabido)
+        candidatos.push_back({{medida, v.dato, v.valor}, std::move(t), *vuelve});
+      else
+        r.sustituidos.push_back(std::move(t));
     }
   }
-  for (const auto& [conjunto, suma] : inversionesSinVolver)
-    if (suma.second->precioNivel && !alCentimo(suma.first, *suma.second->precioNivel))
-      r.sustituidos.push_back({suma.second->nivel, conjunto, "", Dato::Inversion, suma.first, *suma.second->precioNivel});
 
   // Lives and upkeep weigh in no verdict: kept. A level's typed investments are kept while the plan's
   // offers and covers stand at the prices they give (plan::veredictos), level by level.
@@ -341,8 +409,8 @@ Proyecto::Reparto Proyecto::repartirTecleados(const std::vector<CosteAnterior>& 
       if (c.nivel == n && c.conservado.dato == Dato::Inversion) delNivel.push_back(&c);
     if (delNivel.empty()) continue;
     long long centimos = 0;
-    for (const auto& m : medidasDelNivel(n)) {
-      double precio = generado(*m, Dato::Inversion, base, viviendas);
+    for (const auto& m : nuevos[n]->medidas) {
+      double precio = escritoPorElComplemento(*m)[0];
       for (const auto* k : delNivel)
         if (k->conservado.medida == m) precio = k->conservado.valor;
       centimos += std::llround(precio * 100.0);
@@ -363,6 +431,19 @@ Proyecto::Reparto Proyecto::repartirTecleados(const std::vector<CosteAnterior>& 
   for (const auto& c : candidatos)
     if (c.conservado.dato != Dato::Inversion) r.conservados.push_back(c.conservado);
   return r;
+}
+
+void Proyecto::comprobarNombresLibres(const std::array<std::string, 3>& nombresNiveles) const {
+  std::vector<std::string> propios;
+  for (const comun::Valor& h : proyectoInterfazTesk->conjuntosTeskApartados.elementos()) {
+    if (std::any_of(nivelesGuardados_.begin(), nivelesGuardados_.end(), [&](const comun::Valor& g) { return g.mismoObjeto(h); }))
+      continue;
+    const std::string nombre = nombreDe(tesk::atributo(h, "nombre"));
+    if (!nombre.empty() && std::find(nombresNiveles.begin(), nombresNiveles.end(), nombre) != nombresNiveles.end() &&
+        std::find(propios.begin(), propios.end(), nombre) == propios.end())
+      propios.push_back(nombre);
+  }
+  if (!propios.empty()) throw comun::ErrorComplemento(tecleados::nombresOcupados(propios));
 }
 
 plan::Plan Proyecto::planSinGenerar() const {
@@ -460,7 +541,8 @@ bool Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgr
         if (nivel.estado == plan::Estado::Ofrecido && c->nombre.str() == nivel.nombre)
           nivel.huellaConjunto = plan::huellaConjunto(*c);
     // The costs typed for the earlier levels' sets: kept where a set comes back the same, else asked.
-    const Reparto reparto = repartirTecleados(costesAnteriores(), *planNuevo, hechos.interfaz);
+    comprobarNombresLibres(nombresOfrecidos);
+    const Reparto reparto = repartirTecleados(nivelesAnteriores(), *planNuevo, hechos.interfaz);
     if (!reparto.sustituidos.empty() && confirmar && !confirmar(reparto.sustituidos)) {
       hechos.deshacer(nuevos);
       return false;
@@ -468,9 +550,8 @@ bool Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgr
     conservar = reparto.conservados;
     if (barraProgreso) barraProgreso->Update(100);
   } catch (...) {
-    // Neither the new levels nor the earlier ones stay.
+    // The earlier levels stay as they were.
     hechos.deshacer(nuevos);
-    descartarAnteriores();
     throw;
   }
   descartarAnteriores();

@@ -1,20 +1,52 @@
 #include "modeloComplemento/nombresGenerados.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 #include <nlohmann/json.hpp>
 
+#include "comun/huellaValor.h"
 #include "comun/recorte.h"
 #include "complemento/traduccionTextos.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
 #include "modelosBase/Model.h"
+#include "tesk/filas/medidas.h"
 
 namespace externos::nombres {
 
 namespace {
 
 constexpr const char* kAtributo = "nombreGenerado";
+constexpr const char* kClaseInstalaciones = "MedidaMejoraInstalaciones";
+// The keys of what the add-on wrote in a measure's cost row, tecleados::Dato's order.
+constexpr std::array<const char*, 3> kEscrito{"inversion", "vidaUtil", "costeMantenimiento"};
 
 std::string texto(const comun::Valor& v) { return v.esTexto() ? v.texto() : v.str(); }
+
+// The pieces joined as written in the sources: the same name whatever the language.
+std::string fuente(const NombreGenerado& nombre) {
+  std::string r;
+  for (const auto& p : nombre) r += p.texto;
+  return r;
+}
+
+nlohmann::ordered_json escritoAJson(const std::array<double, 3>& escrito) {
+  auto r = nlohmann::ordered_json::object();
+  for (std::size_t k = 0; k < kEscrito.size(); ++k) r[kEscrito[k]] = escrito[k];
+  return r;
+}
+
+std::optional<std::array<double, 3>> escritoDeJson(const nlohmann::json& j) {
+  if (!j.is_object()) return std::nullopt;
+  std::array<double, 3> r{};
+  for (std::size_t k = 0; k < kEscrito.size(); ++k) {
+    const auto it = j.find(kEscrito[k]);
+    if (it == j.end() || !it->is_number()) return std::nullopt;
+    r[k] = it->get<double>();
+  }
+  return r;
+}
 
 }  // namespace
 
@@ -72,16 +104,58 @@ std::optional<NombreGenerado> deJson(const nlohmann::json& j) {
 NivelNombrado deConjunto(const interfazTesk::ConjuntoMedidaMejora& conjunto) {
   NivelNombrado r{texto(conjunto.nombre), de(conjunto).value_or(NombreGenerado{}), {}};
   for (const auto& m : conjunto.inversos<interfazTesk::MedidaMejora>("medidas"))
-    if (auto piezas = de(*m)) r.medidas.push_back({m->nombreClase(), texto(m->nombre), std::move(*piezas)});
+    if (auto piezas = de(*m)) r.medidas.push_back({m->nombreClase(), texto(m->nombre), std::move(*piezas), std::nullopt});
   return r;
+}
+
+std::string etiquetaCoste(const MedidaNombrada& medida) {
+  return medida.clase == kClaseInstalaciones ? interfazTesk::MedidaMejoraInstalaciones::kNombreFila : medida.nombre;
+}
+
+std::string huellaMedidas(const comun::Valor& mejoras, const NivelNombrado& nivel) {
+  // Each name the generation gave, in the language it gave it, and its sources.
+  std::unordered_map<std::string, std::string> fuentes;
+  for (const auto& m : nivel.medidas) {
+    fuentes.emplace(m.nombre, fuente(m.piezas));
+    if (m.clase != kClaseInstalaciones) continue;
+    for (const auto& p : m.piezas)
+      if (p.traducir)
+        for (auto& forma : complemento::enTodosLosIdiomas(p.texto)) fuentes.emplace(std::move(forma), p.texto);
+  }
+  comun::Huella h;
+  h.valor(mejoras, [&](std::string_view t) -> std::string_view {
+    const auto it = fuentes.find(std::string(t));
+    return it == fuentes.end() ? t : std::string_view(it->second);
+  });
+  return h.hex();
+}
+
+bool nombraSusMedidas(const comun::Valor& mejoras, const NivelNombrado& nivel) {
+  using M = tesk::filas::Mejoras;
+  if (!mejoras.esSecuencia() || mejoras.tamano() < M::kPosiciones || !mejoras[M::kEnvolvente].esSecuencia()) return false;
+  std::vector<std::string> deEntradas, delRegistro;
+  for (const comun::Valor& e : mejoras[M::kEnvolvente].elementos())
+    deEntradas.push_back(e.esSecuencia() && e.tamano() > 0 ? texto(e[tesk::filas::EntradaMedida::kNombre]) : std::string());
+  bool instalaciones = false;
+  for (const auto& m : nivel.medidas)
+    if (m.clase == kClaseInstalaciones) instalaciones = true;
+    else delRegistro.push_back(m.nombre);
+  std::sort(deEntradas.begin(), deEntradas.end());
+  std::sort(delRegistro.begin(), delRegistro.end());
+  const comun::Valor& entrada = mejoras[M::kInstalaciones];
+  const bool conInstalaciones = entrada.esSecuencia() && entrada.tamano() >= tesk::filas::EntradaInstalaciones::kPosiciones &&
+                                entrada[tesk::filas::EntradaInstalaciones::kCambia].verdad();
+  return deEntradas == delRegistro && conInstalaciones == instalaciones;
 }
 
 nlohmann::ordered_json aJson(const std::vector<NivelNombrado>& niveles) {
   auto r = nlohmann::ordered_json::array();
   for (const auto& n : niveles) {
     auto medidas = nlohmann::ordered_json::array();
-    for (const auto& m : n.medidas)
+    for (const auto& m : n.medidas) {
       medidas.push_back({{"clase", m.clase}, {"nombre", m.nombre}, {"piezas", aJson(m.piezas)}});
+      if (m.escrito) medidas.back()["escrito"] = escritoAJson(*m.escrito);
+    }
     r.push_back({{"nombre", n.nombre}, {"piezas", aJson(n.piezas)}, {"medidas", std::move(medidas)}});
   }
   return r;
@@ -107,7 +181,11 @@ std::vector<NivelNombrado> nivelesDeJson(const nlohmann::json& j, std::vector<st
         avisos.push_back("una medida de los nombres generados no tiene la forma de una: " + muestra(m));
         continue;
       }
-      nivel.medidas.push_back({m["clase"].get<std::string>(), m["nombre"].get<std::string>(), *deMedida});
+      // What was written: none when the state is older than it, or it is of another shape.
+      const auto escrito = m.contains("escrito") ? escritoDeJson(m["escrito"]) : std::nullopt;
+      if (m.contains("escrito") && !escrito)
+        avisos.push_back("lo escrito para una medida de los nombres generados no tiene la forma de ello: " + muestra(m["escrito"]));
+      nivel.medidas.push_back({m["clase"].get<std::string>(), m["nombre"].get<std::string>(), *deMedida, escrito});
     }
     r.push_back(std::move(nivel));
   }
@@ -124,7 +202,7 @@ bool reconocer(interfazTesk::ConjuntoMedidaMejora& conjunto, const NivelNombrado
     for (std::size_t i = 0; i < medidas.size(); ++i) {
       const auto& m = *medidas[i];
       if (tomada[i] || registro.clase != m.nombreClase() ||
-          (registro.clase != "MedidaMejoraInstalaciones" && registro.nombre != texto(m.nombre)))
+          (registro.clase != kClaseInstalaciones && registro.nombre != texto(m.nombre)))
         continue;
       tomada[i] = true;
       marcar(*medidas[i], registro.piezas);

@@ -3,6 +3,7 @@
 // texts, shown in the language of whoever shows them, and texts shown as they are (a thickness). A
 // generated measure or set carries its name's pieces; any other name is shown as written.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,10 +54,14 @@ nlohmann::ordered_json aJson(const NombreGenerado& nombre);
 std::optional<NombreGenerado> deJson(const nlohmann::json& j);
 
 // A generated level as the saved state keeps it: the set's name as the host holds it and its pieces,
-// and of each of its measures the class, the name as the host holds it and the pieces.
+// and of each of its measures the class, the name as the host holds it, the pieces and what the
+// add-on wrote in its cost row.
 struct MedidaNombrada {
   std::string clase, nombre;
   NombreGenerado piezas;
+  // Investment (€), service life (years) and yearly upkeep (€), tecleados::Dato's order; none in a
+  // state saved before it was kept.
+  std::optional<std::array<double, 3>> escrito;
 };
 struct NivelNombrado {
   std::string nombre;
@@ -64,8 +69,17 @@ struct NivelNombrado {
   std::vector<MedidaNombrada> medidas;
 };
 
-// The record of a marked interface set (its marked measures, in the set's order).
+// The record of a marked interface set (its marked measures, in the set's order; none written yet).
 NivelNombrado deConjunto(const interfazTesk::ConjuntoMedidaMejora& conjunto);
+// The label of a recorded measure's cost row: its name, the host's fixed one for installations.
+std::string etiquetaCoste(const MedidaNombrada& medida);
+// The fingerprint of a level's measures as a host set holds them (`mejoras`), the same whatever the
+// language the level was generated in: each name the generation gave, as `nivel` records it (a
+// measure's, an installation's after its criterion), taken as its source pieces.
+std::string huellaMedidas(const comun::Valor& mejoras, const NivelNombrado& nivel);
+// Whether a host set's measures (`mejoras`) are those the record names: its envelope entries, by
+// name, and an installations entry where it has an installations measure, in any order.
+bool nombraSusMedidas(const comun::Valor& mejoras, const NivelNombrado& nivel);
 nlohmann::ordered_json aJson(const std::vector<NivelNombrado>& niveles);
 // The records of a saved list; an entry of another shape is left out with a message in `avisos`.
 std::vector<NivelNombrado> nivelesDeJson(const nlohmann::json& j, std::vector<std::string>& avisos);

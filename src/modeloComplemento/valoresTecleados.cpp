@@ -24,6 +24,25 @@ std::string nombreDato(Dato dato) {
   return {};
 }
 
+std::string nivel(std::size_t n) { return _C("Nivel") + " " + std::to_string(n + 1); }
+
+// What the generation brings, after the value it replaces.
+std::string alGenerar(const Tecleado& t) {
+  const AlGenerar& g = t.alGenerar;
+  using Q = AlGenerar::Que;
+  switch (g.que) {
+    case Q::Valor: return comun::traducidoCon(_N("{} al generar"), {cantidad(t.dato, g.valor)});
+    case Q::OtrasMedidas:
+      return comun::traducidoCon(_N("al generar, el {} vuelve con otras medidas, a {}"), {nivel(g.nivel), comun::formato::euros(g.valor, 2)});
+    case Q::NoOfrecido:
+      return comun::traducidoCon(_N("al generar, el {} no se ofrece: lo cubre el {}"),
+                                 {nivel(g.nivel), nivel(static_cast<std::size_t>(g.cubiertoPor.value_or(1) - 1))});
+    case Q::NoAlcanzado: return comun::traducidoCon(_N("al generar, el {} no se alcanza"), {nivel(g.nivel)});
+    case Q::NoVuelve: return _C("al generar, no vuelve con las mismas medidas");
+  }
+  return {};
+}
+
 std::string lista(const std::vector<Tecleado>& tecleados, const char* antes, const char* entre) {
   std::string r;
   for (const auto& t : tecleados) r += (r.empty() ? antes : entre) + linea(t);
@@ -34,22 +53,35 @@ std::string lista(const std::vector<Tecleado>& tecleados, const char* antes, con
 
 std::string linea(const Tecleado& t) {
   std::string quien = "«" + t.conjunto + "»";
-  if (t.nivel) quien = comun::traducidoCon(_N("«{}» del {}"), {t.conjunto, _C("Nivel") + " " + std::to_string(*t.nivel + 1)});
-  const std::string que = t.medida.empty() ? _C("inversión del conjunto") : "«" + t.medida + "», " + nombreDato(t.dato);
-  return comun::traducidoCon(_N("{}, {}: {} en el proyecto, {} al generar"),
-                             {quien, que, cantidad(t.dato, t.valor), cantidad(t.dato, t.generado)});
+  if (t.nivel) quien = comun::traducidoCon(_N("«{}» del {}"), {t.conjunto, nivel(*t.nivel)});
+  if (t.medida.empty())
+    return comun::traducidoCon(_N("{}: sus medidas no son las que se generaron, cambiadas en el proyecto; {}"), {quien, alGenerar(t)});
+  const std::string que = "«" + t.medida + "», " + nombreDato(t.dato);
+  // A value typed is in the project; of one the file cannot say, that too is said.
+  const std::string valor = t.sabido ? comun::traducidoCon(_N("{} en el proyecto"), {cantidad(t.dato, t.valor)})
+                                     : comun::traducidoCon(_N("{} en el proyecto (el archivo no dice si lo escribió el complemento)"),
+                                                           {cantidad(t.dato, t.valor)});
+  return comun::traducidoCon(_N("{}, {}: {}, {}"), {quien, que, valor, alGenerar(t)});
 }
 
 std::string pregunta(const std::vector<Tecleado>& tecleados) {
-  return _C("Generar los niveles de nuevo sustituye estos valores escritos en el proyecto para sus conjuntos de medidas:") +
+  return _C("Generar los niveles de nuevo sustituye estos datos del proyecto en los conjuntos de medidas de los niveles:") +
          lista(tecleados, "\n- ", "\n- ") + "\n\n" +
-         _C("¿Desea generarlos y sustituirlos? Con «No» se conservan los niveles y los valores escritos.");
+         _C("¿Desea generarlos y sustituirlos? Con «No» se conservan los niveles y estos datos.");
 }
 
 std::string sinGuardar(const std::vector<Tecleado>& tecleados) {
-  return _C("No se han generado ni guardado los niveles: sustituirían estos valores escritos en el proyecto para sus "
-            "conjuntos de medidas, que se conservan (genérelos en el complemento para decidir):") +
+  return _C("No se han generado ni guardado los niveles: sustituirían estos datos del proyecto en los conjuntos de "
+            "medidas de los niveles, que se conservan (genérelos en el complemento para decidir):") +
          lista(tecleados, " ", "; ");
+}
+
+std::string nombresOcupados(const std::vector<std::string>& conjuntos) {
+  std::string nombres;
+  for (const auto& c : conjuntos) nombres += (nombres.empty() ? "«" : ", «") + c + "»";
+  return comun::traducidoCon(_N("No se han generado los niveles: el proyecto tiene conjuntos de medidas propios con el nombre "
+                                "que la generación da a un nivel ({}); cámbieles el nombre en el proyecto para generarlos"),
+                             {nombres});
 }
 
 }  // namespace externos::tecleados

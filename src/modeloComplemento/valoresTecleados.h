@@ -1,8 +1,8 @@
 #pragma once
 // The costs the certifier typed in the host for the measures of a level's set (its cost rows: an
-// investment, a service life or a yearly upkeep other than what the add-on writes there), as a new
+// investment, a service life or a yearly upkeep other than what the add-on wrote there), as a new
 // generation finds them: kept for a set that comes back with the same measures, else named before
-// they are replaced.
+// they are replaced; and what else a generation would replace or cannot make, said.
 
 #include <cstddef>
 #include <optional>
@@ -13,16 +13,35 @@ namespace externos::tecleados {
 
 enum class Dato { Inversion, VidaUtil, Mantenimiento };
 
-// A value typed for a level's set that the generation would replace.
+// What a generation brings for a level where a value stood.
+struct AlGenerar {
+  enum class Que {
+    Valor,         // the same measure, with `valor`
+    OtrasMedidas,  // the level, with other measures, at `valor` €
+    NoOfrecido,    // the level, not offered: `cubiertoPor` covers it
+    NoAlcanzado,   // the level, not reached
+    NoVuelve,      // no level known of the set: not with the same measures
+  };
+  Que que = Que::Valor;
+  double valor = 0.0;
+  std::size_t nivel = 0;  // the level (0–2) spoken of
+  std::optional<int> cubiertoPor;
+  bool operator==(const AlGenerar&) const = default;
+};
+
+// A value of a level's set that the generation would replace.
 struct Tecleado {
   std::optional<std::size_t> nivel;  // the level (0–2) whose set it is, when the plan names it
   std::string conjunto;              // the set's name, as the host holds it
-  // The measure's name in its cost row; empty: the set's investment as a whole (the sum of its rows,
-  // against the price the generation gave the level).
+  // The measure's name in its cost row; empty: the set's measures themselves, changed in the host
+  // since they were generated.
   std::string medida;
   Dato dato = Dato::Inversion;
-  double valor = 0.0;     // typed
-  double generado = 0.0;  // what the add-on writes for it
+  double valor = 0.0;  // in the host
+  // Typed: it differs from what the add-on wrote. Else the file does not say what the add-on wrote
+  // there (a file of an earlier build).
+  bool sabido = true;
+  AlGenerar alGenerar;
   bool operator==(const Tecleado&) const = default;
 };
 
@@ -32,8 +51,11 @@ struct Tecleado {
 std::string linea(const Tecleado& t);
 // The main wizard's question before a generation replaces them.
 std::string pregunta(const std::vector<Tecleado>& tecleados);
-// What the command that saves without asking says, in one line, when it keeps them (nothing generated,
-// nothing saved).
+// What a command that does not ask says, in one line, when it keeps them (nothing generated, nothing
+// saved or reported).
 std::string sinGuardar(const std::vector<Tecleado>& tecleados);
+// Why no level is generated while the certifier's own sets bear these names, the generation's for
+// its levels.
+std::string nombresOcupados(const std::vector<std::string>& conjuntos);
 
 }  // namespace externos::tecleados

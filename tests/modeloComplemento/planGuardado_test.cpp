@@ -34,6 +34,7 @@
 #include "modeloComplemento/elementos.h"
 #include "modeloComplemento/motivosDesfase.h"
 #include "modeloComplemento/muestraComplemento.h"
+#include "modeloComplemento/valoresTecleados.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
@@ -837,6 +838,174 @@ TEST_F(PlanGuardado, UnPrecioTecleadoEsElDelNivelEnTodoElInforme) {
       EXPECT_EQ(en(nivel.coste), 0);
       EXPECT_EQ(puntos.calificadas.size(), generado.puntos.calificadas.size());
     }
+    std::filesystem::remove(cambiado);
+  }
+  std::filesystem::remove(ruta);
+}
+
+// What counts as typed: a value of a level's cost row other than what the add-on wrote there. After
+// the building or the dwellings change, a new generation writes the current figures over the
+// add-on's own with nothing asked; a typed value stays where its set comes back with the same measures
+// and is named otherwise; a set whose measures were changed in the host, and a value the file cannot
+// say the add-on wrote, are named before anything is written, and a set of the certifier's under a
+// level's name stops the generation. Each question's figure is what "Sí" then writes.
+TEST_F(PlanGuardado, LoTecleadoEsLoQueDifiereDeLoQueEscribioElComplemento) {
+  using R = tesk::RegistrosArchivo;
+  using F = tesk::filas::FilaCoste;
+  using Registros = std::vector<Valor>;
+  proyecto->creacionConjuntosSegunEscenarios(nullptr);
+  const auto ruta = guardar("tecleado_");
+  const auto filasDe = [](Registros& r) -> comun::Lista& {
+    return r[R::kDatosAnalisis].elementosLista()[tesk::filas::DatosAnalisis::kCostesMedidas].elementosLista();
+  };
+  // A value of the first row of `conjunto` whose measure's name starts with `medida`.
+  const auto poner = [&](const std::string& conjunto, const std::string& medida, long posicion, double valor) {
+    return [=](Registros& r) {
+      for (Valor& f : filasDe(r))
+        if (f[F::kConjunto].str() == conjunto && f[F::kMedida].str().starts_with(medida)) {
+          f.elementosLista()[posicion] = comoHost(f[posicion], valor);
+          return;
+        }
+      ADD_FAILURE() << "no row of " << conjunto << ", " << medida;
+    };
+  };
+  // The roof corrected to 8 × 7,75 m = 62 m².
+  const auto cubierta = [](Registros& r) {
+    using C = tesk::filas::Cerramiento;
+    for (Valor& e : r[R::kDatosEnvolvente][tesk::filas::ListadoEnvolvente::kCerramientos].elementosLista())
+      if (e[C::kTipo].str() == "Cubierta") {
+        auto& fila = e.elementosLista();
+        const auto en = [&](long p) -> Valor& { return fila[C::indice(p, fila.size())]; };
+        en(C::kSuperficie) = comoHost(en(C::kSuperficie), 62.0);
+        en(C::kLongitud) = comoHost(en(C::kLongitud), 8.0);
+        en(C::kAltura) = comoHost(en(C::kAltura), 7.75);
+        en(C::kMultiplicador) = comoHost(en(C::kMultiplicador), 1.0);
+      }
+  };
+  // «Nivel 3»'s insulation given another conductivity in the host.
+  const auto conductividad = [](Registros& r) {
+    for (const Valor& c : r[R::kConjuntosMedidas].elementos())
+      if (tesk::atributo(c, "nombre").str() == "Nivel 3")
+        for (const Valor& e : tesk::atributo(c, "mejoras")[tesk::filas::Mejoras::kEnvolvente].elementos())
+          if (e[tesk::filas::EntradaMedida::kEtiqueta].str() == tesk::filas::EtiquetasMedida::kAislamiento) {
+            Valor& k = e[tesk::filas::EntradaMedida::kDatos].elementosLista()[tesk::filas::DatosAislamiento::kConductividad];
+            k = comoHost(k, 0.05);
+          }
+  };
+  // The sample's own set, and its cost rows, renamed «Nivel 2»; the generated «Nivel 2» kept, or
+  // renamed away.
+  const auto propioComoNivel = [](Registros& r, bool apartarNivel) {
+    const auto nuevo = [&](const std::string& nombre) -> std::optional<std::string> {
+      if (nombre == "Fachadas y ventanas") return "Nivel 2";
+      if (nombre == "Nivel 2" && apartarNivel) return "Bomba";
+      return std::nullopt;
+    };
+    std::vector<Valor> renombrados;
+    for (const Valor& c : r[R::kConjuntosMedidas].elementos())
+      if (const auto n = nuevo(tesk::atributo(c, "nombre").str())) renombrados.push_back(c), renombrados.push_back(Valor(*n));
+    for (std::size_t i = 0; i < renombrados.size(); i += 2) renombrados[i].objetoHost().atributos.asignar(Valor("nombre"), renombrados[i + 1]);
+    for (Valor& f : r[R::kDatosAnalisis][tesk::filas::DatosAnalisis::kCostesMedidas].elementosLista()) {
+      const auto n = nuevo(f[F::kConjunto].str());
+      if (n) f.elementosLista()[F::kConjunto] = Valor(*n);
+    }
+  };
+  const auto viviendas = [](json& e) { e["numViviendas"] = 2; };
+  const auto sinBomba = [](json& e) { e["criterios"]["Climatización bombas de calor"]["sePuedeMejorar"] = "0"; };
+  const auto sinEscrito = [](json& e) {
+    for (auto& n : e["nombresGenerados"])
+      for (auto& m : n["medidas"]) m.erase("escrito");
+  };
+  const auto juntos = [](auto a, auto b) { return [=](auto& x) { a(x); b(x); }; };
+  struct Caso {
+    const char* que;
+    std::function<void(Registros&)> archivo;
+    std::function<void(json&)> estado;
+    std::vector<std::string> nombrados;  // in the lines asked; none: nothing asked
+    std::vector<std::pair<std::string, double>> escritos;  // a level's total as saved after "Sí"
+  };
+  const std::string bomba = "«Nivel 2» del Nivel 2, «Nuevas Instalaciones», inversión: ";
+  const Caso casos[] = {
+      {"the roof corrected", cubierta, {}, {}, {{"Nivel 3", 16529.90}}},
+      {"two dwellings", {}, viviendas, {}, {{"Nivel 2", 10710.0}}},
+      {"the roof corrected, a state without what was written", cubierta, sinEscrito, {}, {{"Nivel 3", 16529.90}}},
+      {"a price typed", poner("Nivel 2", "Nuevas", F::kInversion, 7500.0), {}, {}, {{"Nivel 2", 7500.0}}},
+      {"a price typed, two dwellings", poner("Nivel 2", "Nuevas", F::kInversion, 7500.0), viviendas, {}, {{"Nivel 2", 7500.0}}},
+      {"a life typed, the roof corrected", juntos(cubierta, poner("Nivel 3", "Aislamiento", F::kVidaUtil, 30.0)), {}, {}, {{"Nivel 3", 16529.90}}},
+      {"a price typed, a state without what was written", poner("Nivel 2", "Nuevas", F::kInversion, 7500.0), sinEscrito,
+       {bomba + "7.500,00 € en el proyecto (el archivo no dice si lo escribió el complemento), 7.140,00 € al generar"}, {{"Nivel 2", 7140.0}}},
+      {"a price typed, the heat pump switched off", poner("Nivel 2", "Nuevas", F::kInversion, 7500.0), sinBomba,
+       {bomba + "7.500,00 € en el proyecto, al generar, el Nivel 2 vuelve con otras medidas, a "}, {}},
+      {"a price typed on one measure, the heat pump switched off", poner("Nivel 3", "Aislamiento", F::kInversion, 9500.0), sinBomba,
+       {"«Nivel 3» del Nivel 3, «Aislamiento", "», inversión: 9.500,00 € en el proyecto, "}, {}},
+      {"a measure changed in the host", conductividad, {},
+       {"«Nivel 3» del Nivel 3: sus medidas no son las que se generaron, cambiadas en el proyecto; al generar, "}, {{"Nivel 3", 16227.0}}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    auto registros = tesk::leerArchivoTesk(ruta);
+    if (caso.archivo) caso.archivo(registros);
+    const auto cambiado = ruta.parent_path() / ("tecleado_cambiado_" + ruta.filename().string());
+    tesk::escribirArchivoTesk(cambiado, registros);
+    abrirGuardado(cambiado, caso.estado);
+    std::vector<tecleados::Tecleado> preguntados;
+    ASSERT_TRUE(proyecto->creacionConjuntosSegunEscenarios(nullptr, escenarios::Modo::PorCoste, [&](const auto& t) {
+      preguntados = t;
+      return true;
+    }));
+    std::string lineas;
+    for (const auto& t : preguntados) lineas += tecleados::linea(t) + "\n";
+    if (caso.nombrados.empty()) EXPECT_EQ(lineas, "");
+    for (const auto& n : caso.nombrados) EXPECT_NE(lineas.find(n), std::string::npos) << n << "\n" << lineas;
+    // "Sí": what each line says the generation writes is what the saved file holds.
+    const auto guardado = guardar("tecleado_si_");
+    auto despues = tesk::leerArchivoTesk(guardado);
+    std::filesystem::remove(guardado);
+    const auto total = [&](const std::string& conjunto) {
+      long long centimos = 0;
+      for (const Valor& f : filasDe(despues))
+        if (f[F::kConjunto].str() == conjunto) centimos += std::llround(*numeroHost(f[F::kInversion]) * 100.0);
+      return static_cast<double>(centimos) / 100.0;
+    };
+    const plan::Plan& plan = *proyecto->plan();
+    for (const auto& t : preguntados) {
+      const auto& g = t.alGenerar;
+      const std::string nivel = plan.niveles[g.nivel].nombre;
+      switch (g.que) {
+        case tecleados::AlGenerar::Que::Valor:
+          for (const Valor& f : filasDe(despues))
+            if (f[F::kConjunto].str() == nivel && f[F::kMedida].str() == t.medida) {
+              const long posicion = t.dato == tecleados::Dato::Inversion ? F::kInversion
+                                    : t.dato == tecleados::Dato::VidaUtil ? F::kVidaUtil : F::kMantenimiento;
+              EXPECT_NEAR(*numeroHost(f[posicion]), g.valor, 0.005) << tecleados::linea(t);
+            }
+          break;
+        case tecleados::AlGenerar::Que::OtrasMedidas: EXPECT_NEAR(total(nivel), g.valor, 0.005) << tecleados::linea(t); break;
+        case tecleados::AlGenerar::Que::NoOfrecido: EXPECT_EQ(plan.niveles[g.nivel].estado, plan::Estado::NoOfrecido); break;
+        case tecleados::AlGenerar::Que::NoAlcanzado: EXPECT_EQ(plan.niveles[g.nivel].estado, plan::Estado::NoAlcanzado); break;
+        case tecleados::AlGenerar::Que::NoVuelve: ADD_FAILURE() << "a level of the plan: " << tecleados::linea(t); break;
+      }
+    }
+    for (const auto& [conjunto, precio] : caso.escritos) EXPECT_NEAR(total(conjunto), precio, 0.005) << conjunto;
+    std::filesystem::remove(cambiado);
+  }
+
+  // The certifier's own set under a level's name, beside the level or in place of it: never taken for
+  // the level, nor doubled. The generation refuses naming it, and the earlier levels stay.
+  for (const bool apartarNivel : {false, true}) {
+    SCOPED_TRACE(apartarNivel ? "the level renamed away" : "beside the level");
+    auto registros = tesk::leerArchivoTesk(ruta);
+    propioComoNivel(registros, apartarNivel);
+    const auto cambiado = ruta.parent_path() / ("tecleado_propio_" + ruta.filename().string());
+    tesk::escribirArchivoTesk(cambiado, registros);
+    abrirGuardado(cambiado);
+    const auto antes = proyecto->estadoGuardado();
+    try {
+      proyecto->creacionConjuntosSegunEscenarios(nullptr, escenarios::Modo::PorCoste, [](const auto&) { return true; });
+      ADD_FAILURE() << "generated beside a set of the certifier's named «Nivel 2»";
+    } catch (const comun::ErrorComplemento& e) {
+      EXPECT_NE(std::string(e.what()).find("(«Nivel 2»)"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(proyecto->estadoGuardado(), antes);
     std::filesystem::remove(cambiado);
   }
   std::filesystem::remove(ruta);

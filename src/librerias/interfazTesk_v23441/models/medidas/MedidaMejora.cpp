@@ -95,7 +95,7 @@ const Clase& MedidaMejoraInstalaciones::clase() {
 std::shared_ptr<MedidaMejoraInstalaciones> MedidaMejoraInstalaciones::crear() {
   auto medida = nuevo<MedidaMejoraInstalaciones>();
   medida->datosOriginalTesk = Valor::lista();
-  medida->nombre = "Nuevas Instalaciones";
+  medida->nombre = kNombreFila;
   return medida;
 }
 
@@ -104,7 +104,7 @@ Valor MedidaMejoraInstalaciones::exportarAAplicacionTesk() {
 }
 
 Valor MedidaMejoraInstalaciones::exportarAAplicacionTeskDatosAnalisisEconomico() const {
-  return filaCoste(Valor("Nuevas Instalaciones"), nombreConjunto(), entradasMedidas::kInstalaciones);
+  return filaCoste(Valor(kNombreFila), nombreConjunto(), entradasMedidas::kInstalaciones);
 }
 
 }  // namespace interfazTesk

@@ -58,8 +58,10 @@ using ConsultasInstalacionesDeMedida = ConsultasInstalaciones<MedidaMejora>;
 class MedidaMejoraInstalaciones : public ConsultasInstalacionesDeMedida {
   DECLARAR_MODELO(ConsultasInstalacionesDeMedida)
 
-  // Named "Nuevas Instalaciones": the host import gives it no name, and its economic data is looked up
-  // under that one.
+  // The name of its cost row, whatever the measure's own.
+  static constexpr const char* kNombreFila = "Nuevas Instalaciones";
+  // Named kNombreFila: the host import gives it no name, and its economic data is looked up under
+  // that one.
   static std::shared_ptr<MedidaMejoraInstalaciones> crear();
 
   // Gives the measure a copy of every installation of its set's base project that belongs to no
