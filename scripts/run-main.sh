@@ -72,6 +72,10 @@ cp "$muestra" "$escenarios/"
 # That copy's road as the add-on reads it (each generated level as it was made): saved again and
 # compared record by record, a difference inside a set other than its rating's fields failing the job.
 "$programa" recorrido "$escenarios/$(basename "$muestra")" "$escenarios/recorrido.tesk"
+# Generated again on that copy by a session in English: each level comes back with the same measures
+# whatever the language of the session that saved it, so nothing is asked and the file is saved with
+# the levels under their English names (the figures are the add-on's own, written anew).
+TESK_IDIOMA=en "$programa" escenarios "$escenarios/$(basename "$muestra")" --guardar
 "$programa" escenarios data/muestra/oficina_B4.tesk
 orden=("$programa" arrancar "$muestra")
 if [ -z "${DISPLAY:-}" ]; then

@@ -196,6 +196,7 @@ public:
         asignar(*proyecto_, externos::Proyecto::restaurables(), miembro, *it, "");
     avanzar();
     if (const Json* s = seccion(doc, "criterios")) criterios(*s);
+    conjuntosGenerados(doc);
     if (const auto it = doc.find("nombresGenerados"); it != doc.end()) {
       std::vector<std::string> avisos;
       proyecto_->recordarNombresGenerados(externos::nombres::nivelesDeJson(*it, avisos));
@@ -211,8 +212,6 @@ public:
         aviso(comun::traducidoCon(_N("El plan de los niveles no se puede restaurar: {}"), {e.what()}));
       }
     }
-    // After the plan, whose fingerprints tell a level's set from the certifier's of its name.
-    conjuntosGenerados(doc);
     if (barra_) barra_->Update(kProgresoFinal);
     return std::move(avisos_);
   }

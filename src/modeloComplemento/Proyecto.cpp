@@ -478,26 +478,33 @@ bool esNombreDeNivel(const std::string& nombre) {
 void Proyecto::reconocerNivelesGuardados(const std::optional<std::vector<std::string>>& nombres) {
   nivelesGuardados_.clear();
   if (!proyectoInterfazTesk) return;
-  // Of the sets of a level's name, the level is the one holding the measures it was generated with
-  // (the plan's fingerprint of them), else one holding the measures its record names (changed since),
-  // else, without a record, the first: any other of that name is the certifier's.
-  std::vector<std::string> vistos;
-  const auto& apartados = proyectoInterfazTesk->conjuntosTeskApartados.elementos();
-  for (const Valor& h : apartados) {
+  for (const Valor& h : proyectoInterfazTesk->conjuntosTeskApartados.elementos()) {
     const std::string nombre = claveDe(tesk::atributo(h, "nombre"));
     const bool nivel = nombres ? std::find(nombres->begin(), nombres->end(), nombre) != nombres->end()
                                : esNombreDeNivel(nombre);
-    if (!nivel || std::find(vistos.begin(), vistos.end(), nombre) != vistos.end()) continue;
-    vistos.push_back(nombre);
-    std::vector<const Valor*> llamados;
-    for (const Valor& otro : apartados)
-      if (claveDe(tesk::atributo(otro, "nombre")) == nombre) llamados.push_back(&otro);
-    const auto primero = [&](const std::function<bool(const Valor&)>& es) -> const Valor* {
-      for (const Valor* c : llamados)
-        if (es(tesk::atributo(*c, "mejoras"))) return c;
-      return nullptr;
+    if (nivel) nivelesGuardados_.push_back(h);
+  }
+}
+
+std::vector<std::pair<Valor, bool>> Proyecto::nivelesDelHost() const {
+  // Of the sets of a level's name, the level is the one holding the measures it was generated with
+  // (the plan's fingerprint of them), else one holding the measures its record names (changed since),
+  // else, without a record, the first: any other of that name is the certifier's.
+  std::vector<std::pair<Valor, bool>> r;
+  for (const Valor& h : nivelesGuardados_) r.emplace_back(h, false);
+  const auto nombreDe = [](const Valor& h) { return claveDe(tesk::atributo(h, "nombre")); };
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    const std::string nombre = nombreDe(r[i].first);
+    if (std::any_of(r.begin(), r.begin() + static_cast<long>(i), [&](const auto& o) { return nombreDe(o.first) == nombre; })) continue;
+    std::vector<std::size_t> llamados;
+    for (std::size_t j = i; j < r.size(); ++j)
+      if (nombreDe(r[j].first) == nombre) llamados.push_back(j);
+    const auto primero = [&](const std::function<bool(const Valor&)>& es) -> std::optional<std::size_t> {
+      for (const std::size_t j : llamados)
+        if (es(tesk::atributo(r[j].first, "mejoras"))) return j;
+      return std::nullopt;
     };
-    const Valor* elegido = nullptr;
+    std::optional<std::size_t> elegido;
     if (plan_)
       for (const auto& n : plan_->niveles)
         if (!elegido && n.estado == plan::Estado::Ofrecido && n.nombre == nombre && !n.huellaConjunto.empty())
@@ -507,8 +514,9 @@ void Proyecto::reconocerNivelesGuardados(const std::optional<std::vector<std::st
       elegido = primero([&](const Valor& m) { return nombres::nombraSusMedidas(m, *registro); });
     else if (!elegido)
       elegido = llamados.front();
-    if (elegido) nivelesGuardados_.push_back(*elegido);
+    if (elegido) r[*elegido].second = true;
   }
+  return r;
 }
 
 void Proyecto::reconocerNombresGenerados() const {
@@ -525,7 +533,9 @@ void Proyecto::reconocerNombresGenerados() const {
 }
 
 void Proyecto::descartarNivelesGuardados() {
-  for (const Valor& h : nivelesGuardados_) proyectoInterfazTesk->quitarConjuntoTesk(h);
+  // The certifier's own sets among them stay.
+  for (const auto& [h, esNivel] : nivelesDelHost())
+    if (esNivel) proyectoInterfazTesk->quitarConjuntoTesk(h);
   nivelesGuardados_.clear();
 }
 

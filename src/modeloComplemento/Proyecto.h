@@ -155,7 +155,8 @@ class Proyecto : public modelosBase::Model {
   // one of these names, or without a list (a state saved before it was kept), those named as the
   // generation names its levels in any language ("Nivel 1"…). The next generation replaces them.
   void reconocerNivelesGuardados(const std::optional<std::vector<std::string>>& nombres);
-  // Those levels taken out of the interface project and the host's list (the generation's first step).
+  // Those levels taken out of the interface project and the host's list, the certifier's own sets of
+  // their names left (nivelesDelHost).
   void descartarNivelesGuardados();
   // The saved state as the text of the interface project's extra-information record named after the
   // add-on's maker (created when missing).
@@ -238,6 +239,11 @@ private:
   };
   Reparto repartirTecleados(const std::vector<NivelAnterior>& anteriores, const plan::Plan& nuevo,
                             const std::vector<std::shared_ptr<interfazTesk::ConjuntoMedidaMejora>>& interfaz) const;
+  // The host's sets kept as levels of an earlier session, each with whether it is the level: of those
+  // of one name, the one holding the measures it was generated with (the plan's fingerprint of them),
+  // else the first holding the measures its record names (changed since), else, with no record, the
+  // first. Any other is the certifier's own set.
+  std::vector<std::pair<comun::Valor, bool>> nivelesDelHost() const;
   // Throws comun::ErrorComplemento naming the certifier's own sets (none of the earlier levels) that
   // bear a name the generation gives one of its levels.
   void comprobarNombresLibres(const std::array<std::string, 3>& nombresNiveles) const;

@@ -267,7 +267,8 @@ std::vector<Proyecto::NivelAnterior> Proyecto::nivelesAnteriores() const {
   using F = tesk::filas::FilaCoste;
   // The host's sets that are levels of an earlier session: each row of theirs, read as the import reads it.
   const comun::Valor& filas = proyectoInterfazTesk->costesTeskApartados;
-  for (const comun::Valor& h : nivelesGuardados_) {
+  for (const auto& [h, esNivel] : nivelesDelHost()) {
+    if (!esNivel) continue;
     NivelAnterior a;
     const comun::Valor& nombre = tesk::atributo(h, "nombre");
     const comun::Valor& mejoras = tesk::atributo(h, "mejoras");
@@ -435,9 +436,9 @@ Proyecto::Reparto Proyecto::repartirTecleados(const std::vector<NivelAnterior>& 
 
 void Proyecto::comprobarNombresLibres(const std::array<std::string, 3>& nombresNiveles) const {
   std::vector<std::string> propios;
+  const auto niveles = nivelesDelHost();
   for (const comun::Valor& h : proyectoInterfazTesk->conjuntosTeskApartados.elementos()) {
-    if (std::any_of(nivelesGuardados_.begin(), nivelesGuardados_.end(), [&](const comun::Valor& g) { return g.mismoObjeto(h); }))
-      continue;
+    if (std::any_of(niveles.begin(), niveles.end(), [&](const auto& n) { return n.second && n.first.mismoObjeto(h); })) continue;
     const std::string nombre = nombreDe(tesk::atributo(h, "nombre"));
     if (!nombre.empty() && std::find(nombresNiveles.begin(), nombresNiveles.end(), nombre) != nombresNiveles.end() &&
         std::find(propios.begin(), propios.end(), nombre) == propios.end())

@@ -210,6 +210,12 @@ TEST_F(Arranque, UnosNombresGeneradosMalFormadosSeIgnoranConSuMensaje) {
     return r;
   };
   const J medida{{"clase", "MedidaMejoraPT"}, {"nombre", "A"}, {"piezas", piezas({{"Aerotermia", true}})}};
+  // What the add-on wrote in its cost row: an investment, a life and an upkeep.
+  const auto conEscrito = [&](J escrito) {
+    J m = medida;
+    m["escrito"] = std::move(escrito);
+    return m;
+  };
   const auto nivel = [&](J p, J medidas) { return J::array({J{{"nombre", "Nivel 1"}, {"piezas", p}, {"medidas", medidas}}}); };
   const struct {
     const char* caso;
@@ -222,6 +228,9 @@ TEST_F(Arranque, UnosNombresGeneradosMalFormadosSeIgnoranConSuMensaje) {
       {"una medida sin clase, la otra bien",
        nivel(piezas({{"Nivel", true}}), J::array({J{{"nombre", "B"}, {"piezas", piezas({{"x", false}})}}, medida})), 1},
       {"todo bien", nivel(piezas({{"Nivel", true}, {" 1", false}}), J::array({medida})), 0},
+      {"lo escrito, bien", nivel(piezas({{"Nivel", true}}), J::array({conEscrito(J{{"inversion", 7140.0}, {"vidaUtil", 15}, {"costeMantenimiento", 0}})})), 0},
+      {"lo escrito sin su mantenimiento", nivel(piezas({{"Nivel", true}}), J::array({conEscrito(J{{"inversion", 7140.0}, {"vidaUtil", 15}})})), 1},
+      {"lo escrito como texto", nivel(piezas({{"Nivel", true}}), J::array({conEscrito("7140")})), 1},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);

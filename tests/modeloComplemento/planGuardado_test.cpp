@@ -869,19 +869,7 @@ TEST_F(PlanGuardado, LoTecleadoEsLoQueDifiereDeLoQueEscribioElComplemento) {
       ADD_FAILURE() << "no row of " << conjunto << ", " << medida;
     };
   };
-  // The roof corrected to 8 × 7,75 m = 62 m².
-  const auto cubierta = [](Registros& r) {
-    using C = tesk::filas::Cerramiento;
-    for (Valor& e : r[R::kDatosEnvolvente][tesk::filas::ListadoEnvolvente::kCerramientos].elementosLista())
-      if (e[C::kTipo].str() == "Cubierta") {
-        auto& fila = e.elementosLista();
-        const auto en = [&](long p) -> Valor& { return fila[C::indice(p, fila.size())]; };
-        en(C::kSuperficie) = comoHost(en(C::kSuperficie), 62.0);
-        en(C::kLongitud) = comoHost(en(C::kLongitud), 8.0);
-        en(C::kAltura) = comoHost(en(C::kAltura), 7.75);
-        en(C::kMultiplicador) = comoHost(en(C::kMultiplicador), 1.0);
-      }
-  };
+  const auto cubierta = [](Registros& r) { tesk::pruebas::corregirCubierta(r); };
   // «Nivel 3»'s insulation given another conductivity in the host.
   const auto conductividad = [](Registros& r) {
     for (const Valor& c : r[R::kConjuntosMedidas].elementos())

@@ -1209,11 +1209,13 @@ TEST_F(CostesTecleados, SeConservanOSePreguntanAntesDeSustituirse) {
   struct Tecleo {
     long posicion;
     externos::tecleados::Dato dato;
-    double valor, generado;
+    double valor;
   };
-  const Tecleo tecleos[] = {{F::kInversion, externos::tecleados::Dato::Inversion, 7500.0, 7140.0},
-                            {F::kVidaUtil, externos::tecleados::Dato::VidaUtil, 30.0, 15.0},
-                            {F::kMantenimiento, externos::tecleados::Dato::Mantenimiento, 120.0, 0.0}};
+  const Tecleo tecleos[] = {{F::kInversion, externos::tecleados::Dato::Inversion, 7500.0},
+                            {F::kVidaUtil, externos::tecleados::Dato::VidaUtil, 30.0},
+                            {F::kMantenimiento, externos::tecleados::Dato::Mantenimiento, 120.0}};
+  // «Nivel 2» without the heat pump: its solar thermal and aerothermal unit.
+  constexpr double kNivel2SinBomba = 13816.52;
   {
     auto registros = tesk::leerArchivoTesk(ruta);
     comun::Lista* fila = filaNivel2(registros);
@@ -1268,12 +1270,13 @@ TEST_F(CostesTecleados, SeConservanOSePreguntanAntesDeSustituirse) {
     const std::string& pregunta = dialogos.vistos[vistos].texto;
     EXPECT_EQ(dialogos.vistos[vistos].titulo, _C("Aviso"));
     for (const auto& t : tecleos) {
-      // The set's price against the level's as the plan gave it; its life and upkeep against the add-on's.
+      // Each value by its measure, with what the generation brings instead: the level with other
+      // measures, at the price "Sí" writes.
       const externos::tecleados::Tecleado esperado{
-          1, nivel2, t.dato == externos::tecleados::Dato::Inversion ? "" : "Nuevas Instalaciones", t.dato, t.valor, t.generado};
+          1, nivel2, "Nuevas Instalaciones", t.dato, t.valor, true, {externos::tecleados::AlGenerar::Que::OtrasMedidas, kNivel2SinBomba, 1}};
       EXPECT_NE(pregunta.find(externos::tecleados::linea(esperado)), std::string::npos) << pregunta;
     }
-    for (const auto& cifra : {comun::formato::euros(7500.0, 2), comun::formato::euros(7140.0, 2), comun::formato::euros(120.0, 2)})
+    for (const auto& cifra : {comun::formato::euros(7500.0, 2), comun::formato::euros(kNivel2SinBomba, 2), comun::formato::euros(120.0, 2)})
       EXPECT_NE(pregunta.find(cifra), std::string::npos) << cifra << " in " << pregunta;
     EXPECT_EQ(abierta<externos::WizardConjuntos>() != nullptr, respuesta == wxID_YES);
     if (auto* c = abierta<externos::WizardConjuntos>())
@@ -1285,8 +1288,54 @@ TEST_F(CostesTecleados, SeConservanOSePreguntanAntesDeSustituirse) {
       EXPECT_EQ(tecleadosEnElArchivo(), std::size(tecleos)) << "and what was typed";
     } else {
       EXPECT_EQ(tecleadosEnElArchivo(), 0u) << "replaced";
+      auto registros = tesk::leerArchivoTesk(ruta);
+      const comun::Lista* fila = filaNivel2(registros);
+      ASSERT_TRUE(fila);
+      EXPECT_EQ(comun::formato::numeroHostFinito((*fila)[F::kInversion]), kNivel2SinBomba) << "what the question said";
     }
   }
+  EXPECT_TRUE(dialogos.fallo.empty()) << dialogos.fallo;
+}
+
+// The add-on's own prices are not typed ones: the levels saved, the roof corrected in the host (60 to
+// 62 m²), "Generar niveles" asks nothing, the sets window shows the roof's price of today and the close
+// "Sí" writes it in the file.
+TEST_F(CostesTecleados, UnaCorreccionDelEdificioNoPreguntaYDaLasCifrasDeHoy) {
+  using F = tesk::filas::FilaCoste;
+  using R = tesk::RegistrosArchivo;
+  const fs::path ruta = copiaMuestra(carpeta.ruta(), false);
+  const std::string orden = "TESK_IDIOMA=" + complemento::idioma() + " TESK_DIRECTORIO='" + complemento::pruebas::directorioTesk.string() +
+                            "' '" SIMULADOR_TESK "' escenarios '" + ruta.string() + "' --guardar >/dev/null 2>&1";
+  ASSERT_EQ(std::system(orden.c_str()), 0) << "the levels saved";
+  {
+    auto registros = tesk::leerArchivoTesk(ruta);
+    tesk::pruebas::corregirCubierta(registros);
+    tesk::escribirArchivoTesk(ruta, registros);
+  }
+  // 151,45 €/m² over 62 m².
+  constexpr double kCubierta = 9389.90;
+  Dialogos dialogos;
+  auto* principal = asistenteSobre(ruta);
+  auto* barra = &dynamic_cast<miWx::BarraMandos&>(*principal->panelBotones);
+  ASSERT_NO_FATAL_FAILURE(persona.clic(barra->buttonVerConjuntos));
+  EXPECT_TRUE(dialogos.vistos.empty()) << dialogos.vistos.at(0).texto;
+  auto* conjuntos = abierta<externos::WizardConjuntos>();
+  ASSERT_TRUE(conjuntos);
+  bool precioVisto = false;
+  for (long i = 0; i < conjuntos->panel().lista->GetItemCount(); ++i)
+    precioVisto = precioVisto || conjuntos->panel().lista->GetItemText(i, 5) == U(comun::formato::euros(kCubierta, 2));
+  EXPECT_TRUE(precioVisto) << "the roof's price of today in the sets window";
+  ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*conjuntos->panelBotones).buttonAnterior));
+  dialogos.respuestas.push_back(wxID_YES);
+  ASSERT_NO_FATAL_FAILURE(cerrarConLaCaja(principal));
+  complemento::vg().proyecto->proyectoInterfazTesk->tesk->saveTesk(ruta);
+  complemento::vg().proyecto.reset();
+  const std::string nivel3 = _C("Nivel") + " 3";
+  bool escrito = false;
+  auto registros = tesk::leerArchivoTesk(ruta);
+  for (const comun::Valor& f : registros[R::kDatosAnalisis][tesk::filas::DatosAnalisis::kCostesMedidas].elementos())
+    escrito = escrito || (f[F::kConjunto].str() == nivel3 && comun::formato::numeroHostFinito(f[F::kInversion]) == kCubierta);
+  EXPECT_TRUE(escrito) << "the roof's row of «" << nivel3 << "» at its price of today";
   EXPECT_TRUE(dialogos.fallo.empty()) << dialogos.fallo;
 }
 

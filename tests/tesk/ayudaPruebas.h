@@ -17,6 +17,9 @@
 #include "comun/Valor.h"
 #include "comun/formato.h"
 #include "comun/jsonValor.h"
+#include "tesk/archivoTesk.h"
+#include "tesk/filas/cerramiento.h"
+#include "tesk/filas/envolvente.h"
 
 namespace tesk::pruebas {
 
@@ -88,6 +91,26 @@ inline void enFormasDelHost(comun::Valor& v) {
 // save of them must give back unchanged.
 inline void edificioEnFormasDelHost(std::vector<comun::Valor>& registros) {
   for (const std::size_t r : {2u, 3u, 4u, 6u}) enFormasDelHost(registros.at(r));
+}
+
+// The records of the shipped dwelling with its roof corrected to 8 × 7,75 m = 62 m² (it has 60), each
+// number in the form the file gave it.
+inline void corregirCubierta(std::vector<comun::Valor>& registros) {
+  using C = filas::Cerramiento;
+  for (comun::Valor& e : registros.at(RegistrosArchivo::kDatosEnvolvente)[filas::ListadoEnvolvente::kCerramientos].elementosLista())
+    if (e[C::kTipo].str() == "Cubierta") {
+      auto& fila = e.elementosLista();
+      const auto poner = [&](long posicion, double x) {
+        comun::Valor& v = fila[C::indice(posicion, fila.size())];
+        const std::string t = comun::formato::textoFlotante(x);
+        v = !v.esCadena() ? comun::Valor(x) : v.esBytes() ? comun::Valor::bytes(t) : comun::Valor(t);
+      };
+      // The area, and the length, height and multiplier it is the product of.
+      poner(C::kSuperficie, 62.0);
+      poner(C::kLongitud, 8.0);
+      poner(C::kAltura, 7.75);
+      poner(C::kMultiplicador, 1.0);
+    }
 }
 
 inline std::filesystem::path rutaMuestra() {

@@ -148,45 +148,64 @@ TEST_F(Programa, LosNivelesGuardadosLosCalificaElHost) {
   EXPECT_NE(informe.salida.find("Informe escrito en "), std::string::npos) << informe.salida;
 }
 
-// A cost the certifier typed in the host for a saved level's set, then `escenarios --guardar` again: where
-// the set comes back with the same measures the typed value stays in the file's row; where it would be
-// replaced (the set comes back otherwise, its heat pump's criterion switched off since, or a typed price
-// would change what the plan offers) the command names the level, its set and both values in a line and
-// keeps the file as it was (exit 1). Price, service life and upkeep alike.
+// A cost the certifier typed in the host for a saved level's set, then `escenarios --guardar` (or
+// --informe) again, in the language of the save or the other: where the set comes back with the same
+// measures the typed value stays in the file's row and is the report's; where it would be replaced (the
+// set comes back otherwise, its heat pump's criterion switched off since, or a typed price would change
+// what the plan offers) the command names the level, its set, the measure and what the generation
+// brings in a line on standard output, nothing on standard error, and writes nothing (exit 1). Price,
+// service life and upkeep alike.
 TEST_F(Programa, UnCosteTecleadoParaUnNivelSeConservaOSeNombra) {
   using R = RegistrosArchivo;
   using F = filas::FilaCoste;
   using comun::Valor;
   const std::string entorno = std::string("TESK_DIRECTORIO='") + ORVEL_DIRECTORIO_TESK + "' ";
   const auto ruta = carpeta / "vivienda.tesk";
-  escribirArchivoTesk(ruta, leerArchivoTesk(pruebas::rutaMuestra()));
-  const Salida primera = ejecutar("escenarios " + entre(ruta) + " --guardar", entorno);
-  ASSERT_EQ(primera.codigo, 0) << primera.salida << primera.errores;
-  const std::vector<Valor> guardado = leerArchivoTesk(ruta);
-  // The row of «Nivel 2»'s one measure, its heat pump.
+  // The sample's levels saved by a session of each language.
+  std::map<std::string, std::vector<Valor>> guardados;
+  for (const char* idioma : {"es", "en"}) {
+    escribirArchivoTesk(ruta, leerArchivoTesk(pruebas::rutaMuestra()));
+    const Salida primera = ejecutar("escenarios " + entre(ruta) + " --guardar", entorno + "TESK_IDIOMA=" + idioma + " ");
+    ASSERT_EQ(primera.codigo, 0) << primera.salida << primera.errores;
+    guardados[idioma] = leerArchivoTesk(ruta);
+  }
+  // The row of the second level's one measure, its heat pump, under the level's name in either language.
   const auto fila = [](std::vector<Valor>& registros) -> comun::Lista& {
     for (Valor& f : registros[R::kDatosAnalisis].elementosLista()[filas::DatosAnalisis::kCostesMedidas].elementosLista())
-      if (f[F::kConjunto].str() == "Nivel 2") return f.elementosLista();
-    throw std::runtime_error("no row of «Nivel 2»");
+      if (f[F::kConjunto].str() == "Nivel 2" || f[F::kConjunto].str() == "Level 2") return f.elementosLista();
+    throw std::runtime_error("no row of the second level");
   };
   struct Caso {
     long posicion;
     const char* tecleado;
-    bool sinBomba;        // the air-conditioning heat pump's criterion switched off in the saved state
+    bool sinBomba;         // the air-conditioning heat pump's criterion switched off in the saved state
+    const char* guardadoEn;  // the language of the session that saved the levels
+    const char* generadoEn;  // and of this one
+    const char* opcion;
     const char* nombrado;  // the command's words for it; none: kept
   };
+  const std::string otras = "al generar, el Nivel 2 vuelve con otras medidas, a 13.816,52 €";
+  const std::string bomba = "«Nivel 2» del Nivel 2, «Nuevas Instalaciones», ";
+  const std::string conOtras[] = {bomba + "inversión: 7.500,00 € en el proyecto, " + otras, bomba + "vida útil: 30 años en el proyecto, " + otras,
+                                  bomba + "mantenimiento anual: 120,00 € en el proyecto, " + otras};
+  const std::string veinteMil = bomba + "inversión: 20.000,00 € en el proyecto, 7.140,00 € al generar";
   const Caso casos[] = {
-      {F::kInversion, "7500", false, nullptr},
-      {F::kVidaUtil, "30", false, nullptr},
-      {F::kMantenimiento, "120", false, nullptr},
-      {F::kInversion, "20000", false, "«Nivel 2» del Nivel 2, «Nuevas Instalaciones», inversión: 20.000,00 € en el proyecto, 7.140,00 € al generar"},
-      {F::kInversion, "7500", true, "«Nivel 2» del Nivel 2, inversión del conjunto: 7.500,00 € en el proyecto, 7.140,00 € al generar"},
-      {F::kVidaUtil, "30", true, "«Nivel 2» del Nivel 2, «Nuevas Instalaciones», vida útil: 30 años en el proyecto, 15 años al generar"},
-      {F::kMantenimiento, "120", true, "«Nivel 2» del Nivel 2, «Nuevas Instalaciones», mantenimiento anual: 120,00 € en el proyecto, 0,00 € al generar"},
+      {F::kInversion, "7500", false, "es", "es", "--guardar", nullptr},
+      {F::kVidaUtil, "30", false, "es", "es", "--guardar", nullptr},
+      {F::kMantenimiento, "120", false, "es", "es", "--guardar", nullptr},
+      {F::kInversion, "7500", false, "es", "en", "--guardar", nullptr},
+      {F::kInversion, "7500", false, "en", "es", "--guardar", nullptr},
+      {F::kInversion, "7500", false, "es", "es", "--informe", nullptr},
+      {F::kInversion, "20000", false, "es", "es", "--guardar", veinteMil.c_str()},
+      {F::kInversion, "20000", false, "es", "es", "--informe", veinteMil.c_str()},
+      {F::kInversion, "7500", true, "es", "es", "--guardar", conOtras[0].c_str()},
+      {F::kVidaUtil, "30", true, "es", "es", "--guardar", conOtras[1].c_str()},
+      {F::kMantenimiento, "120", true, "es", "es", "--guardar", conOtras[2].c_str()},
   };
   for (const Caso& caso : casos) {
-    SCOPED_TRACE(std::string(caso.tecleado) + (caso.sinBomba ? ", sin la bomba de calor" : ""));
-    std::vector<Valor> registros = guardado;
+    SCOPED_TRACE(std::string(caso.tecleado) + (caso.sinBomba ? ", sin la bomba de calor" : "") + ", " + caso.guardadoEn + " → " +
+                 caso.generadoEn + " " + caso.opcion);
+    std::vector<Valor> registros = guardados[caso.guardadoEn];
     for (Valor& r : registros) r = r.copiaProfunda();
     fila(registros)[caso.posicion] = Valor(caso.tecleado);
     if (caso.sinBomba) {
@@ -196,14 +215,27 @@ TEST_F(Programa, UnCosteTecleadoParaUnNivelSeConservaOSeNombra) {
       extra.dicc().asignar(Valor("Orvel_Brivant"), Valor(estado.dump()));
     }
     escribirArchivoTesk(ruta, registros);
+    const auto pdf = carpeta / "vivienda_Orvel.pdf";
+    std::filesystem::remove(pdf);
     const std::string antes = pruebas::leerBytes(ruta);
-    const Salida s = ejecutar("escenarios " + entre(ruta) + " --guardar", entorno);
+    const bool guardar = std::string(caso.opcion) == "--guardar";
+    const Salida s = ejecutar("escenarios " + entre(ruta) + " " + caso.opcion, entorno + "TESK_IDIOMA=" + caso.generadoEn + " ");
     if (!caso.nombrado) {
       ASSERT_EQ(s.codigo, 0) << s.salida << s.errores;
+      if (!guardar) {
+        // The report's plan gives the level at the typed price.
+        ASSERT_TRUE(std::filesystem::exists(pdf)) << s.salida;
+        const auto txt = carpeta / "informe.txt";
+        ASSERT_EQ(std::system(("pdftotext " + entre(pdf) + " " + entre(txt)).c_str()), 0);
+        const std::string texto = pruebas::leerBytes(txt);
+        EXPECT_NE(texto.find("7.500,00 €"), std::string::npos);
+        EXPECT_NE(s.salida.find("el Nivel 2 ahorra más y no cuesta más (56,3 %, 7.500,00 €)"), std::string::npos) << s.salida;
+        continue;
+      }
       EXPECT_NE(s.salida.find("Proyecto guardado en "), std::string::npos) << s.salida;
       std::vector<Valor> despues = leerArchivoTesk(ruta);
       EXPECT_EQ(comun::formato::numeroHostFinito(fila(despues)[caso.posicion]), std::stod(caso.tecleado)) << "the typed value kept in the file";
-      if (caso.posicion == F::kInversion) {  // the host rates the level at it, and the report's plan holds
+      if (caso.posicion == F::kInversion && std::string(caso.generadoEn) == "es") {  // the host rates the level at it, and the report's plan holds
         const Salida calificada = ejecutar("calificar " + entre(ruta), entorno);
         const auto nivel = calificada.salida.find("== Conjunto de medidas «Nivel 2» ==");
         ASSERT_NE(nivel, std::string::npos) << calificada.salida;
@@ -214,11 +246,13 @@ TEST_F(Programa, UnCosteTecleadoParaUnNivelSeConservaOSeNombra) {
       continue;
     }
     EXPECT_EQ(s.codigo, 1) << s.salida << s.errores;
+    EXPECT_EQ(s.errores, "");
     EXPECT_NE(s.salida.find(std::string("\nNo se han generado ni guardado los niveles: ")), std::string::npos) << s.salida;
     const auto linea = s.salida.find("No se han generado");
     const std::string renglon = s.salida.substr(linea, s.salida.find('\n', linea) - linea);
     EXPECT_NE(renglon.find(caso.nombrado), std::string::npos) << renglon;
     EXPECT_EQ(s.salida.find("Proyecto guardado en "), std::string::npos) << s.salida;
+    EXPECT_FALSE(std::filesystem::exists(pdf)) << "no report at the generated price";
     EXPECT_EQ(pruebas::leerBytes(ruta), antes) << "the file kept as it was";
   }
 }
