@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/fachadas.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/particionesHorizontales.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/suelos.h"
+#include "librerias/interfazTesk_v23441/models/huecos/PatronSombra.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 
 namespace interfazTesk {
@@ -142,16 +144,56 @@ TEST_F(Conversion, PuentesTermicosCopiadosUnaVez) {
   EXPECT_EQ(puentes(), suyos);
 }
 
-// A failure part-way leaves the project as it was: no new element, no bridge copies.
+// A failure part-way leaves the project as it was: the new element is deleted with its bridge copies,
+// so no element outside the project stays linked to the old one's zone or shadow pattern (whose
+// elements the Quil export lists).
 TEST_F(Conversion, UnFalloDejaElProyectoComoEstaba) {
-  const auto viejo = nuevo<ParticionInteriorVerticalEstimada>();  // no ventilation degree: its U fails
-  const auto p = puente(viejo, "uno");
-  const std::size_t elementos = Cerramiento::objects().count();
-  EXPECT_THROW(viejo->convertirACerramientoConocido(), comun::ErrorComplemento);
-  EXPECT_EQ(Cerramiento::objects().count(), elementos);
-  EXPECT_EQ(cerramientos(), std::vector<std::shared_ptr<Cerramiento>>{viejo});
-  EXPECT_EQ(puentes(), std::vector<std::shared_ptr<PuenteTermico>>{p});
-  EXPECT_EQ(viejo->inversos<PuenteTermico>("puentesTermicos").size(), 1u);
+  const struct {
+    const char* caso;
+    std::function<std::shared_ptr<Cerramiento>(Conversion&)> crear;
+  } casos[] = {
+      {"U sin grado de ventilación",  // the partition's U fails before anything is copied
+       [](Conversion& f) { return f.nuevo<ParticionInteriorVerticalEstimada>(); }},
+      {"masa no numérica",  // after the links and the U
+       [](Conversion& f) {
+         f.host.masaTabla = "x";
+         return f.nuevo<SueloExteriorDefecto>();
+       }},
+      {"U no numérica de una partición horizontal",
+       [](Conversion& f) {
+         f.host.UTabla = "x";
+         return f.nuevo<ParticionHorizontalSuperiorDefecto>();
+       }},
+      {"solera sin dimensiones ni superficie",  // its perimeter fails
+       [](Conversion& f) {
+         auto e = f.nuevo<SueloTerrenoDefecto>();
+         e->superficie = Valor();
+         return e;
+       }},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    host.UTabla = 0.8;
+    host.masaTabla = 250.0;
+    const auto zona = modelosBase::nuevo<Zona>();
+    const auto patron = modelosBase::nuevo<PatronSombra>();
+    const auto viejo = c.crear(*this);
+    viejo->zona = zona;
+    viejo->patronSombra = patron;
+    const auto p = puente(viejo, "uno");
+    const std::size_t elementos = Cerramiento::objects().count(), puentesRegistrados = PuenteTermico::objects().count();
+    EXPECT_THROW(viejo->convertirACerramientoConocido(), comun::ErrorComplemento);
+    EXPECT_EQ(Cerramiento::objects().count(), elementos);
+    EXPECT_EQ(PuenteTermico::objects().count(), puentesRegistrados);
+    const std::vector<std::shared_ptr<Cerramiento>> soloElViejo{viejo};
+    EXPECT_EQ(cerramientos(), soloElViejo);
+    EXPECT_EQ(zona->inversos<Cerramiento>("cerramientos"), soloElViejo);
+    EXPECT_EQ(patron->inversos<Cerramiento>("cerramientos"), soloElViejo);
+    EXPECT_EQ(puentes(), std::vector<std::shared_ptr<PuenteTermico>>{p});
+    EXPECT_EQ(viejo->inversos<PuenteTermico>("puentesTermicos").size(), 1u);
+    p->delete_();
+    viejo->delete_();
+  }
 }
 
 // Known kinds, ground façades and party walls keep the base conversion: nothing happens.

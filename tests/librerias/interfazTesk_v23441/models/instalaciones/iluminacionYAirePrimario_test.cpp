@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <optional>
 
 #include "../declaracionModelos.h"
 #include "entornoInstalaciones.h"
@@ -114,21 +116,65 @@ TEST_F(PotenciaReal, FactorDeLuzNaturalSobreLaSuperficieRegulada) {
   EXPECT_TRUE(fracciones.empty());
 }
 
+// A lit area of 0 has no regulated share to correct: the real power is the installed one, with or
+// without control (never 0 W while the lighting has a power). A value that cannot be read, the host's
+// answers included, reaches the caller naming it: no failure is taken for a power of 0.
 TEST_F(PotenciaReal, LosFallosLleganAQuienPregunta) {
-  const auto i = iluminacion(true, 40.0);
-  i->superficie = 0.0;
-  EXPECT_EQ(i->potenciaReal(), 1000.0);  // no lit area: the installed power
-  i->superficie = 80.0;
-  i->potenciaInstalada = Valor("mucha");
-  try {
-    i->potenciaReal();
-    ADD_FAILURE();
-  } catch (const comun::ErrorComplemento& e) {
-    EXPECT_EQ(std::string(e.what()), "Iluminación, Potencia instalada [W]: «mucha» no es un número");
+  const struct {
+    const char* caso;
+    std::function<void(IluminacionConocida&)> cambia;
+    std::optional<double> potencia;  // none: it throws
+    const char* error;               // part of the message when it throws
+  } tabla[] = {
+      {"sin superficie, regulada", [](auto& i) { i.superficie = 0.0; }, 1000.0, ""},
+      {"sin superficie ni control",
+       [](auto& i) {
+         i.superficie = 0.0;
+         i.controlDeLaIluminacion = false;
+       },
+       1000.0, ""},
+      {"sin superficie, la regulada mayor",
+       [](auto& i) {
+         i.superficie = 0.0;
+         i.superficieConControlIluminacion = 80.0;
+       },
+       1000.0, ""},
+      {"potencia no numérica", [](auto& i) { i.potenciaInstalada = Valor("mucha"); }, std::nullopt,
+       "Iluminación, Potencia instalada [W]: «mucha» no es un número"},
+      {"sin potencia", [](auto& i) { i.potenciaInstalada = Valor(); }, std::nullopt,
+       "Iluminación, Potencia instalada [W]: falta el número"},
+      {"sin potencia ni superficie",
+       [](auto& i) {
+         i.potenciaInstalada = Valor();
+         i.superficie = 0.0;
+       },
+       std::nullopt, "Potencia instalada [W]: falta el número"},
+      {"superficie sin valor", [](auto& i) { i.superficie = Valor(); }, std::nullopt,
+       "Superficie iluminada [m²]: falta el número"},
+      {"regulada no numérica", [](auto& i) { i.superficieConControlIluminacion = Valor("x"); }, std::nullopt,
+       "«x» no es un número"},
+      {"fracción no numérica", [this](auto&) { fraccion = Valor("media"); }, std::nullopt, "«media» no es un número"},
+      {"fracción sin valor", [this](auto&) { fraccion = Valor(); }, std::nullopt, "fraccionamientoConsumo"},
+      {"radiación no numérica", [this](auto&) { radiacion = Valor("alta"); }, std::nullopt,
+       "la radiación por los huecos no es un número"},
+  };
+  for (const auto& c : tabla) {
+    SCOPED_TRACE(c.caso);
+    radiacion = Valor(20.0);
+    fraccion = Valor(0.5);
+    const auto i = iluminacion(true, 40.0);
+    c.cambia(*i);
+    if (c.potencia) {
+      EXPECT_EQ(i->potenciaReal(), *c.potencia);
+      continue;
+    }
+    try {
+      const double p = i->potenciaReal();
+      ADD_FAILURE() << "sin error: " << p;
+    } catch (const comun::ErrorComplemento& e) {
+      EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+    }
   }
-  i->potenciaInstalada = 1000.0;
-  fraccion = Valor("media");
-  EXPECT_THROW(i->potenciaReal(), comun::ErrorComplemento);
 }
 
 TEST_F(IluminacionYAire, ComprobacionesDeLaRegulacionYLaActividad) {

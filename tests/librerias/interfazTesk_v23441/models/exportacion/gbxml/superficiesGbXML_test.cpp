@@ -255,7 +255,8 @@ TEST_F(SuperficiesGbXML, EjemplosConOrigenDado) {
 }
 
 // Openings along a south wall from (10, 20, 5): a row 0.05 m from its corner with 0.05 m gaps; an
-// opening with a multiplier drawn √m larger each way.
+// opening with a multiplier drawn √m larger each way. Each opening's reference point is its offset in
+// its wall (along it, up it, 0), where its first corner stands, never a draw of its own.
 TEST_F(SuperficiesGbXML, HuecosEnFilaConSusEsquinas) {
   struct Medidas {
     double l, h, m;
@@ -263,14 +264,17 @@ TEST_F(SuperficiesGbXML, HuecosEnFilaConSusEsquinas) {
   struct Caso {
     std::vector<Medidas> huecos;
     std::vector<Bucle> esquinas;
+    Bucle referencias;
   };
   const Caso casos[] = {
       {{{1.2, 1.0, 1}, {2.0, 1.5, 1}, {0.5, 0.5, 1}},
        {{{"10.05", "20.0", "5.05"}, {"11.25", "20.0", "5.05"}, {"11.25", "20.0", "6.05"}, {"10.05", "20.0", "6.05"}},
         {{"11.3", "20.0", "5.05"}, {"13.3", "20.0", "5.05"}, {"13.3", "20.0", "6.55"}, {"11.3", "20.0", "6.55"}},
-        {{"13.35", "20.0", "5.05"}, {"13.85", "20.0", "5.05"}, {"13.85", "20.0", "5.55"}, {"13.35", "20.0", "5.55"}}}},
+        {{"13.35", "20.0", "5.05"}, {"13.85", "20.0", "5.05"}, {"13.85", "20.0", "5.55"}, {"13.35", "20.0", "5.55"}}},
+       {{"0.05", "0.05", "0.0"}, {"1.3", "0.05", "0.0"}, {"3.35", "0.05", "0.0"}}},
       {{{1.0, 0.5, 4}},
-       {{{"10.05", "20.0", "5.05"}, {"12.05", "20.0", "5.05"}, {"12.05", "20.0", "6.05"}, {"10.05", "20.0", "6.05"}}}},
+       {{{"10.05", "20.0", "5.05"}, {"12.05", "20.0", "5.05"}, {"12.05", "20.0", "6.05"}, {"10.05", "20.0", "6.05"}}},
+       {{"0.05", "0.05", "0.0"}}},
   };
   for (const Caso& c : casos) {
     const auto muro = objeto("FachadaExteriorDefecto",
@@ -279,9 +283,14 @@ TEST_F(SuperficiesGbXML, HuecosEnFilaConSusEsquinas) {
       objeto("HuecoEstimado", {{"longitud", Valor(h.l)}, {"altura", Valor(h.h)}, {"multiplicador", Valor(h.m)}, {"cerramiento", Valor(muro)}});
     const auto [d, avisos] = conOrigen(*muro, {10, 20, 5});
     std::vector<Bucle> esquinas;
+    Bucle referencias;
     for (const xml::Elemento& o : d.raiz().hijos().at(0).hijos())
-      if (o.tag() == "Opening") esquinas.push_back(textosBucle(o));
+      if (o.tag() == "Opening") {
+        esquinas.push_back(textosBucle(o));
+        referencias.push_back(textos(hijo(hijo(o, "RectangularGeometry"), "CartesianPoint")));
+      }
     EXPECT_EQ(esquinas, c.esquinas);
+    EXPECT_EQ(referencias, c.referencias);
   }
 }
 
