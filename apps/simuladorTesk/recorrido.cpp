@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -51,17 +52,23 @@ void escribirCalificacion(const interfazTesk::Proyecto& p, std::ostream& os) {
 
 namespace {
 
-// Reads the open project as the add-on does (its saved state restored), then its measure sets as the
-// report reads them, each generated level as it was made; writes what it holds and saves it.
+// Reads the open project as the add-on does (its saved state restored), then the levels an earlier
+// session generated among its measure sets, each as it was made; the certifier's own sets stay as
+// the host gave them, as the add-on's save writes them back. Writes what it holds and saves it.
 void importarYGuardar(const std::filesystem::path& salida, std::ostream& os) {
   const auto proyecto = proyectoDelArchivo(os);
   interfazTesk::Proyecto& p = *proyecto->proyectoInterfazTesk;
   p.calculoCalificacion();
-  p.importarDeTeskConjuntos();
+  const auto& niveles = proyecto->nivelesGuardados();
+  p.importarDeTeskConjuntosElegidos([&](const Valor& h) {
+    return std::any_of(niveles.begin(), niveles.end(), [&](const Valor& n) { return n.mismoObjeto(h); });
+  });
   proyecto->reconocerNombresGenerados();
 
   os << "\n== Recorrido completo: host → modelo → host ==\n";
   escribirElementosPorFamilia(p, os);
+  if (const auto n = p.conjuntosTeskApartados.tamano())
+    os << "Conjuntos de medidas del certificador: " << n << ", se guardan como se leyeron\n";
   escribirCalificacion(p, os);
 
   const auto fuera = p.saveArchivoTesk(salida);

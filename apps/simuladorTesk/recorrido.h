@@ -1,7 +1,8 @@
 #pragma once
 // The add-on's whole road on the project open in the simulator's main window: read as the add-on reads
-// it (its saved state restored, the host's measure sets read with each generated level as it was
-// made), rated, summarised, exported, saved to a new file and read back.
+// it (its saved state restored, each generated level among the host's measure sets read as it was
+// made, the certifier's own sets kept as read, as the add-on's save keeps them), rated, summarised,
+// exported, saved to a new file and read back.
 
 #include <filesystem>
 #include <ostream>

@@ -155,6 +155,7 @@ class Proyecto : public modelosBase::Model {
   // one of these names, or without a list (a state saved before it was kept), those named as the
   // generation names its levels in any language ("Nivel 1"…). The next generation replaces them.
   void reconocerNivelesGuardados(const std::optional<std::vector<std::string>>& nombres);
+  const std::vector<comun::Valor>& nivelesGuardados() const { return nivelesGuardados_; }
   // Those levels taken out of the interface project and the host's list, the certifier's own sets of
   // their names left (nivelesDelHost).
   void descartarNivelesGuardados();

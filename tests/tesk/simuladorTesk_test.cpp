@@ -24,6 +24,7 @@
 #include "ayudaPruebas.h"
 #include "comun/Diccionario.h"
 #include "comun/archivos.h"
+#include "comun/codificacion.h"
 #include "comun/comparacionEstricta.h"
 #include "comun/formato.h"
 #include "costeCPU.h"
@@ -631,9 +632,9 @@ TEST_F(Programa, ElRecorridoDeLaOficinaGuardaLoQueLeyo) {
 // The office with only the «Aerotermia» criterion, its levels saved by `escenarios --guardar`: the road
 // reads the file as the add-on does, each level's heat pump as it was made, so its copy rates every
 // set as the file; inside a set only what its rating stores differs, each named by its field. A list
-// the host shared inside a level's set, which the copy writes twice, and a level the saved state no
-// longer names as generated (renamed in the host), whose heat pump the road cannot give its kind back,
-// are each listed at their place and fail the road. The copy's report takes the levels as the file's.
+// the host shared inside a level's set, which the copy writes twice, is listed at its place and fails
+// the road; a level the saved state no longer names as generated (renamed in the host) is a set of the
+// certifier's, which the copy gives back as read. The copy's report takes the levels as the file's.
 TEST_F(Programa, ElRecorridoSoloExcusaEnLosConjuntosLoQueSuCalificacionGuarda) {
   using M = filas::Mejoras;
   using I = filas::EntradaInstalaciones;
@@ -668,6 +669,7 @@ TEST_F(Programa, ElRecorridoSoloExcusaEnLosConjuntosLoQueSuCalificacionGuarda) {
     std::function<void(std::vector<comun::Valor>&)> cambio;
     int codigo;
     std::string linea;  // a line of the comparison
+    int informe = 0;    // of the copy's report, and the file's
   };
   const Caso casos[] = {
       {"como se guardó", {}, 0, "«datosNuevoEdificio» de cada conjunto de medidas: el conjunto leído se califica y guarda su edificio mejorado, calificado\n"},
@@ -684,7 +686,7 @@ TEST_F(Programa, ElRecorridoSoloExcusaEnLosConjuntosLoQueSuCalificacionGuarda) {
          for (const comun::Valor& fila : r[RegistrosArchivo::kDatosAnalisis][filas::DatosAnalisis::kCostesMedidas].elementos())
            if (fila[filas::FilaCoste::kConjunto] == nombre) fila.elementosLista()[filas::FilaCoste::kConjunto] = comun::Valor("Aerotermia del certificador");
        },
-       1, "  no buscada: " + mejoras + "[4][0][2][1]: 473.92 ≠ "},
+       0, "Conjuntos de medidas del certificador: 1, se guardan como se leyeron\n", 1},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -700,9 +702,112 @@ TEST_F(Programa, ElRecorridoSoloExcusaEnLosConjuntosLoQueSuCalificacionGuarda) {
     const auto sinArchivo = [](const std::string& texto) { return texto.substr(texto.find('\n')); };  // after "Archivo: …"
     EXPECT_EQ(sinArchivo(ejecutar("calificar " + entre(copia), entorno).salida),
               sinArchivo(ejecutar("calificar " + entre(archivo), entorno).salida));
-    // And the report of the copy takes its levels as the file's.
+    // And the report of the copy takes its levels as the file's: written, or refused alike.
     const Salida informe = ejecutar("informe " + entre(copia), entorno);
-    EXPECT_EQ(informe.codigo, 0) << informe.salida << informe.errores;
+    EXPECT_EQ(informe.codigo, c.informe) << informe.salida << informe.errores;
+    EXPECT_EQ(ejecutar("informe " + entre(archivo), entorno).codigo, c.informe);
+  }
+}
+
+// The dwelling with its levels saved by `escenarios --guardar`: the road's copy gives the certifier's
+// own set back as the add-on's save keeps it, as read (its entries and cost rows in its order, a kind
+// as a byte text, an unticked installations entry that holds its lists), while each level is read and
+// written as it was made. A cost spelt otherwise than the add-on spells the same number is named with
+// its reason; a level's entry the copy writes otherwise fails the road at its place.
+TEST_F(Programa, ElRecorridoDevuelveLosConjuntosDelCertificadorComoSeLeyeron) {
+  using M = filas::Mejoras;
+  using E = filas::EntradaMedida;
+  using I = filas::EntradaInstalaciones;
+  using F = filas::FilaCoste;
+  constexpr long kCostes = filas::DatosAnalisis::kCostesMedidas;
+  const std::string entorno = std::string("TESK_DIRECTORIO='") + ORVEL_DIRECTORIO_TESK + "' TESK_DIRECTORIO_DOC=" +
+                              entre(carpeta / "documentos") + " ";
+  const auto vivienda = carpeta / "vivienda.tesk";
+  std::filesystem::copy_file(pruebas::rutaMuestra(), vivienda);
+  const Salida guardado = ejecutar("escenarios " + entre(vivienda) + " --guardar", entorno);
+  ASSERT_EQ(guardado.codigo, 0) << guardado.salida << guardado.errores;
+  const std::vector<comun::Valor> guardados = leerArchivoTesk(vivienda);
+  const comun::Lista& conjuntos = guardados[RegistrosArchivo::kConjuntosMedidas].elementos();
+  const auto posicion = [&](const char* nombre) {
+    const auto c = std::find_if(conjuntos.begin(), conjuntos.end(),
+                                [&](const comun::Valor& v) { return atributo(v, "nombre") == comun::Valor(nombre); });
+    return c - conjuntos.begin();
+  };
+  const long propio = posicion("Fachadas y ventanas"), bomba = posicion("Nivel 2"), cubierta = posicion("Nivel 3");
+  ASSERT_LT(std::max({propio, bomba, cubierta}), static_cast<long>(conjuntos.size()));
+  const auto mejoras = [](std::vector<comun::Valor>& r, long conjunto) {
+    return atributo(r[RegistrosArchivo::kConjuntosMedidas][conjunto], "mejoras");
+  };
+  const auto filas = [](std::vector<comun::Valor>& r) -> comun::Lista& {
+    return r[RegistrosArchivo::kDatosAnalisis][kCostes].elementosLista();
+  };
+  const auto fila = [&](std::vector<comun::Valor>& r, const char* medida, const char* conjunto) -> comun::Lista& {
+    for (comun::Valor& f : filas(r))
+      if (f[F::kMedida] == comun::Valor(medida) && f[F::kConjunto] == comun::Valor(conjunto)) return f.elementosLista();
+    throw std::runtime_error(std::string("no cost row ") + medida);
+  };
+  const auto enBytes = [](const comun::Valor& entrada) {
+    entrada.elementosLista()[E::kEtiqueta] = comun::Valor::bytes(comun::aCodigo(entrada[E::kEtiqueta].str()));
+  };
+  const std::string entradaCubierta = "listadoConjuntosMMUsuario[" + std::to_string(cubierta) +
+                                      "].grupoMedidasMejora['mejoras'][0][0][1]: ";
+  struct Caso {
+    const char* que;
+    std::function<void(std::vector<comun::Valor>&)> cambio;
+    int codigo;
+    std::string linea;  // a line of the road
+  };
+  const Caso casos[] = {
+      {"las ventanas antes que el aislamiento",
+       [&](std::vector<comun::Valor>& r) {
+         comun::Lista& entradas = mejoras(r, propio)[M::kEnvolvente].elementosLista();
+         std::swap(entradas[0], entradas[1]);
+         comun::Lista& costes = filas(r);
+         const auto primera = std::find_if(costes.begin(), costes.end(), [](const comun::Valor& f) {
+           return f[F::kConjunto] == comun::Valor("Fachadas y ventanas");
+         });
+         std::iter_swap(primera, primera + 1);
+         ASSERT_EQ((*primera)[F::kMedida], comun::Valor("Ventanas nuevas"));
+       },
+       0, "Conjuntos de medidas del certificador: 1, se guardan como se leyeron\n"},
+      {"un tipo de medida en bytes", [&](std::vector<comun::Valor>& r) { enBytes(mejoras(r, propio)[M::kEnvolvente][0]); },
+       0, ", registro a registro: igual, salvo lo que la exportación cambia adrede\n"},
+      {"unas instalaciones sin marcar con sus listas",
+       [&](std::vector<comun::Valor>& r) {
+         const comun::Valor listas = mejoras(r, bomba)[M::kInstalaciones][I::kListas].copiaProfunda();
+         ASSERT_GT(listas.tamano(), 0u);
+         mejoras(r, propio)[M::kInstalaciones].elementosLista()[I::kListas] = listas;
+       },
+       0, ", registro a registro: igual, salvo lo que la exportación cambia adrede\n"},
+      {"un coste sin decimales",
+       [&](std::vector<comun::Valor>& r) {
+         fila(r, "Ventanas nuevas", "Fachadas y ventanas")[F::kMantenimiento] = comun::Valor("40");
+         fila(r, "Nuevas Instalaciones", "Nivel 2")[F::kInversion] = comun::Valor("7140");
+       },
+       0, "  1 diferencia(s): vida útil, inversión y mantenimiento de cada medida leída se escriben como el complemento escribe "
+          "el número\n"},
+      {"un tipo en bytes en un nivel", [&](std::vector<comun::Valor>& r) { enBytes(mejoras(r, cubierta)[M::kEnvolvente][0]); },
+       1, "  no buscada: " + entradaCubierta + "'Adici\\xf3n de Aislamiento T\\xe9rmico' ≠ u'Adici\\xf3n de Aislamiento T\\xe9rmico'\n"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const auto archivo = carpeta / "archivo.tesk", copia = carpeta / "copia.tesk";
+    std::vector<comun::Valor> r = leerArchivoTesk(vivienda);
+    c.cambio(r);
+    escribirArchivoTesk(archivo, r);
+    const Salida s = ejecutar("recorrido " + entre(archivo) + " " + entre(copia), entorno);
+    EXPECT_EQ(s.codigo, c.codigo) << s.errores;
+    EXPECT_NE(s.salida.find(c.linea), std::string::npos) << s.salida;
+    if (c.codigo != 0) continue;
+    EXPECT_EQ(s.salida.find("no buscada"), std::string::npos) << s.salida;
+    // The certifier's set and its cost rows are the file's, value and kind.
+    std::vector<comun::Valor> leidos = leerArchivoTesk(archivo), copiados = leerArchivoTesk(copia);
+    EXPECT_TRUE(comun::igualesEstrictos(copiados[RegistrosArchivo::kConjuntosMedidas][propio],
+                                        leidos[RegistrosArchivo::kConjuntosMedidas][propio]));
+    for (const char* medida : {"SATE en fachadas", "Ventanas nuevas"})
+      EXPECT_TRUE(comun::igualesEstrictos(comun::Valor::lista(fila(copiados, medida, "Fachadas y ventanas")),
+                                          comun::Valor::lista(fila(leidos, medida, "Fachadas y ventanas"))))
+          << medida;
   }
 }
 

@@ -465,7 +465,12 @@ class Proyecto : public InstalacionesAuxiliar {
   // their host objects go to conjuntosTeskApartados, written back unchanged by the next export, and a
   // message to avisosConjuntos (and the log). The list's order is kept in ordenConjuntosTesk.
   void importarDeTeskConjuntos();
-  void importarDeTeskConjuntosMM();
+  // Only the host sets `leer` picks (all of them when it is empty) read so; the others kept aside
+  // unread, with their cost rows, as conservarConjuntosTesk keeps them (a set of the project that
+  // mirrored one goes), so that the next export writes them back as the host gave them.
+  using LeerConjunto = std::function<bool(const comun::Valor& conjuntoTesk)>;
+  void importarDeTeskConjuntosElegidos(const LeerConjunto& leer);
+  void importarDeTeskConjuntosMM(const LeerConjunto& leer = {});
   // Every host measure set of the bridge's list kept aside unread, with its cost rows and in its
   // order, so that the next export writes it back as the host gave it (a road that reads the base
   // case only). Sets the project already holds stay. A list that is no list throws ErrorComplemento.

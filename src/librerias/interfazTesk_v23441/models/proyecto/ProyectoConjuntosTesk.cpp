@@ -19,8 +19,10 @@ namespace interfazTesk {
 using comun::Valor;
 using modelosBase::Model;
 
-void Proyecto::importarDeTeskConjuntos() {
-  importarDeTeskConjuntosMM();
+void Proyecto::importarDeTeskConjuntos() { importarDeTeskConjuntosElegidos({}); }
+
+void Proyecto::importarDeTeskConjuntosElegidos(const LeerConjunto& leer) {
+  importarDeTeskConjuntosMM(leer);
   for (const std::string& aviso : avisosConjuntos) std::clog << "INFO: " << aviso << '\n';
 }
 
@@ -55,13 +57,12 @@ void quitar(Valor& lista, const Valor& objeto) {
 
 }  // namespace
 
-void Proyecto::importarDeTeskConjuntosMM() {
+void Proyecto::importarDeTeskConjuntosMM(const LeerConjunto& leer) {
   const auto yo = std::static_pointer_cast<Proyecto>(shared_from_this());
   conjuntosTeskApartados = Valor::lista();
   costesTeskApartados = Valor::lista();
   avisosConjuntos.clear();
-  const auto apartar = [&](const Valor& h, const std::shared_ptr<ConjuntoMedidaMejora>& conjunto,
-                           const std::string& motivo) {
+  const auto conservar = [&](const Valor& h, const std::shared_ptr<ConjuntoMedidaMejora>& conjunto) {
     if (conjunto) {
       conjunto->borrarMedidas();
       conjunto->delete_();
@@ -72,7 +73,11 @@ void Proyecto::importarDeTeskConjuntosMM() {
     if (analisis.esSecuencia() && analisis.tamano() > kCostes && analisis[kCostes].esSecuencia())
       for (const Valor& fila : analisis[kCostes].elementos())
         if (esFilaDe(fila, nombre)) costesTeskApartados.elementosLista().push_back(fila);
-    avisosConjuntos.push_back(comun::traducido("El conjunto de medidas") + " " + comun::valorMostrado(nombre) + " " +
+  };
+  const auto apartar = [&](const Valor& h, const std::shared_ptr<ConjuntoMedidaMejora>& conjunto,
+                           const std::string& motivo) {
+    conservar(h, conjunto);
+    avisosConjuntos.push_back(comun::traducido("El conjunto de medidas") + " " + comun::valorMostrado(nombreDe(h)) + " " +
                               comun::traducido("no se ha leído") + ": " + motivo);
   };
   const auto costes = [&]() -> Valor {
@@ -86,8 +91,15 @@ void Proyecto::importarDeTeskConjuntosMM() {
   ordenConjuntosTesk = Valor::lista();
   for (const Valor& h : listado.elementos())
     if (h.esObjetoHost()) ordenConjuntosTesk.elementosLista().push_back(h);
+  const auto conjuntos = inversos<ConjuntoMedidaMejora>("conjuntos");
   for (const Valor& h : listado.elementos()) {
     if (!h.esObjetoHost()) continue;
+    if (leer && !leer(h)) {
+      const auto espejo = std::find_if(conjuntos.begin(), conjuntos.end(),
+                                       [&](const auto& c) { return c->conjuntoTesk.mismoObjeto(h); });
+      conservar(h, espejo == conjuntos.end() ? nullptr : *espejo);
+      continue;
+    }
     const std::string& clase = h.objetoHost().clase;
     const auto espejo = [&](const Model& m) {
       return static_cast<const ConjuntoMedidaMejora&>(m).conjuntoTesk.mismoObjeto(h);

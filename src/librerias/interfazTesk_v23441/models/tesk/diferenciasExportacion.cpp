@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "comun/formato.h"
+#include "tesk/filas/analisisEconomico.h"
 
 namespace interfazTesk {
 namespace {
@@ -64,6 +65,11 @@ const std::vector<Buscada>& buscadas() {
     std::vector<Buscada> r;
     r.push_back({std::regex(R"(datosGen\[(6|7|8|9|16)\])"),
                  "superficie, altura, plantas, ACS y ventilación se escriben como textos del panel", true});
+    using F = tesk::filas::FilaCoste;
+    r.push_back({std::regex("datosAnalisis\\[" + std::to_string(tesk::filas::DatosAnalisis::kCostesMedidas) + "\\]\\[\\d+\\]\\[(" +
+                            std::to_string(F::kVidaUtil) + "|" + std::to_string(F::kInversion) + "|" +
+                            std::to_string(F::kMantenimiento) + ")\\]"),
+                 "vida útil, inversión y mantenimiento de cada medida leída se escriben como el complemento escribe el número", true});
     for (const CampoCalificacion& c : kCamposCalificacion)
       r.push_back({std::regex(std::string(R"(listadoConjuntosMMUsuario\[\d+\]\.)") +
                               (c.soloGrupoMedidas ? "grupoMedidasMejora" : "(grupoMedidasMejora|mejoraEdificioCompleto)") +

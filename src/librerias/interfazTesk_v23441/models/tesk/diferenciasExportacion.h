@@ -10,8 +10,9 @@ namespace interfazTesk {
 // comparison gives it), or null when it is none of the intended ones. What the certifier did not
 // change goes back as the host wrote it (Proyecto::tomarDevolucion), so what is left is what the host
 // hands otherwise than its file holds (the general data's panel texts, one only while both sides
-// spell the same number to the host's twelve significant digits: a changed datum is never on purpose)
-// and, inside a measure set, each field its rating stores ("datosNuevoEdificio", "huecosMejorados"…,
+// spell the same number to the host's twelve significant digits: a changed datum is never on purpose),
+// a cost cell of a measure the project read (its service life, investment or upkeep, written in the
+// add-on's spelling of the number, on the same terms) and, inside a measure set, each field its rating stores ("datosNuevoEdificio", "huecosMejorados"…,
 // each named with its reason), which every whole import rates again; any other difference inside a
 // set, in a value or in what it shares, is none.
 const char* motivoDiferenciaExportacion(const std::string& diferencia);

@@ -526,7 +526,8 @@ TEST_F(ConjuntosConElHost, UnConjuntoConUnNumeroFueraDeSuCampoSeGuardaAparte) {
 }
 
 // A road that reads the base case only keeps the host's sets as they are: each goes back unchanged,
-// in its place, with its cost rows; the project's new sets follow; a set taken out is gone.
+// in its place, with its cost rows; the project's new sets follow; a set read only when picked, the
+// others kept so; a set taken out is gone.
 TEST_F(ConjuntosConElHost, LosConjuntosConservadosVuelvenComoEranYEnSuOrden) {
   exportar();
   const Valor a = p->tesk->listadoConjuntosMMUsuario[0];
@@ -578,6 +579,26 @@ TEST_F(ConjuntosConElHost, LosConjuntosConservadosVuelvenComoEranYEnSuOrden) {
   EXPECT_EQ(tesk::atributo(p->tesk->listadoConjuntosMMUsuario[0], "nombre"), Valor("Otro"));
   EXPECT_EQ(tesk::atributo(p->tesk->listadoConjuntosMMUsuario[1], "nombre"), Valor("Conjunto 1"));
   EXPECT_EQ(tesk::atributo(p->tesk->listadoConjuntosMMUsuario[2], "nombre"), Valor("Nivel 1"));
+
+  // Read again with only `a` picked (the road of `recorrido`): the sets that mirrored `b` and the new
+  // level go, and their host objects go back as they stand, in their places, with their rows.
+  const std::string escritoB = huella(b);
+  const Valor nivel = nuevo->conjuntoTesk;
+  const std::string escritoNivel = huella(nivel);
+  p->importarDeTeskConjuntosElegidos([&](const Valor& h) { return h.mismoObjeto(a); });
+  const auto leidos = p->inversos<ConjuntoMedidaMejora>("conjuntos");
+  ASSERT_EQ(leidos.size(), 1u);
+  EXPECT_TRUE(leidos[0]->conjuntoTesk.mismoObjeto(a));
+  EXPECT_TRUE(p->avisosConjuntos.empty());
+  exportar();
+  ASSERT_EQ(p->tesk->listadoConjuntosMMUsuario.tamano(), 3u);
+  EXPECT_TRUE(p->tesk->listadoConjuntosMMUsuario[0].mismoObjeto(b));
+  EXPECT_TRUE(p->tesk->listadoConjuntosMMUsuario[2].mismoObjeto(nivel));
+  EXPECT_EQ(huella(b), escritoB);
+  EXPECT_EQ(huella(nivel), escritoNivel);
+  nombresFilas.clear();
+  for (const Valor& f : p->tesk->datosAnalisis[2].elementos()) nombresFilas.push_back(f[1].str());
+  EXPECT_EQ(nombresFilas, esperadas);
 
   // Taken out, whether read or kept aside: neither it nor its rows come back.
   p->quitarConjuntoTesk(a);

@@ -880,9 +880,10 @@ namespace {
 
 // What the export gives back as the host wrote it is never a difference on purpose, what it shares
 // neither; the general data the host hands as its panel's texts are one only while they spell the same
-// number to the host's twelve significant digits, so a datum changed or rounded makes the files differ;
-// inside a measure set only the fields its rating stores are, in value and in what they share (a
-// whole-building set stores only its buildings), and any other difference there is none.
+// number to the host's twelve significant digits, so a datum changed or rounded makes the files differ,
+// and so is a measure's cost cell; inside a measure set only the fields its rating stores are, in value
+// and in what they share (a whole-building set stores only its buildings), and any other difference
+// there is none.
 TEST(DiferenciasExportacion, UnNumeroCambiadoNoEsUnaDiferenciaBuscada) {
   const struct {
     const char* diferencia;
@@ -896,6 +897,12 @@ TEST(DiferenciasExportacion, UnNumeroCambiadoNoEsUnaDiferenciaBuscada) {
       {"datosInstalaciones[4][0][5][0][0]: 120.0 ≠ u'120.00'", false},
       {"configuracionInforme[5][0]: '1/2/2024' ≠ u'01/02/2024'", false},
       {"datosAnalisis[3]: (falta) ≠ None", false},
+      // A cost cell of a measure read: the same number only.
+      {"datosAnalisis[2][3][4]: u'7140' ≠ '7140.0'", true},
+      {"datosAnalisis[2][0][5]: '20' ≠ '20.0'", true},
+      {"datosAnalisis[2][0][5]: '20' ≠ '25.0'", false},
+      {"datosAnalisis[2][0][1]: '20' ≠ '20.0'", false},
+      {"datosAnalisis[2][0][5]: comparte la lista de datosAnalisis[2][1][5] en el original, no en la copia", false},
       {"datosGen[6]: comparte la lista de datosGen[5] en el original, no en la copia", false},
       {"datosInstalaciones[3][0][5][2]: comparte la lista de datosInstalaciones[3][0][5][1] en el original, no en "
        "la copia",
