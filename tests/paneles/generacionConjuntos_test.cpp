@@ -7,6 +7,7 @@
 #include <cctype>
 #include <wx/toplevel.h>
 
+#include <optional>
 #include <vector>
 
 #include "comun/ErrorComplemento.h"
@@ -17,6 +18,7 @@
 #include "asistentes/WizardEscenarios.h"
 #include "asistentes/cargarAsistentes.h"
 #include "sustitutoMiWx/mostrarMensajeError.h"
+#include "modeloComplemento/Proyecto.h"
 #include "modeloComplemento/conjuntos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "miWx/BarraMandos.h"
@@ -232,10 +234,14 @@ TEST_F(Generacion, ActualizaLosCriteriosSoloSiNoLosCambioElCertificador) {
   }
 }
 
-TEST_F(Generacion, UnaGeneracionFallidaSeMuestraYNoDejaConjuntosNiAbreVentanas) {
+TEST_F(Generacion, UnaGeneracionFallidaSeMuestraYDejaLosNivelesAnterioresSinAbrirVentanas) {
   auto* v = panel();
   generar(v);
   ASSERT_EQ(proyecto().conjuntosDeMejora->size(), 3u);
+  const struct {
+    std::size_t conjuntos, medidas;
+    std::optional<externos::plan::Plan> plan;
+  } antes{externos::ConjuntoMedidaMejora::objects().count(), externos::MedidaMejora::objects().count(), proyecto().plan()};
   wizardConjuntosAbierto()->funcionCerrarPantalla();
   procesarEventos();
   marco->DestroyChildren();
@@ -261,10 +267,12 @@ TEST_F(Generacion, UnaGeneracionFallidaSeMuestraYNoDejaConjuntosNiAbreVentanas) 
                                      : "medida «Doblado de ventanas», factor solar: 1,5 debe ser menor o igual que 1"),
             std::string::npos)
       << mostradas[0];
+  // Nothing of the failed run is left; the earlier levels stay as they were.
   ASSERT_TRUE(proyecto().conjuntosDeMejora);
-  EXPECT_TRUE(proyecto().conjuntosDeMejora->empty());
-  EXPECT_EQ(externos::ConjuntoMedidaMejora::objects().count(), 0u);
-  EXPECT_EQ(externos::MedidaMejora::objects().count(), 0u);
+  EXPECT_EQ(proyecto().conjuntosDeMejora->size(), 3u);
+  EXPECT_EQ(externos::ConjuntoMedidaMejora::objects().count(), antes.conjuntos);
+  EXPECT_EQ(externos::MedidaMejora::objects().count(), antes.medidas);
+  EXPECT_EQ(proyecto().plan(), antes.plan);
   EXPECT_FALSE(wizardConjuntosAbierto());
   EXPECT_TRUE(mensajes.empty()) << "no warning";
   w->funcionCerrarPantalla();
