@@ -1190,15 +1190,29 @@ TEST_F(PlanTrasReabrir, ElInformeTrasGuardarYAbrirEsElDeLaSesion) {
 // all three in the file's row. With the set's heat pump switched off it comes back otherwise: the
 // question names the level, its set and both values of each; "No" opens no sets window and the close
 // "Sí" leaves the file's levels and typed values as they were; asked again, "Sí" replaces them.
-class CostesTecleados : public EnPantalla<::testing::Test> {};
+class CostesTecleados : public EnPantalla<::testing::Test> {
+protected:
+  // A copy of the shipped dwelling with its levels saved by `escenarios --guardar`.
+  fs::path muestraConNiveles() {
+    const fs::path ruta = copiaMuestra(carpeta.ruta(), false);
+    const std::string orden = "TESK_IDIOMA=" + complemento::idioma() + " TESK_DIRECTORIO='" + complemento::pruebas::directorioTesk.string() +
+                              "' '" SIMULADOR_TESK "' escenarios '" + ruta.string() + "' --guardar >/dev/null 2>&1";
+    EXPECT_EQ(std::system(orden.c_str()), 0) << "the levels saved";
+    return ruta;
+  }
+  // Whether the open sets window lists a measure at that price.
+  static bool precioEnConjuntos(externos::WizardConjuntos& conjuntos, double precio) {
+    for (long i = 0; i < conjuntos.panel().lista->GetItemCount(); ++i)
+      if (conjuntos.panel().lista->GetItemText(i, 5) == U(comun::formato::euros(precio, 2))) return true;
+    return false;
+  }
+};
 
 TEST_F(CostesTecleados, SeConservanOSePreguntanAntesDeSustituirse) {
   using F = tesk::filas::FilaCoste;
   using R = tesk::RegistrosArchivo;
-  const fs::path ruta = copiaMuestra(carpeta.ruta(), false);
-  const std::string orden = "TESK_IDIOMA=" + complemento::idioma() + " TESK_DIRECTORIO='" + complemento::pruebas::directorioTesk.string() +
-                            "' '" SIMULADOR_TESK "' escenarios '" + ruta.string() + "' --guardar >/dev/null 2>&1";
-  ASSERT_EQ(std::system(orden.c_str()), 0) << "the levels saved";
+  const fs::path ruta = muestraConNiveles();
+  ASSERT_FALSE(HasFailure());
   const std::string nivel2 = _C("Nivel") + " 2";
   // «Nivel 2»'s row in the file: its one measure, the heat pump.
   const auto filaNivel2 = [&](std::vector<comun::Valor>& registros) -> comun::Lista* {
@@ -1246,10 +1260,7 @@ TEST_F(CostesTecleados, SeConservanOSePreguntanAntesDeSustituirse) {
   EXPECT_TRUE(dialogos.vistos.empty()) << dialogos.vistos.at(0).texto;
   auto* conjuntos = abierta<externos::WizardConjuntos>();
   ASSERT_TRUE(conjuntos);
-  bool precioVisto = false;
-  for (long i = 0; i < conjuntos->panel().lista->GetItemCount(); ++i)
-    precioVisto = precioVisto || conjuntos->panel().lista->GetItemText(i, 5) == U(comun::formato::euros(7500.0, 2));
-  EXPECT_TRUE(precioVisto) << "the typed price in the sets window";
+  EXPECT_TRUE(precioEnConjuntos(*conjuntos, 7500.0)) << "the typed price in the sets window";
   ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*conjuntos->panelBotones).buttonAnterior));
   ASSERT_NO_FATAL_FAILURE(cerrarYGuardar(principal));
   EXPECT_EQ(tecleadosEnElArchivo(), std::size(tecleos)) << "kept through the close «Sí»";
@@ -1303,10 +1314,8 @@ TEST_F(CostesTecleados, SeConservanOSePreguntanAntesDeSustituirse) {
 TEST_F(CostesTecleados, UnaCorreccionDelEdificioNoPreguntaYDaLasCifrasDeHoy) {
   using F = tesk::filas::FilaCoste;
   using R = tesk::RegistrosArchivo;
-  const fs::path ruta = copiaMuestra(carpeta.ruta(), false);
-  const std::string orden = "TESK_IDIOMA=" + complemento::idioma() + " TESK_DIRECTORIO='" + complemento::pruebas::directorioTesk.string() +
-                            "' '" SIMULADOR_TESK "' escenarios '" + ruta.string() + "' --guardar >/dev/null 2>&1";
-  ASSERT_EQ(std::system(orden.c_str()), 0) << "the levels saved";
+  const fs::path ruta = muestraConNiveles();
+  ASSERT_FALSE(HasFailure());
   {
     auto registros = tesk::leerArchivoTesk(ruta);
     tesk::pruebas::corregirCubierta(registros);
@@ -1321,10 +1330,7 @@ TEST_F(CostesTecleados, UnaCorreccionDelEdificioNoPreguntaYDaLasCifrasDeHoy) {
   EXPECT_TRUE(dialogos.vistos.empty()) << dialogos.vistos.at(0).texto;
   auto* conjuntos = abierta<externos::WizardConjuntos>();
   ASSERT_TRUE(conjuntos);
-  bool precioVisto = false;
-  for (long i = 0; i < conjuntos->panel().lista->GetItemCount(); ++i)
-    precioVisto = precioVisto || conjuntos->panel().lista->GetItemText(i, 5) == U(comun::formato::euros(kCubierta, 2));
-  EXPECT_TRUE(precioVisto) << "the roof's price of today in the sets window";
+  EXPECT_TRUE(precioEnConjuntos(*conjuntos, kCubierta)) << "the roof's price of today in the sets window";
   ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*conjuntos->panelBotones).buttonAnterior));
   dialogos.respuestas.push_back(wxID_YES);
   ASSERT_NO_FATAL_FAILURE(cerrarConLaCaja(principal));
