@@ -513,7 +513,7 @@ TEST_F(Escenarios, ElTipoDeIntervencionDeLasInstalacionesSigueALoQueAnaden) {
   }
 }
 
-TEST_F(Escenarios, UnFalloNoDejaConjuntosYSePropaga) {
+TEST_F(Escenarios, UnFalloDejaLosNivelesAnterioresYSePropaga) {
   struct Caso {
     const char* nombre;
     std::function<void(Proyecto&, BarraAnotada&)> preparar;
@@ -530,7 +530,11 @@ TEST_F(Escenarios, UnFalloNoDejaConjuntosYSePropaga) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
     deNuevo();
-    proyecto->creacionConjuntosSegunEscenarios();  // an earlier run, dropped by the failing one
+    proyecto->creacionConjuntosSegunEscenarios();  // an earlier run, kept through the failing one
+    const auto sets = conjuntosInterfaz();
+    const std::size_t conjuntos = ConjuntoMedidaMejora::objects().count(), medidas = MedidaMejora::objects().count(),
+                      medidasInterfaz = it::MedidaMejora::objects().count();
+    const auto plan = proyecto->plan();
     BarraAnotada barra;
     c.preparar(*proyecto, barra);
     try {
@@ -539,12 +543,14 @@ TEST_F(Escenarios, UnFalloNoDejaConjuntosYSePropaga) {
     } catch (const comun::ErrorComplemento& e) {
       EXPECT_NE(std::string(e.what()).find(c.mensaje), std::string::npos) << e.what();
     }
+    // Nothing of the failed run is left, the earlier levels are as they were.
     ASSERT_TRUE(proyecto->conjuntosDeMejora);
-    EXPECT_TRUE(proyecto->conjuntosDeMejora->empty());
-    EXPECT_EQ(ConjuntoMedidaMejora::objects().count(), 0u);
-    EXPECT_EQ(MedidaMejora::objects().count(), 0u);
-    EXPECT_TRUE(conjuntosInterfaz().empty());
-    EXPECT_EQ(it::MedidaMejora::objects().count(), 0u);
+    EXPECT_EQ(proyecto->conjuntosDeMejora->size(), 3u);
+    EXPECT_EQ(ConjuntoMedidaMejora::objects().count(), conjuntos);
+    EXPECT_EQ(MedidaMejora::objects().count(), medidas);
+    EXPECT_EQ(conjuntosInterfaz(), sets);
+    EXPECT_EQ(it::MedidaMejora::objects().count(), medidasInterfaz);
+    EXPECT_EQ(proyecto->plan(), plan);
   }
 }
 
