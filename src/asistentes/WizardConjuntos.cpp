@@ -11,6 +11,7 @@
 #include "modeloComplemento/Proyecto.h"
 #include "modeloComplemento/conjuntos.h"
 #include "modeloComplemento/graficaConjuntos.h"
+#include "modeloComplemento/planNiveles.h"
 #include "miWx/BarraMandos.h"
 #include "miWx/VentanaGrafica.h"
 
@@ -52,6 +53,12 @@ std::vector<std::vector<std::string>> PanelConjuntos::filas(const ConjuntoMedida
   return r;
 }
 
+std::optional<escenarios::PuntosConjuntos> PanelConjuntos::puntos(const Proyecto& proyecto) {
+  const auto& plan = proyecto.plan();
+  if (!plan) return std::nullopt;
+  return plan::aPrecios(*plan, proyecto.preciosNiveles()).grafica;
+}
+
 PanelConjuntos::PanelConjuntos(wxWindow* parent, const Proyecto& proyecto)
     : miWx::LienzoBase(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE) {
   staticTextTitulo = new MiStaticText(this, wxID_ANY, U(_C("Niveles de priorización generados")), wxDefaultPosition,
@@ -88,9 +95,9 @@ PanelConjuntos::PanelConjuntos(wxWindow* parent, const Proyecto& proyecto)
   caja->Add(staticTextTitulo, 0, wxEXPAND | wxALL, 10);
   caja->Add(lista, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
   // The trade-off: every rated combination, the frontier, the bands and the offered levels.
-  if (const auto& plan = proyecto.plan(); plan && !plan->puntos.calificadas.empty()) {
+  if (const auto dibujados = puntos(proyecto)) {
     grafica = new wxStaticBitmap(this, wxID_ANY,
-                                 miWx::mapaDe(escenarios::figuraConjuntos(plan->puntos, escenarios::kAnchoGraficaPx, escenarios::kAltoGraficaPx)),
+                                 miWx::mapaDe(escenarios::figuraConjuntos(*dibujados, escenarios::kAnchoGraficaPx, escenarios::kAltoGraficaPx)),
                                  wxDefaultPosition, wxDefaultSize, 0, "grafica");
     caja->Add(grafica, 0, wxLEFT | wxRIGHT | wxBOTTOM, 10);
   }

@@ -6,9 +6,11 @@
 #include <wx/listctrl.h>
 #include <wx/statbmp.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "modeloComplemento/puntosConjuntos.h"
 #include "sustitutoMiWx/MiStaticText.h"
 #include "miWx/AsistenteBase.h"
 #include "miWx/LienzoBase.h"
@@ -19,7 +21,7 @@ class ConjuntoMedidaMejora;
 class Proyecto;
 
 // The body: a title, the list of the project's sets (none listed before a generation) and the chart of
-// the combinations its search rated (escenarios::figuraConjuntos).
+// the combinations its search rated (escenarios::figuraConjuntos of `puntos`).
 class PanelConjuntos : public miWx::LienzoBase {
 public:
   PanelConjuntos(wxWindow* parent, const Proyecto& proyecto);
@@ -32,6 +34,10 @@ public:
   // its first row alone; a reached level not offered: its first row naming the level that covers it
   // ("No se ofrece: el Nivel 2") and a row saying why.
   static std::vector<std::vector<std::string>> filas(const ConjuntoMedidaMejora& conjunto, const Proyecto& proyecto);
+  // What its chart draws: the plan's search with each offered level at the price its rows total (a
+  // price typed in the host moves its star and its combination), as the report's chart; none without
+  // a plan or a rated combination.
+  static std::optional<escenarios::PuntosConjuntos> puntos(const Proyecto& proyecto);
 
   MiStaticText* staticTextTitulo = nullptr;
   wxListCtrl* lista = nullptr;

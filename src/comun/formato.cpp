@@ -237,8 +237,10 @@ std::string euros(double x, int decimales, const EstiloNumeros& estilo) {
 }
 
 std::string rangoEuros(double menor, double mayor, int decimales, const EstiloNumeros& estilo) {
+  const std::string hasta = euros(mayor, decimales, estilo);
+  if (euros(menor, decimales, estilo) == hasta) return hasta;
   const std::string desde = estilo.euroDelante ? euros(menor, decimales, estilo) : paraMostrar(menor, decimales, estilo);
-  return desde + "\u2013" + euros(mayor, decimales, estilo);
+  return desde + "\u2013" + hasta;
 }
 
 std::string rangoPorcentaje(double menor, double mayor, const EstiloNumeros& estilo) {

@@ -68,7 +68,8 @@ std::string exactoParaMostrar(double x, const EstiloNumeros& estilo = estiloMost
 // An amount in euros: "9.800,00 €" in Spanish, "€9,800.00" ("-€5.00") in English.
 std::string euros(double x, int decimales, const EstiloNumeros& estilo = estiloMostrado());
 
-// A range of amounts, the lower first, joined by an en dash: "1.000–2.000 €", "€1,000–€2,000".
+// A range of amounts, the lower first, joined by an en dash: "1.000–2.000 €", "€1,000–€2,000"; ends
+// that show the same figure, once ("7.140 €" of 7139.99 and 7140).
 std::string rangoEuros(double menor, double mayor, int decimales, const EstiloNumeros& estilo = estiloMostrado());
 
 // A range of whole percentages, the lower first, joined by an en dash: "30–45 %", "30–45%".

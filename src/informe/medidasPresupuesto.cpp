@@ -86,17 +86,23 @@ std::string terminosEnteros(const std::string& t) {
 }
 
 // The terms of a measure's budget, which multiply out to it: the unit prices' lines when they make
-// it, else the amount (the host's investment) over the measure's quantity; the unit prices'
-// estimate, when it is another figure, apart below and named.
+// it, else the amount (the host's investment) over the area the measure treats, or the amount alone
+// where its quantity would be the number of dwellings (installations, thermal bridges: one figure, an
+// office having no dwellings); the unit prices' estimate, when it is another figure, apart below and
+// named.
 ContenidoCelda terminosPresupuesto(const RegistroMedida& m) {
   namespace precios = complemento::precios;
   const auto enLinea = [](const std::string& t, const ParagraphStyle& e) { return P(unidadesEnteras(terminosEnteros(dato(t))), e); };
   const double estimacion = precios::importe(m.partidas);
   const double importe = comun::formato::redondear(m.presupuestoMedida, 2);
   if (!m.partidas.empty() && estimacion == importe) return enLinea(precios::texto(m.partidas), calibriDatosTablas);
-  const auto propia = m.unidadSuperficie && importe > 0.0 ? precios::partidaDeImporte(*m.unidadSuperficie, importe, m.superficie)
-                                                          : std::nullopt;
-  maquetacion::Story celda{propia ? enLinea(precios::texto({*propia}), calibriDatosTablas) : P("-", calibriDatosTablas)};
+  const auto propia = m.unidadSuperficie && m.unidadSuperficie != precios::Unidad::Vivienda && importe > 0.0
+                          ? precios::partidaDeImporte(*m.unidadSuperficie, importe, m.superficie)
+                          : std::nullopt;
+  const bool sola = m.unidadSuperficie == precios::Unidad::Vivienda && importe > 0.0;
+  maquetacion::Story celda{propia ? enLinea(precios::texto({*propia}), calibriDatosTablas)
+                           : sola ? enLinea(euros(importe), calibriDatosTablas)
+                                  : P("-", calibriDatosTablas)};
   if (!m.partidas.empty())
     celda.push_back(P(dato(_C("Estimación por precios unitarios:")) + " " +
                           unidadesEnteras(terminosEnteros(dato(precios::texto(m.partidas) + " = " + euros(estimacion)))),

@@ -33,9 +33,13 @@ DialogoProgreso::DialogoProgreso(const std::string& titulo, const std::string& m
   // painted over first, and the box is painted whole before the work starts.
   atenderPantalla();
   dialogo_ = std::make_unique<wxProgressDialog>(wxString::FromUTF8(titulo), wxString::FromUTF8(mensaje));
+  pintarEntero();
+  ultima_ = reloj_();
+}
+
+void DialogoProgreso::pintarEntero() {
   atenderPantalla();
   dialogo_->Update();
-  ultima_ = reloj_();
 }
 
 DialogoProgreso::~DialogoProgreso() = default;
@@ -51,5 +55,14 @@ void DialogoProgreso::Update(int valor) {
 }
 
 int DialogoProgreso::GetValue() const { return dialogo_->GetValue(); }
+
+bool DialogoProgreso::preguntar(const std::function<bool()>& pregunta) {
+  dialogo_->Hide();
+  atenderPantalla();
+  const bool respuesta = pregunta();
+  dialogo_->Show();
+  pintarEntero();
+  return respuesta;
+}
 
 }  // namespace complemento

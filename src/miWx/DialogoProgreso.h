@@ -35,10 +35,17 @@ public:
 
   void Update(int valor) override;
   int GetValue() const override;
+  // Asks the person `pregunta` (a question of the work it watches, in a window of its own) with this
+  // window hidden, so that the question stands whole on the display, over nothing of it; the window
+  // comes back, painted whole, once it is answered. Gives the answer.
+  bool preguntar(const std::function<bool()>& pregunta);
   // How many updates reached the window.
   std::size_t actualizacionesVentana() const { return actualizaciones_; }
 
 private:
+  // The window painted whole, what it covers painted first.
+  void pintarEntero();
+
   std::unique_ptr<wxProgressDialog> dialogo_;
   Reloj reloj_;
   std::chrono::steady_clock::time_point ultima_;

@@ -247,7 +247,7 @@ std::pair<gi::VectorEnergetico, gi::VectorEnergetico> vectores(const Antes& ante
 std::string rangoCoste(const Medida& m) {
   if (m.costeFila && m.costePrecios) {
     const auto [a, b] = std::minmax(*m.costeFila, *m.costePrecios);
-    return a == b ? comun::formato::euros(a, 0) : comun::formato::rangoEuros(a, b, 0);
+    return comun::formato::rangoEuros(a, b, 0);
   }
   if (m.costeFila) return comun::formato::euros(*m.costeFila, 0);
   if (m.costePrecios) return comun::formato::euros(*m.costePrecios, 0);
@@ -257,11 +257,6 @@ std::string rangoCoste(const Medida& m) {
 // To the cent, as shown: a level's total is the sum of its rows.
 double presupuesto(const Medida& m) {
   return comun::formato::redondear(m.costeFila.value_or(m.costePrecios.value_or(0.0)), 2);
-}
-
-// The investment the measure was given; none when it was given none.
-std::optional<double> inversionDe(const it::MedidaMejora& m) {
-  return calificacionTemporal::numeroSiLoHay(m, "inversion", m.inversion);
 }
 
 // A set's measures, priced, in the set's order: a generated level's is the generation's, which the
@@ -278,7 +273,7 @@ std::vector<Medida> medidasDe(const it::ConjuntoMedidaMejora& conjunto, const it
              TipoIntervencion::EnvolventeTermica, a->exportarAAplicacionTesk()};
     m.origen = a.get();
     m.superficie = a->superficie_rehabilitada();
-    m.costeFila = inversionDe(*a);
+    m.costeFila = costes::inversion(*a);
     precio(m, *a);
     r.push_back(std::move(m));
   }
@@ -287,7 +282,7 @@ std::vector<Medida> medidasDe(const it::ConjuntoMedidaMejora& conjunto, const it
              h->exportarAAplicacionTesk()};
     m.origen = h.get();
     m.superficie = h->superficie_rehabilitada();
-    m.costeFila = inversionDe(*h);
+    m.costeFila = costes::inversion(*h);
     precio(m, *h);
     r.push_back(std::move(m));
   }
@@ -297,7 +292,7 @@ std::vector<Medida> medidasDe(const it::ConjuntoMedidaMejora& conjunto, const it
     m.origen = p.get();
     m.superficie = viviendas;
     m.unidadSuperficie = complemento::precios::Unidad::Vivienda;
-    m.costeFila = inversionDe(*p);
+    m.costeFila = costes::inversion(*p);
     precio(m, *p);
     r.push_back(std::move(m));
   }
@@ -319,7 +314,7 @@ std::vector<Medida> medidasDe(const it::ConjuntoMedidaMejora& conjunto, const it
     m.esRenovable = listas.esSecuencia() && listas.tamano() > Listas::kContribuciones && listas[Listas::kContribuciones].tamano() > 0;
     m.superficie = viviendas;
     m.unidadSuperficie = complemento::precios::Unidad::Vivienda;
-    m.costeFila = inversionDe(*i);
+    m.costeFila = costes::inversion(*i);
     precio(m, *i);
     r.push_back(std::move(m));
   }
@@ -608,8 +603,9 @@ gi::Datos Proyecto::datosInforme() const {
   // Each offered level at the price of its set the tables give (a price typed in the host), in the
   // sentences and the chart too.
   if (plan_) {
-    datos.planNiveles = plan::aPrecios(plan_->niveles, preciosNiveles());
-    if (!plan_->puntos.calificadas.empty()) datos.graficaConjuntos = plan::puntosAPrecios(plan_->puntos, *datos.planNiveles);
+    plan::PlanMostrado mostrado = plan::aPrecios(*plan_, preciosNiveles());
+    datos.planNiveles = std::move(mostrado.niveles);
+    datos.graficaConjuntos = std::move(mostrado.grafica);
   }
   return datos;
 }

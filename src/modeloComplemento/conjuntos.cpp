@@ -55,7 +55,7 @@ std::vector<MedidaValorada> ConjuntoMedidaMejora::medidasValoradas(double vivien
     const double estimacion = complemento::precios::importe(v.partidas);
     // An investment of its own that its lines do not make (one the certifier gave) stands alone; one
     // they make (the price the generation gave it) or none is shown as the lines.
-    const auto inversion = calificacionTemporal::numeroSiLoHay(*interfaz, "inversion", interfaz->inversion);
+    const auto inversion = costes::inversion(*interfaz);
     if (inversion && (v.partidas.empty() || *inversion != estimacion)) {
       v.coste = inversion;
       v.partidas.clear();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "complemento/precios.h"
+#include "comun/formato.h"
 #include "comun/recorte.h"
 #include "comun/traduccion.h"
 #include "modeloComplemento/calificacionTemporal.h"
@@ -201,6 +202,11 @@ std::vector<Partida> partidas(const it::MedidaMejora& m, const it::Proyecto& bas
       for (const auto& p : partidasInstalacion(*nueva, base, viviendas)) r.push_back(p);
   }
   return r;
+}
+
+std::optional<double> inversion(const it::MedidaMejora& m) {
+  const auto v = numeroSiLoHay(m, "inversion", m.inversion);
+  return v ? std::optional(comun::formato::redondear(*v, 2)) : std::nullopt;
 }
 
 std::optional<double> estimacion(const it::MedidaMejora& m, const it::Proyecto& base, double viviendas) {

@@ -36,6 +36,10 @@ inline constexpr double kSuperficiePorVivienda = 100.0;
 // of the installations it adds. None where the prices give nothing.
 std::vector<complemento::precios::Partida> partidas(const interfazTesk::MedidaMejora& medida,
                                                     const interfazTesk::Proyecto& base, double viviendas);
+// The investment the host holds for the measure (its cost row), € to the cent, halves away from zero:
+// the one reading of it, so that the sets wizard, the simulator's listing and the report show the same
+// rows and totals of a price typed with fractions of a cent. None when it holds none.
+std::optional<double> inversion(const interfazTesk::MedidaMejora& medida);
 // Their sum, € (none without lines or when it is 0).
 std::optional<double> estimacion(const interfazTesk::MedidaMejora& medida, const interfazTesk::Proyecto& base,
                                  double viviendas);

@@ -96,6 +96,12 @@ escenarios::PuntosConjuntos puntosAPrecios(escenarios::PuntosConjuntos puntos, c
   return puntos;
 }
 
+PlanMostrado aPrecios(const Plan& plan, const std::array<std::optional<double>, 3>& precios) {
+  PlanMostrado r{aPrecios(plan.niveles, precios), std::nullopt};
+  if (!plan.puntos.calificadas.empty()) r.grafica = puntosAPrecios(plan.puntos, r.niveles);
+  return r;
+}
+
 json aJson(const NivelPlan& nivel) {
   json j{{"estado", kEstados[static_cast<int>(nivel.estado)].second}};
   if (nivel.estado == Estado::NoAlcanzado) return j;

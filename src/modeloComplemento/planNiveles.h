@@ -89,6 +89,15 @@ Niveles veredictos(Niveles niveles);
 // its combination (the point of its star in `puntos`).
 escenarios::PuntosConjuntos puntosAPrecios(escenarios::PuntosConjuntos puntos, const Niveles& ahora);
 
+// A plan as the report and the sets wizard show it, each offered level at the price the host holds
+// for its set (`precios`, Proyecto::preciosNiveles): its levels (aPrecios) and its chart's points
+// (puntosAPrecios; none without rated combinations), so each star sits at its table's total.
+struct PlanMostrado {
+  Niveles niveles;
+  std::optional<escenarios::PuntosConjuntos> grafica;
+};
+PlanMostrado aPrecios(const Plan& plan, const std::array<std::optional<double>, 3>& precios);
+
 // The levels of a search: `claves` are its options' criterion keys, by position; `nombres` the
 // offered levels' set names, by band.
 Niveles deBusqueda(const escenarios::Busqueda& busqueda, const std::vector<std::string>& claves,

@@ -205,9 +205,12 @@ void VistaEleccionTerrazas::OnButtonCambiarCriterios(wxCommandEvent&) {
 bool VistaEleccionTerrazas::crearConjuntos() {
   complemento::DialogoProgreso dialogo(_C("Cargando conjuntos de medidas de mejora..."),
                                        _C("Espere mientras se añaden..."));
+  // The question before typed values are replaced, with the progress window out of its way.
   return proyecto.creacionConjuntosSegunEscenarios(&dialogo, externos::escenarios::Modo::PorCoste,
-                                                   [](const std::vector<externos::tecleados::Tecleado>& tecleados) {
-                                                     return externos::preguntarSiNo()(externos::tecleados::pregunta(tecleados), _C("Aviso"));
+                                                   [&dialogo](const std::vector<externos::tecleados::Tecleado>& tecleados) {
+                                                     return dialogo.preguntar([&] {
+                                                       return externos::preguntarSiNo()(externos::tecleados::pregunta(tecleados), _C("Aviso"));
+                                                     });
                                                    });
 }
 

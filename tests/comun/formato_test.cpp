@@ -302,8 +302,20 @@ TEST(Euros, SignoDelEuroDondeLoPoneElIdioma) {
     EXPECT_EQ(euros(c.x, c.decimales, kNumerosEspanol), c.espanol) << c.x;
     EXPECT_EQ(euros(c.x, c.decimales, kNumerosIngles), c.ingles) << c.x;
   }
-  EXPECT_EQ(rangoEuros(1000.0, 2000.0, 0, kNumerosEspanol), "1.000–2.000 €");
-  EXPECT_EQ(rangoEuros(1000.0, 2000.0, 0, kNumerosIngles), "€1,000–€2,000");
+  // A range whose ends show one figure shows it once.
+  const struct {
+    double menor, mayor;
+    const char *espanol, *ingles;
+  } rangos[] = {
+      {1000.0, 2000.0, "1.000–2.000 €", "€1,000–€2,000"},
+      {7139.99, 7140.0, "7.140 €", "€7,140"},
+      {7140.0, 7140.0, "7.140 €", "€7,140"},
+      {7139.49, 7140.0, "7.139–7.140 €", "€7,139–€7,140"},
+  };
+  for (const auto& r : rangos) {
+    EXPECT_EQ(rangoEuros(r.menor, r.mayor, 0, kNumerosEspanol), r.espanol) << r.menor;
+    EXPECT_EQ(rangoEuros(r.menor, r.mayor, 0, kNumerosIngles), r.ingles) << r.menor;
+  }
   EXPECT_EQ(rangoPorcentaje(30, 45, kNumerosEspanol), "30–45 %");
   EXPECT_EQ(rangoPorcentaje(30, 45, kNumerosIngles), "30–45%");
 }

@@ -20,6 +20,7 @@
 #include <variant>
 #include <vector>
 
+#include "arranqueProyecto/arranqueProyecto.h"
 #include "comun/archivos.h"
 #include "complemento/entornoPruebas.h"
 #include "complemento/traduccionTextos.h"
@@ -35,7 +36,11 @@
 #include "informe/maquetacion/Parrafo.h"
 #include "informe/maquetacion/Tabla.h"
 #include "modeloComplemento/elementos.h"
+#include "modeloComplemento/valoresTecleados.h"
+#include "tesk/archivoTesk.h"
+#include "tesk/filas/analisisEconomico.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "maquetacion/ayudaMaquetacion.h"
 #include "muestraInforme.h"
 
@@ -515,6 +520,171 @@ TEST(InformeEnElIdioma, CadaSumaEsLaDeSusCifrasAlCentimo) {
     EXPECT_GT(filas, 0);
     EXPECT_GE(totales, static_cast<int>(2 * datos.diccEscenarios.size()));
     EXPECT_EQ(laDelPatio, std::string(muestra) == "vivienda_D3");
+  }
+}
+
+// A price the certifier types in the host for a generated level's measure is one figure wherever it
+// is shown: each sample's levels saved, prices typed in their cost rows (some with half a cent), the
+// file generated again (each typed price kept, nothing asked). Each level's rows and total are the same
+// in the sets wizard, in `simuladorTesk escenarios` and in the report's level table, a typed price
+// rounded once to the cent (halves away from zero) and each total the sum of its rows; the wizard's
+// chart and the report's put each level's star, and its combination's cross, at that total; a budget
+// row's terms are a sum of lines or the amount alone, never "€/vivienda" in the office; a range whose
+// ends show one figure shows it once.
+TEST(InformeEnElIdioma, UnPrecioTecleadoEsUnaCifraEnCadaVista) {
+  ASSERT_TRUE(preparado);
+  using complemento::_C;
+  using F = tesk::filas::FilaCoste;
+  struct Tecleo {
+    int nivel;
+    const char* tipo;    // the row's kind of measure
+    const char* valor;   // as the host writes it
+    long long centimos;  // as shown
+  };
+  const struct {
+    const char* muestra;
+    std::vector<Tecleo> tecleos;
+  } casos[] = {
+      {"vivienda_D3",
+       {{2, "Instalaciones", "12000.0", 1200000},
+        {3, "Adición de Aislamiento Térmico", "9087.125", 908713},
+        {3, "Instalaciones", "7140.125", 714013}}},
+      {"vivienda_D3", {{2, "Instalaciones", "7139.99", 713999}}},
+      {"oficina_B4", {{3, "Instalaciones", "30000.0", 3000000}}},
+  };
+  const auto centimos = [](const std::string& texto) {
+    std::string cifras;
+    for (const char c : texto)
+      if (std::isdigit(static_cast<unsigned char>(c))) cifras += c;
+    return cifras.empty() ? -1LL : std::stoll(cifras);
+  };
+  int caso = 0;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.muestra) + " #" + std::to_string(++caso));
+    pruebasInforme::MuestraInforme m;
+    const fs::path ruta = pruebasMaquetacion::carpetaTemporal() / (std::string("tecleados") + std::to_string(caso) + ".tesk");
+    fs::copy_file(fs::path(ORVEL_DATA_DIR) / "muestra" / (std::string(c.muestra) + ".tesk"), ruta, fs::copy_options::overwrite_existing);
+    // The levels saved as the close "Sí" saves them, then the prices typed in their rows.
+    m.abrir("tecleados", ruta, true);
+    ASSERT_TRUE(m.proyecto->creacionConjuntosSegunEscenarios(nullptr));
+    m.proyecto->exportarAInterfazTesk();
+    m.interfaz().tesk->saveTesk(ruta);
+    m.cerrar();
+    {
+      auto registros = tesk::leerArchivoTesk(ruta);
+      for (const Tecleo& t : c.tecleos) {
+        bool escrito = false;
+        for (comun::Valor& f : registros[tesk::RegistrosArchivo::kDatosAnalisis].elementosLista()[tesk::filas::DatosAnalisis::kCostesMedidas].elementosLista())
+          if (f[F::kConjunto].str() == _C("Nivel") + " " + std::to_string(t.nivel) && f[F::kTipo].str() == t.tipo) {
+            f.elementosLista()[F::kInversion] = comun::Valor(t.valor);
+            escrito = true;
+          }
+        ASSERT_TRUE(escrito) << t.nivel << " " << t.tipo;
+      }
+      tesk::escribirArchivoTesk(ruta, registros);
+    }
+
+    // The simulator's listing: each level's rows and total.
+    const std::string listado = pruebasMaquetacion::ejecutar(
+        "TESK_IDIOMA=" + kIdioma + " TESK_DIRECTORIO='" + complemento::pruebas::directorioTesk.string() + "' '" SIMULADOR_TESK "' escenarios",
+        "", ruta);
+    // The file reopened as the start-up does, its levels generated again in the session: the wizard,
+    // the report.
+    m.abrir("tecleados", ruta, true);
+    auto& proyecto = *m.proyecto;
+    proyecto.rutaArchivo = m.carpeta;
+    proyecto.nombreArchivo = "tecleados";
+    EXPECT_EQ(complemento::getDiccInformacionExtra(proyecto).avisos, std::vector<std::string>{});
+    std::vector<std::string> preguntas;
+    ASSERT_TRUE(proyecto.creacionConjuntosSegunEscenarios(nullptr, externos::escenarios::Modo::PorCoste,
+                                                          [&](const std::vector<externos::tecleados::Tecleado>& t) {
+                                                            preguntas.push_back(externos::tecleados::pregunta(t));
+                                                            return false;
+                                                          }));
+    EXPECT_EQ(preguntas, std::vector<std::string>{}) << "the same sets: every typed price kept";
+    const externos::InformeProyecto informe = externos::escribirInformeProyecto(proyecto, m.opciones);
+    ASSERT_TRUE(informe.casoValido) << informe.avisoCaso;
+    ASSERT_FALSE(informe.nivelesDesfasados) << *informe.nivelesDesfasados;
+    std::vector<std::string> textos;
+    std::vector<std::shared_ptr<const maquetacion::Tabla>> tablas;
+    recorrer(generadorInforme::GeneraInforme(informe.datos, m.opciones).generaInforme(), textos, tablas);
+    // The report's level tables, by their total's label: the rows, then the total.
+    std::map<std::string, std::vector<long long>> tablasNiveles;
+    std::vector<std::vector<std::string>> presupuesto;  // the budget's rows: terms, amount, range
+    for (const auto& t : tablas) {
+      if (t->numeroFilas() == 0) continue;
+      const auto cabecera = t->fila(0);
+      if (cabecera.size() == 5 && textoDe(cabecera[4]) == _C("Coste aproximado")) {
+        std::vector<long long> filas;
+        for (size_t r = 1; r < t->numeroFilas(); ++r) {
+          const auto fila = t->fila(r);
+          filas.push_back(centimos(textoDe(fila[4])));
+          if (textoDe(fila[0]).starts_with(_C("Total"))) {
+            tablasNiveles[textoDe(fila[0])] = filas;
+            break;
+          }
+        }
+      }
+      if (cabecera.size() == 5 && textoDe(cabecera[2]) == _C("Precio unitario × cantidad"))
+        for (size_t r = 1; r < t->numeroFilas(); ++r) {
+          const auto fila = t->fila(r);
+          presupuesto.push_back({textoDe(fila[2]), textoDe(fila[3]), textoDe(fila[4])});
+        }
+    }
+    const auto grafica = externos::PanelConjuntos::puntos(proyecto);
+    ASSERT_TRUE(grafica);
+    ASSERT_TRUE(informe.datos.graficaConjuntos);
+    EXPECT_EQ(*grafica, *informe.datos.graficaConjuntos) << "the wizard's chart is the report's";
+    std::vector<long long> vistos;  // every row of every offered level, as the wizard shows it
+    for (const auto& conjunto : *proyecto.conjuntosDeMejora) {
+      if (!conjunto->conjuntoInterfazTesk) continue;
+      const std::string nombre = conjunto->nombre.str();
+      SCOPED_TRACE(nombre);
+      // The wizard: its rows, then the total.
+      std::vector<long long> asistente;
+      for (const auto& fila : externos::PanelConjuntos::filas(*conjunto, proyecto))
+        if (!fila[5].empty()) asistente.push_back(centimos(fila[5]));
+      ASSERT_GE(asistente.size(), 2u);
+      long long suma = 0;
+      for (std::size_t k = 0; k + 1 < asistente.size(); ++k) suma += asistente[k];
+      EXPECT_EQ(asistente.back(), suma) << "the total is the sum of the rows";
+      vistos.insert(vistos.end(), asistente.begin(), asistente.end() - 1);
+      // The simulator's listing.
+      const std::regex bloque(nombre + R"(: [^\n]*; coste total ([^;]+); \d+ medida\(s\):\n((?:  - «[^»\n]*»: [^\n]*\n)*))");
+      std::smatch b;
+      ASSERT_TRUE(std::regex_search(listado, b, bloque)) << listado;
+      std::vector<long long> escenarios;
+      const std::string lineas = b[2];
+      static const std::regex linea("»: ([^\n]*)\n");
+      for (std::sregex_iterator it(lineas.begin(), lineas.end(), linea), fin; it != fin; ++it)
+        escenarios.push_back(centimos((*it)[1]));
+      escenarios.push_back(centimos(b[1]));
+      EXPECT_EQ(escenarios, asistente) << listado;
+      // The report's level table.
+      EXPECT_EQ(tablasNiveles[_C("Total") + " " + generadorInforme::etiquetaNivel(conjunto->nivel.numero())], asistente);
+      // The chart: the level's star at its total, and its combination's cross with it.
+      const std::size_t n = static_cast<std::size_t>(conjunto->nivel.numero() == 30.0 ? 0 : conjunto->nivel.numero() == 45.0 ? 1 : 2);
+      ASSERT_TRUE(grafica->niveles[n]);
+      EXPECT_EQ(std::llround(grafica->niveles[n]->coste * 100.0), asistente.back());
+      EXPECT_NE(std::find(grafica->calificadas.begin(), grafica->calificadas.end(), *grafica->niveles[n]), grafica->calificadas.end());
+    }
+    for (const Tecleo& t : c.tecleos)
+      EXPECT_NE(std::find(vistos.begin(), vistos.end(), t.centimos), vistos.end()) << t.valor << " shown as " << t.centimos;
+    // The budget: a row's terms a sum of lines, or its amount alone; a range of two figures.
+    ASSERT_FALSE(presupuesto.empty());
+    for (const auto& fila : presupuesto) {
+      if (!sumaDe(fila[0])) EXPECT_TRUE(fila[0] == fila[1] || fila[0] == "-") << fila[0] << " beside " << fila[1];
+      if (const auto guion = fila[2].find("\u2013"); guion != std::string::npos)
+        EXPECT_NE(centimos(fila[2].substr(0, guion)), centimos(fila[2].substr(guion))) << fila[2];
+      if (fila[1] == comun::formato::euros(7139.99, 2)) EXPECT_EQ(fila[2], comun::formato::euros(7140.0, 0));
+    }
+    if (std::string(c.muestra) == "oficina_B4") {
+      const std::string pdf = pruebasMaquetacion::ejecutar("pdftotext", "", informe.filename);
+      EXPECT_EQ(pdf.find("/" + _C("vivienda")), std::string::npos) << "no dwellings in an office";
+      EXPECT_NE(std::find_if(presupuesto.begin(), presupuesto.end(),
+                             [](const auto& f) { return f[0] == comun::formato::euros(30000.0, 2) && f[1] == f[0]; }),
+                presupuesto.end());
+    }
   }
 }
 

@@ -428,8 +428,9 @@ TEST_F(Secciones, PresupuestoConLaPrimeraMedidaDeCadaConjunto) {
   EXPECT_EQ(dynamic_cast<const Parrafo&>(*vacio[2]).texto(), "El proyecto no tiene medidas de mejora que presupuestar.");
 
   // The terms of each line multiply out to its amount: the unit prices' lines when they make it; the
-  // host's investment over the measure's quantity, its unit price to as many decimals as that takes,
-  // with the unit prices' estimate apart and named.
+  // host's investment over the measure's area, its unit price to as many decimals as that takes, or
+  // alone on a measure counted in dwellings (in an office too, whatever their number), with the unit
+  // prices' estimate apart and named.
   const auto lineas = [](double precio, double cantidad) {
     return std::vector<precios::Partida>{precios::partida(precios::Unidad::MetroCuadrado, precio, cantidad)};
   };
@@ -446,7 +447,11 @@ TEST_F(Secciones, PresupuestoConLaPrimeraMedidaDeCadaConjunto) {
       {9800.0, 151.79, precios::Unidad::MetroCuadrado, lineas(153.17, 151.79),
        {"64,5629 €/m² × 151,79 m²", "Estimación por precios unitarios: 153,17 €/m² × 151,79 m² = 23.249,67 €"}},
       {6200.0, 7.96, precios::Unidad::MetroCuadrado, {}, {"778,894 €/m² × 7,96 m²"}},
-      {3000.0, 1, precios::Unidad::Vivienda, {}, {"3.000,00 €/vivienda × 1"}},
+      {3000.0, 1, precios::Unidad::Vivienda, {}, {"3.000,00 €"}},
+      {30000.0, 8, precios::Unidad::Vivienda, {}, {"30.000,00 €"}},
+      {7139.99, 1, precios::Unidad::Vivienda,
+       {precios::partida(precios::Unidad::MetroCuadrado, 29.75, 120), precios::partida(precios::Unidad::Vivienda, 3570, 1)},
+       {"7.139,99 €", "Estimación por precios unitarios: 29,75 €/m² × 120,00 m² + 3.570,00 €/vivienda × 1 = 7.140,00 €"}},
       {3000.0, 0, precios::Unidad::MetroCuadrado, lineas(10, 3), {"-", "Estimación por precios unitarios: 10,00 €/m² × 3,00 m² = 30,00 €"}},
       {1000.0, 20, std::nullopt, {}, {"-"}},
   };

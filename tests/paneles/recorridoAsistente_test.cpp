@@ -15,6 +15,7 @@
 #include <unistd.h>
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
+#include <wx/progdlg.h>
 #include <wx/msgdlg.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
@@ -108,14 +109,15 @@ public:
 
   std::deque<int> respuestas;  // to the questions, in order (wxID_YES, wxID_NO); a message box gets OK
   std::vector<Visto> vistos;
-  std::string fallo;  // a question the test had no answer for
+  // A question the test had no answer for, or one that a progress window shown beside it overlaps.
+  std::string fallo;
+  int conProgreso = 0;  // questions asked while a progress window was open, shown or not
 
 protected:
   int Enter(wxDialog* dialogo) override {
     auto* mensaje = dynamic_cast<wxMessageDialogBase*>(dialogo);
     vistos.push_back({mensaje ? mensaje->GetCaption().utf8_string() : dialogo->GetTitle().utf8_string(),
                       mensaje ? mensaje->GetMessage().utf8_string() : std::string()});
-    constexpr int kSi = -8, kNo = -9, kAceptar = -5;  // GTK_RESPONSE_YES, _NO, _OK
     int respuesta = kAceptar;
     if (mensaje && (mensaje->GetMessageDialogStyle() & wxYES_NO)) {
       if (respuestas.empty()) fallo = "unexpected question: " + vistos.back().texto;
@@ -134,11 +136,21 @@ protected:
   }
 
 private:
+  static constexpr int kSi = -8, kNo = -9, kAceptar = -5;  // GTK_RESPONSE_YES, _NO, _OK
+
   void responder(wxTimerEvent&) {
     if (!dialogo_ || pulsado_) return;
     const auto punto = centroBotonNativo(dialogo_->GetHandle(), respuesta_);
     if (!punto) return;  // not shown yet
     pulsado_ = true;
+    // The question stands whole: no progress window of the work that asks it lies over or under it.
+    if (const auto pregunta = rectanguloNativo(dialogo_->GetHandle()); pregunta && respuesta_ != kAceptar)
+      for (wxWindow* w : wxTopLevelWindows)
+        if (auto* progreso = dynamic_cast<wxProgressDialog*>(w)) {
+          ++conProgreso;
+          if (progreso->IsShown() && progreso->GetScreenRect().Intersects(*pregunta))
+            fallo = "a question overlapped by the progress window «" + progreso->GetTitle().utf8_string() + "»: " + vistos.back().texto;
+        }
     wxUIActionSimulator raton;
     raton.MouseMove(*punto);
     raton.MouseClick();
@@ -1305,6 +1317,7 @@ TEST_F(CostesTecleados, SeConservanOSePreguntanAntesDeSustituirse) {
       EXPECT_EQ(comun::formato::numeroHostFinito((*fila)[F::kInversion]), kNivel2SinBomba) << "what the question said";
     }
   }
+  EXPECT_GT(dialogos.conProgreso, 0) << "asked while the generation's progress window is open";
   EXPECT_TRUE(dialogos.fallo.empty()) << dialogos.fallo;
 }
 

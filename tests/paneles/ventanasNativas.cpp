@@ -103,4 +103,18 @@ std::optional<wxPoint> centroBotonNativo(void* dialogo, int respuesta) {
   return wxPoint(x + rect[0] + rect[2] / 2, y + rect[1] + rect[3] / 2);
 }
 
+std::optional<wxRect> rectanguloNativo(void* ventana) {
+  const auto f = [](const char* nombre) { return ::dlsym(RTLD_DEFAULT, nombre); };
+  const auto visible = reinterpret_cast<int (*)(void*)>(f("gtk_widget_get_mapped"));
+  const auto suya = reinterpret_cast<void* (*)(void*)>(f("gtk_widget_get_window"));
+  const auto origen = reinterpret_cast<int (*)(void*, int*, int*)>(f("gdk_window_get_origin"));
+  const auto ancho = reinterpret_cast<int (*)(void*)>(f("gdk_window_get_width"));
+  const auto alto = reinterpret_cast<int (*)(void*)>(f("gdk_window_get_height"));
+  if (!ventana || !visible || !suya || !origen || !ancho || !alto || !visible(ventana) || !suya(ventana)) return std::nullopt;
+  void* gdk = suya(ventana);
+  int x = 0, y = 0;
+  origen(gdk, &x, &y);
+  return wxRect(x, y, ancho(gdk), alto(gdk));
+}
+
 }  // namespace paneles::pruebas

@@ -25,5 +25,7 @@ bool girarRueda(int muescas);
 // point at the middle of the button of the GTK dialog `dialogo` (its native handle) that gives the GTK
 // response `respuesta`, once the button shows; none before, or without GTK at hand.
 std::optional<wxPoint> centroBotonNativo(void* dialogo, int respuesta);
+// The screen rectangle of the GTK window `ventana` (its native handle) once it shows; none before.
+std::optional<wxRect> rectanguloNativo(void* ventana);
 
 }  // namespace paneles::pruebas
