@@ -11,8 +11,10 @@ using complemento::_N;
 
 namespace {
 
+// An amount to the cent as every table shows it (halves away from zero).
 std::string cantidad(Dato dato, double x) {
-  return dato == Dato::VidaUtil ? comun::formato::exactoParaMostrar(x) + " " + _C("años") : comun::formato::euros(x, 2);
+  return dato == Dato::VidaUtil ? comun::formato::exactoParaMostrar(x) + " " + _C("años")
+                                : comun::formato::euros(comun::formato::redondear(x, 2), 2);
 }
 
 std::string nombreDato(Dato dato) {
@@ -33,7 +35,7 @@ std::string alGenerar(const Tecleado& t) {
   switch (g.que) {
     case Q::Valor: return comun::traducidoCon(_N("{} al generar"), {cantidad(t.dato, g.valor)});
     case Q::OtrasMedidas:
-      return comun::traducidoCon(_N("al generar, el {} vuelve con otras medidas, a {}"), {nivel(g.nivel), comun::formato::euros(g.valor, 2)});
+      return comun::traducidoCon(_N("al generar, el {} vuelve con otras medidas, a {}"), {nivel(g.nivel), cantidad(Dato::Inversion, g.valor)});
     case Q::NoOfrecido:
       return comun::traducidoCon(_N("al generar, el {} no se ofrece: lo cubre el {}"),
                                  {nivel(g.nivel), nivel(static_cast<std::size_t>(g.cubiertoPor.value_or(1) - 1))});
