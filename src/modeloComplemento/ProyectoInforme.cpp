@@ -430,7 +430,13 @@ std::optional<std::string> Proyecto::desfasePrecios() const {
 std::optional<std::string> Proyecto::comprobarNiveles() {
   if (!proyectoInterfazTesk) throw comun::ErrorComplemento("El proyecto del complemento no tiene proyecto de interfaz");
   it::Proyecto& p = *proyectoInterfazTesk;
-  p.importarDeTeskConjuntos();
+  // Every set read and rated; the certifier's own go back to the host as read while the add-on
+  // changes nothing of them, the levels as the add-on writes them.
+  std::vector<Valor> deNiveles = nivelesGuardados_;
+  for (const auto* c : nivelesGenerados()) deNiveles.push_back(c->conjuntoTesk);
+  p.importarDeTeskConjuntosElegidos({}, [&](const Valor& h) {
+    return std::none_of(deNiveles.begin(), deNiveles.end(), [&](const Valor& n) { return n.mismoObjeto(h); });
+  });
   reconocerNombresGenerados();  // the levels read back as they were generated
   if (plan_) return nivelesDesfasados();
   const auto guardados = nivelesGenerados();

@@ -26,6 +26,8 @@
 #include "complemento/entornoPruebas.h"
 #include "complemento/traduccionTextos.h"
 #include "comun/Diccionario.h"
+#include "comun/codificacion.h"
+#include "comun/comparacionEstricta.h"
 #include "comun/formato.h"
 #include "asistentes/informeProyecto.h"
 #include "modeloComplemento/CriterioMejora.h"
@@ -36,6 +38,7 @@
 #include "modeloComplemento/muestraComplemento.h"
 #include "modeloComplemento/valoresTecleados.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
@@ -996,6 +999,109 @@ TEST_F(PlanGuardado, LoTecleadoEsLoQueDifiereDeLoQueEscribioElComplemento) {
     EXPECT_EQ(proyecto->estadoGuardado(), antes);
     std::filesystem::remove(cambiado);
   }
+  std::filesystem::remove(ruta);
+}
+
+// The certifier's own set goes back through the window's save as the host gave it, though the report
+// read and rated every set before it: its entries in their order, a kind as a byte text, an unticked
+// installations entry that still holds its lists, a cost spelt otherwise than the add-on spells it,
+// and its cost rows. One the add-on changed is written as it is now.
+TEST_F(PlanGuardado, ElConjuntoDelCertificadorVuelveComoSeLeyoTrasElInforme) {
+  using R = tesk::RegistrosArchivo;
+  using F = tesk::filas::FilaCoste;
+  using M = tesk::filas::Mejoras;
+  using E = tesk::filas::EntradaMedida;
+  using I = tesk::filas::EntradaInstalaciones;
+  using Registros = std::vector<Valor>;
+  const std::string propio = "Fachadas y ventanas";
+  proyecto->creacionConjuntosSegunEscenarios(nullptr);
+  const auto ruta = guardar("propio_");
+  const auto conjunto = [](const Registros& r, const std::string& nombre) {
+    for (const Valor& c : r[R::kConjuntosMedidas].elementos())
+      if (tesk::atributo(c, "nombre").str() == nombre) return c;
+    ADD_FAILURE() << "no set " << nombre;
+    return Valor();
+  };
+  const auto mejoras = [&](const Registros& r, const std::string& nombre) { return tesk::atributo(conjunto(r, nombre), "mejoras"); };
+  const auto filas = [](Registros& r) -> comun::Lista& {
+    return r[R::kDatosAnalisis].elementosLista()[tesk::filas::DatosAnalisis::kCostesMedidas].elementosLista();
+  };
+  const auto filasDe = [&](Registros& r, const std::string& nombre) {
+    comun::Lista de;
+    for (const Valor& f : filas(r))
+      if (f[F::kConjunto].str() == nombre) de.push_back(f);
+    return Valor::lista(std::move(de));
+  };
+  const auto porDelante = [&](Registros& r) {
+    comun::Lista& entradas = mejoras(r, propio)[M::kEnvolvente].elementosLista();
+    ASSERT_GE(entradas.size(), 2u);
+    std::swap(entradas[0], entradas[1]);
+    comun::Lista& costes = filas(r);
+    const auto primera = std::find_if(costes.begin(), costes.end(), [&](const Valor& f) { return f[F::kConjunto].str() == propio; });
+    ASSERT_LT(primera + 1, costes.end());
+    std::iter_swap(primera, primera + 1);
+  };
+  struct Caso {
+    const char* que;
+    std::function<void(Registros&)> cambiar;
+  } casos[] = {
+      {"como se guardó", [](Registros&) {}},
+      {"las ventanas antes que el aislamiento", porDelante},
+      {"un tipo de medida en bytes",
+       [&](Registros& r) {
+         comun::Lista& entrada = mejoras(r, propio)[M::kEnvolvente][0].elementosLista();
+         entrada[E::kEtiqueta] = Valor::bytes(comun::aCodigo(entrada[E::kEtiqueta].str()));
+       }},
+      {"unas instalaciones sin marcar con sus listas",
+       [&](Registros& r) {
+         const Valor listas = mejoras(r, "Nivel 2")[M::kInstalaciones][I::kListas].copiaProfunda();
+         ASSERT_GT(listas.tamano(), 0u);
+         ASSERT_EQ(mejoras(r, propio)[M::kInstalaciones][I::kCambia], Valor(false));
+         mejoras(r, propio)[M::kInstalaciones].elementosLista()[I::kListas] = listas;
+       }},
+      {"un coste sin decimales",
+       [&](Registros& r) {
+         for (Valor& f : filas(r))
+           if (f[F::kConjunto].str() == propio) f.elementosLista()[F::kVidaUtil] = Valor("20");
+       }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    Registros leidos;
+    abrirCambiado(ruta, [&](Registros& r) {
+      c.cambiar(r);
+      leidos = r;
+    });
+    const auto informe = escribirInformeProyecto(*proyecto, sinAbrir("propio_"));
+    ASSERT_FALSE(informe.filename.empty()) << informe.nivelesDesfasados.value_or("");
+    std::filesystem::remove(informe.filename);
+    const auto copia = guardar("propio_copia_");
+    Registros copiados = tesk::leerArchivoTesk(copia);
+    std::filesystem::remove(copia);
+    EXPECT_TRUE(comun::igualesEstrictos(conjunto(copiados, propio), conjunto(leidos, propio)))
+        << conjunto(copiados, propio).repr() << "\n≠\n" << conjunto(leidos, propio).repr();
+    EXPECT_TRUE(comun::igualesEstrictos(filasDe(copiados, propio), filasDe(leidos, propio)))
+        << filasDe(copiados, propio).repr() << "\n≠\n" << filasDe(leidos, propio).repr();
+  }
+
+  // An investment the add-on gives one of its measures after the report: the set written as it is now.
+  abrirCambiado(ruta, porDelante);
+  const auto informe = escribirInformeProyecto(*proyecto, sinAbrir("propio_"));
+  ASSERT_FALSE(informe.filename.empty());
+  std::filesystem::remove(informe.filename);
+  std::shared_ptr<interfazTesk::MedidaMejora> medida;
+  for (const auto& c : proyecto->proyectoInterfazTesk->inversos<interfazTesk::ConjuntoMedidaMejora>("conjuntos"))
+    if (c->nombre.str() == propio) medida = c->inversos<interfazTesk::MedidaMejora>("medidas").front();
+  ASSERT_TRUE(medida);
+  medida->inversion = Valor(12345.0);
+  const auto copia = guardar("propio_copia_");
+  Registros copiados = tesk::leerArchivoTesk(copia);
+  std::filesystem::remove(copia);
+  const Valor escritas = filasDe(copiados, propio);
+  bool escrita = false;
+  for (const Valor& f : escritas.elementos())
+    if (f[F::kMedida] == medida->nombre) escrita = numeroHost(f[F::kInversion]) == 12345.0;
+  EXPECT_TRUE(escrita) << escritas.repr();
   std::filesystem::remove(ruta);
 }
 

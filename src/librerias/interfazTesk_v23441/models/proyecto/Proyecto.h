@@ -467,10 +467,13 @@ class Proyecto : public InstalacionesAuxiliar {
   void importarDeTeskConjuntos();
   // Only the host sets `leer` picks (all of them when it is empty) read so; the others kept aside
   // unread, with their cost rows, as conservarConjuntosTesk keeps them (a set of the project that
-  // mirrored one goes), so that the next export writes them back as the host gave them.
+  // mirrored one goes), so that the next export writes them back as the host gave them. Of those
+  // read, each that `devolver` picks is kept as read too (conjuntosTeskLeidos): while the set that
+  // mirrors it writes what it wrote just after reading, every export writes it and its cost rows
+  // back as the host gave them.
   using LeerConjunto = std::function<bool(const comun::Valor& conjuntoTesk)>;
-  void importarDeTeskConjuntosElegidos(const LeerConjunto& leer);
-  void importarDeTeskConjuntosMM(const LeerConjunto& leer = {});
+  void importarDeTeskConjuntosElegidos(const LeerConjunto& leer, const LeerConjunto& devolver = {});
+  void importarDeTeskConjuntosMM(const LeerConjunto& leer = {}, const LeerConjunto& devolver = {});
   // Every host measure set of the bridge's list kept aside unread, with its cost rows and in its
   // order, so that the next export writes it back as the host gave it (a road that reads the base
   // case only). Sets the project already holds stay. A list that is no list throws ErrorComplemento.
@@ -479,8 +482,9 @@ class Proyecto : public InstalacionesAuxiliar {
   // (with its measures), the kept-aside list and its cost rows, the order and the bridge's list.
   void quitarConjuntoTesk(const comun::Valor& conjuntoTesk);
   // The bridge's list rebuilt: the host sets of the last import in their order, each written by the
-  // set that mirrors it or, kept aside, as it was; then the project's other sets in their order. A
-  // host set the project no longer holds is left out.
+  // set that mirrors it (one kept as read, as the host gave it, while that set is unchanged) or, kept
+  // aside, as it was; then the project's other sets in their order. A host set the project no longer
+  // holds is left out.
   void exportarAAplicacionTeskConjuntosMM();
   // The project's sets in that order, the order the host's file will hold them in.
   std::vector<std::shared_ptr<ConjuntoMedidaMejora>> conjuntosEnOrdenDelHost() const;
@@ -489,7 +493,7 @@ class Proyecto : public InstalacionesAuxiliar {
   // [the bridge's general section, the price texts, the cost rows, none].
   comun::Valor exportarAAplicacionTeskDatosEconomicos() const;
   // The cost rows of the sets in the order of the export: every measure's row of a set of the
-  // project, the kept rows of a set kept aside.
+  // project, the kept rows of a set kept aside or kept as read and unchanged.
   comun::Valor exportarAAplicacionTeskCosteConjuntos() const;
   // Plain attributes: host sets the import did not read, their cost rows, and why; the host sets in
   // the order the last import found them.
@@ -497,6 +501,14 @@ class Proyecto : public InstalacionesAuxiliar {
   comun::Valor costesTeskApartados = comun::Valor::lista();
   std::vector<std::string> avisosConjuntos;
   comun::Valor ordenConjuntosTesk = comun::Valor::lista();
+  // A host set read to be given back: its attributes and cost rows as the host gave them, and what
+  // the set that mirrors it wrote of itself just after reading (name, measures, texts, cost rows).
+  struct ConjuntoTeskLeido {
+    comun::Valor conjuntoTesk;
+    comun::Diccionario atributos;
+    comun::Valor filas, escrito;
+  };
+  std::vector<ConjuntoTeskLeido> conjuntosTeskLeidos;
 
   // --- JSON dictionary (ProyectoJson.cpp) ---
   // The eighteen general keys, through encoded_dict.
@@ -597,6 +609,8 @@ private:
     comun::Valor apartado;
   };
   std::vector<ConjuntoExportado> conjuntosExportados() const;
+  // The set's entry of conjuntosTeskLeidos while it writes what it wrote when read, else null.
+  const ConjuntoTeskLeido* leidoSinCambios(const ConjuntoMedidaMejora& conjunto) const;
 };
 
 }  // namespace interfazTesk

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/comparacionEstricta.h"
 #include "comun/recorte.h"
 #include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejoraEdificioCompleto.h"
@@ -21,8 +22,8 @@ using modelosBase::Model;
 
 void Proyecto::importarDeTeskConjuntos() { importarDeTeskConjuntosElegidos({}); }
 
-void Proyecto::importarDeTeskConjuntosElegidos(const LeerConjunto& leer) {
-  importarDeTeskConjuntosMM(leer);
+void Proyecto::importarDeTeskConjuntosElegidos(const LeerConjunto& leer, const LeerConjunto& devolver) {
+  importarDeTeskConjuntosMM(leer, devolver);
   for (const std::string& aviso : avisosConjuntos) std::clog << "INFO: " << aviso << '\n';
 }
 
@@ -55,24 +56,34 @@ void quitar(Valor& lista, const Valor& objeto) {
   l.erase(std::remove_if(l.begin(), l.end(), [&](const Valor& v) { return v.mismoObjeto(objeto); }), l.end());
 }
 
+// What a set writes of itself to the host: its name, measures, texts and cost rows.
+Valor escritoDe(const ConjuntoMedidaMejora& c) {
+  return Valor::tupla({c.nombre, c.mejorasTesk(), c.caracteristicas, c.otrosDatos, c.datosAnalisisEconomico()});
+}
+
 }  // namespace
 
-void Proyecto::importarDeTeskConjuntosMM(const LeerConjunto& leer) {
+void Proyecto::importarDeTeskConjuntosMM(const LeerConjunto& leer, const LeerConjunto& devolver) {
   const auto yo = std::static_pointer_cast<Proyecto>(shared_from_this());
   conjuntosTeskApartados = Valor::lista();
   costesTeskApartados = Valor::lista();
+  conjuntosTeskLeidos.clear();
   avisosConjuntos.clear();
+  const auto filasDe = [&](const Valor& h) {
+    comun::Lista filas;
+    const Valor& analisis = tesk->datosAnalisis;
+    if (analisis.esSecuencia() && analisis.tamano() > kCostes && analisis[kCostes].esSecuencia())
+      for (const Valor& fila : analisis[kCostes].elementos())
+        if (esFilaDe(fila, nombreDe(h))) filas.push_back(fila);
+    return filas;
+  };
   const auto conservar = [&](const Valor& h, const std::shared_ptr<ConjuntoMedidaMejora>& conjunto) {
     if (conjunto) {
       conjunto->borrarMedidas();
       conjunto->delete_();
     }
     conjuntosTeskApartados.elementosLista().push_back(h);
-    const Valor& nombre = nombreDe(h);
-    const Valor& analisis = tesk->datosAnalisis;
-    if (analisis.esSecuencia() && analisis.tamano() > kCostes && analisis[kCostes].esSecuencia())
-      for (const Valor& fila : analisis[kCostes].elementos())
-        if (esFilaDe(fila, nombre)) costesTeskApartados.elementosLista().push_back(fila);
+    for (const Valor& fila : filasDe(h)) costesTeskApartados.elementosLista().push_back(fila);
   };
   const auto apartar = [&](const Valor& h, const std::shared_ptr<ConjuntoMedidaMejora>& conjunto,
                            const std::string& motivo) {
@@ -85,6 +96,14 @@ void Proyecto::importarDeTeskConjuntosMM(const LeerConjunto& leer) {
     if (!analisis.esSecuencia() || analisis.tamano() <= kCostes)
       throw comun::ErrorComplemento("Los datos económicos del host no tienen la tabla de costes");
     return analisis[kCostes];
+  };
+  // A set picked to be given back keeps `h` as the host gave it, before the reading rates it into `h`.
+  const auto leerConjunto = [&](const Valor& h, const std::shared_ptr<ConjuntoMedidaMejora>& conjunto) {
+    if (!devolver || !devolver(h)) return conjunto->importarDeTesk(h, costes());
+    ConjuntoTeskLeido leido{h, h.objetoHost().atributos, Valor::lista(filasDe(h)), Valor()};
+    conjunto->importarDeTesk(h, costes());
+    leido.escrito = escritoDe(*conjunto);
+    conjuntosTeskLeidos.push_back(std::move(leido));
   };
   const Valor listado = tesk->listadoConjuntosMMUsuario;
   if (!listado.esSecuencia()) throw comun::ErrorComplemento("Los conjuntos de medidas del host no son una lista");
@@ -112,7 +131,7 @@ void Proyecto::importarDeTeskConjuntosMM(const LeerConjunto& leer) {
       }
       conjunto->proyecto = yo;
       try {
-        conjunto->importarDeTesk(h, costes());
+        leerConjunto(h, conjunto);
       } catch (const std::exception& e) {
         apartar(h, conjunto, e.what());
       }
@@ -130,7 +149,7 @@ void Proyecto::importarDeTeskConjuntosMM(const LeerConjunto& leer) {
       conjunto->proyecto = yo;
       conjunto->ruta = nombreHost;
       try {
-        conjunto->importarDeTesk(h, costes());
+        leerConjunto(h, conjunto);
       } catch (const std::exception& e) {
         apartar(h, conjunto, e.what());
       }
@@ -174,6 +193,7 @@ void Proyecto::quitarConjuntoTesk(const Valor& conjuntoTesk) {
     }
   }
   quitar(ordenConjuntosTesk, conjuntoTesk);
+  std::erase_if(conjuntosTeskLeidos, [&](const ConjuntoTeskLeido& l) { return l.conjuntoTesk.mismoObjeto(conjuntoTesk); });
   if (tesk->listadoConjuntosMMUsuario.esLista()) quitar(tesk->listadoConjuntosMMUsuario, conjuntoTesk);
 }
 
@@ -207,10 +227,26 @@ std::vector<std::shared_ptr<ConjuntoMedidaMejora>> Proyecto::conjuntosEnOrdenDel
   return r;
 }
 
+const Proyecto::ConjuntoTeskLeido* Proyecto::leidoSinCambios(const ConjuntoMedidaMejora& conjunto) const {
+  for (const ConjuntoTeskLeido& l : conjuntosTeskLeidos)
+    if (l.conjuntoTesk.mismoObjeto(conjunto.conjuntoTesk))
+      return comun::igualesEstrictos(escritoDe(conjunto), l.escrito) ? &l : nullptr;
+  return nullptr;
+}
+
 void Proyecto::exportarAAplicacionTeskConjuntosMM() {
   comun::Lista listado;
-  for (const auto& [conjunto, apartado] : conjuntosExportados())
-    listado.push_back(conjunto ? conjunto->exportarAAplicacionTesk() : apartado);
+  for (const auto& [conjunto, apartado] : conjuntosExportados()) {
+    if (!conjunto) {
+      listado.push_back(apartado);
+    } else if (const ConjuntoTeskLeido* leido = leidoSinCambios(*conjunto)) {
+      // Its host object given back the attributes the host gave it, the reading's rating among them.
+      conjunto->conjuntoTesk.objetoHost().atributos = leido->atributos;
+      listado.push_back(conjunto->conjuntoTesk);
+    } else {
+      listado.push_back(conjunto->exportarAAplicacionTesk());
+    }
+  }
   tesk->listadoConjuntosMMUsuario = Valor::lista(std::move(listado));
 }
 
@@ -219,6 +255,10 @@ Valor Proyecto::exportarAAplicacionTeskCosteConjuntos() const {
   const auto& apartadas = costesTeskApartados.elementos();
   std::vector<bool> escrita(apartadas.size(), false);
   for (const auto& [conjunto, apartado] : conjuntosExportados()) {
+    if (const ConjuntoTeskLeido* leido = conjunto ? leidoSinCambios(*conjunto) : nullptr) {
+      for (const Valor& fila : leido->filas.elementos()) filas.push_back(fila);
+      continue;
+    }
     if (conjunto) {
       for (const auto& medida : conjunto->inversos<MedidaMejora>("medidas"))
         filas.push_back(medida->exportarAAplicacionTeskDatosAnalisisEconomico());

@@ -120,6 +120,7 @@ struct Proyecto::Importacion {
       destino.costesTeskApartados = nuevo->costesTeskApartados;
       destino.avisosConjuntos = nuevo->avisosConjuntos;
       destino.ordenConjuntosTesk = nuevo->ordenConjuntosTesk;
+      destino.conjuntosTeskLeidos = nuevo->conjuntosTeskLeidos;
     }
   }
 
