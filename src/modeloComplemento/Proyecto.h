@@ -245,9 +245,11 @@ private:
   // else the first holding the measures its record names (changed since), else, with no record, the
   // first. Any other is the certifier's own set.
   std::vector<std::pair<comun::Valor, bool>> nivelesDelHost() const;
-  // Throws comun::ErrorComplemento naming the certifier's own sets (none of the earlier levels) that
-  // bear a name the generation gives one of its levels.
-  void comprobarNombresLibres(const std::array<std::string, 3>& nombresNiveles) const;
+  // Throws comun::ErrorComplemento naming the certifier's own sets (none of the levels: `nuevos`, this
+  // run's, nor the earlier ones), read or kept unread, that bear a name the generation gives one of
+  // its levels.
+  void comprobarNombresLibres(const std::array<std::string, 3>& nombresNiveles,
+                              const std::vector<std::shared_ptr<interfazTesk::ConjuntoMedidaMejora>>& nuevos) const;
 };
 
 }  // namespace externos

@@ -434,16 +434,27 @@ Proyecto::Reparto Proyecto::repartirTecleados(const std::vector<NivelAnterior>& 
   return r;
 }
 
-void Proyecto::comprobarNombresLibres(const std::array<std::string, 3>& nombresNiveles) const {
+void Proyecto::comprobarNombresLibres(const std::array<std::string, 3>& nombresNiveles,
+                                      const std::vector<std::shared_ptr<it::ConjuntoMedidaMejora>>& nuevos) const {
   std::vector<std::string> propios;
   const auto niveles = nivelesDelHost();
-  for (const comun::Valor& h : proyectoInterfazTesk->conjuntosTeskApartados.elementos()) {
-    if (std::any_of(niveles.begin(), niveles.end(), [&](const auto& n) { return n.second && n.first.mismoObjeto(h); })) continue;
-    const std::string nombre = nombreDe(tesk::atributo(h, "nombre"));
+  const auto esNivel = [&](const comun::Valor& h) {
+    return std::any_of(niveles.begin(), niveles.end(), [&](const auto& n) { return n.second && n.first.mismoObjeto(h); });
+  };
+  const auto propio = [&](const std::string& nombre) {
     if (!nombre.empty() && std::find(nombresNiveles.begin(), nombresNiveles.end(), nombre) != nombresNiveles.end() &&
         std::find(propios.begin(), propios.end(), nombre) == propios.end())
       propios.push_back(nombre);
-  }
+  };
+  // The host's sets kept unread, and those read into the interface project (the report reads them
+  // all), but for the levels: this run's, this session's and those of an earlier one.
+  for (const comun::Valor& h : proyectoInterfazTesk->conjuntosTeskApartados.elementos())
+    if (!esNivel(h)) propio(nombreDe(tesk::atributo(h, "nombre")));
+  for (const auto& c : proyectoInterfazTesk->inversos<it::ConjuntoMedidaMejora>("conjuntos"))
+    if (std::find(nuevos.begin(), nuevos.end(), c) == nuevos.end() &&
+        std::find(conjuntosInterfazGenerados_.begin(), conjuntosInterfazGenerados_.end(), c) == conjuntosInterfazGenerados_.end() &&
+        !(c->conjuntoTesk.esObjetoHost() && esNivel(c->conjuntoTesk)))
+      propio(nombreDe(c->nombre));
   if (!propios.empty()) throw comun::ErrorComplemento(tecleados::nombresOcupados(propios));
 }
 
@@ -542,7 +553,7 @@ bool Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgr
         if (nivel.estado == plan::Estado::Ofrecido && c->nombre.str() == nivel.nombre)
           nivel.huellaConjunto = plan::huellaConjunto(*c);
     // The costs typed for the earlier levels' sets: kept where a set comes back the same, else asked.
-    comprobarNombresLibres(nombresOfrecidos);
+    comprobarNombresLibres(nombresOfrecidos, hechos.interfaz);
     const Reparto reparto = repartirTecleados(nivelesAnteriores(), *planNuevo, hechos.interfaz);
     if (!reparto.sustituidos.empty() && confirmar && !confirmar(reparto.sustituidos)) {
       hechos.deshacer(nuevos);

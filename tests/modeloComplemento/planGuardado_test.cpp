@@ -982,13 +982,15 @@ TEST_F(PlanGuardado, LoTecleadoEsLoQueDifiereDeLoQueEscribioElComplemento) {
 
   // The certifier's own set under a level's name, beside the level or in place of it: never taken for
   // the level, nor doubled. The generation refuses naming it, and the earlier levels stay.
-  for (const bool apartarNivel : {false, true}) {
-    SCOPED_TRACE(apartarNivel ? "the level renamed away" : "beside the level");
+  // Also once the report's check has read every set of the host.
+  for (const auto& [apartarNivel, leidos] : {std::pair{false, false}, std::pair{true, false}, std::pair{false, true}}) {
+    SCOPED_TRACE(std::string(apartarNivel ? "the level renamed away" : "beside the level") + (leidos ? ", the sets read" : ""));
     auto registros = tesk::leerArchivoTesk(ruta);
     propioComoNivel(registros, apartarNivel);
     const auto cambiado = ruta.parent_path() / ("tecleado_propio_" + ruta.filename().string());
     tesk::escribirArchivoTesk(cambiado, registros);
     abrirGuardado(cambiado);
+    if (leidos) EXPECT_TRUE(proyecto->comprobarNiveles()) << "two sets named «Nivel 2»";
     const auto antes = proyecto->estadoGuardado();
     try {
       proyecto->creacionConjuntosSegunEscenarios(nullptr, escenarios::Modo::PorCoste, [](const auto&) { return true; });
