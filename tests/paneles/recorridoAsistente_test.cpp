@@ -1212,6 +1212,15 @@ protected:
     EXPECT_EQ(std::system(orden.c_str()), 0) << "the levels saved";
     return ruta;
   }
+  // "Generar niveles" with nothing asked: the sets window lists a measure at `precio`, and goes back.
+  void generarSinPregunta(externos::WizardEscenarios& principal, const Dialogos& dialogos, double precio) {
+    ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*principal.panelBotones).buttonVerConjuntos));
+    EXPECT_TRUE(dialogos.vistos.empty()) << dialogos.vistos.at(0).texto;
+    auto* conjuntos = abierta<externos::WizardConjuntos>();
+    ASSERT_TRUE(conjuntos);
+    EXPECT_TRUE(precioEnConjuntos(*conjuntos, precio)) << "the price in the sets window";
+    ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*conjuntos->panelBotones).buttonAnterior));
+  }
   // Whether the open sets window lists a measure at that price.
   static bool precioEnConjuntos(externos::WizardConjuntos& conjuntos, double precio) {
     for (long i = 0; i < conjuntos.panel().lista->GetItemCount(); ++i)
@@ -1267,13 +1276,7 @@ TEST_F(CostesTecleados, SeConservanOSePreguntanAntesDeSustituirse) {
 
   // The same criteria: the set comes back the same, its typed costs with it.
   auto* principal = asistenteSobre(ruta);
-  auto* barra = &dynamic_cast<miWx::BarraMandos&>(*principal->panelBotones);
-  ASSERT_NO_FATAL_FAILURE(persona.clic(barra->buttonVerConjuntos));
-  EXPECT_TRUE(dialogos.vistos.empty()) << dialogos.vistos.at(0).texto;
-  auto* conjuntos = abierta<externos::WizardConjuntos>();
-  ASSERT_TRUE(conjuntos);
-  EXPECT_TRUE(precioEnConjuntos(*conjuntos, 7500.0)) << "the typed price in the sets window";
-  ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*conjuntos->panelBotones).buttonAnterior));
+  ASSERT_NO_FATAL_FAILURE(generarSinPregunta(*principal, dialogos, 7500.0)) << "the typed price in the sets window";
   ASSERT_NO_FATAL_FAILURE(cerrarYGuardar(principal));
   EXPECT_EQ(tecleadosEnElArchivo(), std::size(tecleos)) << "kept through the close «Sí»";
 
@@ -1282,7 +1285,7 @@ TEST_F(CostesTecleados, SeConservanOSePreguntanAntesDeSustituirse) {
     SCOPED_TRACE(respuesta == wxID_NO ? "No" : "Sí");
     const auto conjuntosAntes = conjuntosDelArchivo(ruta);
     principal = asistenteSobre(ruta);
-    barra = &dynamic_cast<miWx::BarraMandos&>(*principal->panelBotones);
+    auto* barra = &dynamic_cast<miWx::BarraMandos&>(*principal->panelBotones);
     if (respuesta == wxID_NO) {
       ASSERT_NO_FATAL_FAILURE(quitarBombaDeCalor(persona, *barra));
     }
@@ -1338,13 +1341,7 @@ TEST_F(CostesTecleados, UnaCorreccionDelEdificioNoPreguntaYDaLasCifrasDeHoy) {
   constexpr double kCubierta = 9389.90;
   Dialogos dialogos;
   auto* principal = asistenteSobre(ruta);
-  auto* barra = &dynamic_cast<miWx::BarraMandos&>(*principal->panelBotones);
-  ASSERT_NO_FATAL_FAILURE(persona.clic(barra->buttonVerConjuntos));
-  EXPECT_TRUE(dialogos.vistos.empty()) << dialogos.vistos.at(0).texto;
-  auto* conjuntos = abierta<externos::WizardConjuntos>();
-  ASSERT_TRUE(conjuntos);
-  EXPECT_TRUE(precioEnConjuntos(*conjuntos, kCubierta)) << "the roof's price of today in the sets window";
-  ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*conjuntos->panelBotones).buttonAnterior));
+  ASSERT_NO_FATAL_FAILURE(generarSinPregunta(*principal, dialogos, kCubierta)) << "the roof's price of today in the sets window";
   dialogos.respuestas.push_back(wxID_YES);
   ASSERT_NO_FATAL_FAILURE(cerrarConLaCaja(principal));
   complemento::vg().proyecto->proyectoInterfazTesk->tesk->saveTesk(ruta);

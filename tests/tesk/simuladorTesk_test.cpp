@@ -61,6 +61,18 @@ protected:
   }
 
   static std::string entre(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+
+  // The records of `muestra`, changed by `cambio` when given, written as kArchivo and put through
+  // `recorrido` into kCopia.
+  static constexpr const char* kArchivo = "archivo.tesk";
+  static constexpr const char* kCopia = "copia.tesk";
+  Salida recorridoDe(const std::filesystem::path& muestra, const std::function<void(std::vector<comun::Valor>&)>& cambio,
+                     const std::string& entorno) {
+    std::vector<comun::Valor> r = leerArchivoTesk(muestra);
+    if (cambio) cambio(r);
+    escribirArchivoTesk(carpeta / kArchivo, r);
+    return ejecutar("recorrido " + entre(carpeta / kArchivo) + " " + entre(carpeta / kCopia), entorno);
+  }
 };
 
 TEST_F(Programa, EscribeLaMuestraYLaAbreComoTextoYComoJson) {
@@ -690,11 +702,8 @@ TEST_F(Programa, ElRecorridoSoloExcusaEnLosConjuntosLoQueSuCalificacionGuarda) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
-    const auto archivo = carpeta / "archivo.tesk", copia = carpeta / "copia.tesk";
-    std::vector<comun::Valor> r = leerArchivoTesk(oficina);
-    if (c.cambio) c.cambio(r);
-    escribirArchivoTesk(archivo, r);
-    const Salida s = ejecutar("recorrido " + entre(archivo) + " " + entre(copia), entorno);
+    const auto archivo = carpeta / kArchivo, copia = carpeta / kCopia;
+    const Salida s = recorridoDe(oficina, c.cambio, entorno);
     EXPECT_EQ(s.codigo, c.codigo) << s.errores;
     EXPECT_NE(s.salida.find(c.linea), std::string::npos) << s.salida;
     if (c.codigo != 0) continue;
@@ -791,11 +800,8 @@ TEST_F(Programa, ElRecorridoDevuelveLosConjuntosDelCertificadorComoSeLeyeron) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
-    const auto archivo = carpeta / "archivo.tesk", copia = carpeta / "copia.tesk";
-    std::vector<comun::Valor> r = leerArchivoTesk(vivienda);
-    c.cambio(r);
-    escribirArchivoTesk(archivo, r);
-    const Salida s = ejecutar("recorrido " + entre(archivo) + " " + entre(copia), entorno);
+    const auto archivo = carpeta / kArchivo, copia = carpeta / kCopia;
+    const Salida s = recorridoDe(vivienda, c.cambio, entorno);
     EXPECT_EQ(s.codigo, c.codigo) << s.errores;
     EXPECT_NE(s.salida.find(c.linea), std::string::npos) << s.salida;
     if (c.codigo != 0) continue;
