@@ -365,14 +365,15 @@ Proyecto::Reparto Proyecto::repartirTecleados(const std::vector<NivelAnterior>& 
   };
   // What this generation brings for level n of the earlier plan, where that value stood.
   const auto alGenerar = [&](const NivelAnterior& a, const NivelAnterior::Distinto* v) -> AlGenerar {
-    if (!a.nivel) return {Que::NoVuelve};
+    if (!a.nivel) return {};
     const std::size_t n = *a.nivel;
     const plan::NivelPlan& nivel = nuevo.niveles[n];
-    if (nivel.estado == plan::Estado::NoAlcanzado) return {Que::NoAlcanzado, 0.0, n};
-    if (nivel.estado == plan::Estado::NoOfrecido) return {Que::NoOfrecido, 0.0, n, nivel.cubiertoPor};
+    if (nivel.estado == plan::Estado::NoAlcanzado) return AlGenerar::noAlcanzado(n);
+    if (nivel.estado == plan::Estado::NoOfrecido) return AlGenerar::noOfrecido(n, nivel.cubiertoPor);
     if (v && nuevos[n])
-      if (const auto m = medidaQue(*nuevos[n], a, *v)) return {Que::Valor, escritoPorElComplemento(*m)[static_cast<std::size_t>(v->dato)], n};
-    return {Que::OtrasMedidas, nivel.coste, n};
+      if (const auto m = medidaQue(*nuevos[n], a, *v))
+        return AlGenerar::conValor(escritoPorElComplemento(*m)[static_cast<std::size_t>(v->dato)], n);
+    return AlGenerar::otrasMedidas(nivel.coste, n);
   };
   struct Candidato {
     Conservado conservado;
@@ -390,7 +391,7 @@ Proyecto::Reparto Proyecto::repartirTecleados(const std::vector<NivelAnterior>& 
     for (const auto& v : a.valores) {
       tecleados::Tecleado t{a.nivel, a.conjunto, v.medida, v.dato, v.valor, v.sabido, {}};
       const auto medida = vuelve ? medidaQue(*nuevos[*vuelve], a, v) : nullptr;
-      t.alGenerar = medida ? AlGenerar{Que::Valor, escritoPorElComplemento(*medida)[static_cast<std::size_t>(v.dato)], *vuelve}
+      t.alGenerar = medida ? AlGenerar::conValor(escritoPorElComplemento(*medida)[static_cast<std::size_t>(v.dato)], *vuelve)
                            : alGenerar(a, &v);
       if (t.alGenerar.que == Que::Valor && alCentimo(v.valor, t.alGenerar.valor)) continue;  // nothing replaced
       if (medida && v.sabido)

@@ -22,11 +22,29 @@ struct AlGenerar {
     NoAlcanzado,   // the level, not reached
     NoVuelve,      // no level known of the set: not with the same measures
   };
-  Que que = Que::Valor;
+  Que que = Que::NoVuelve;
   double valor = 0.0;
   std::size_t nivel = 0;  // the level (0–2) spoken of
   std::optional<int> cubiertoPor;
   bool operator==(const AlGenerar&) const = default;
+
+  static AlGenerar conValor(double valor, std::size_t nivel) { return de(Que::Valor, valor, nivel); }
+  static AlGenerar otrasMedidas(double precio, std::size_t nivel) { return de(Que::OtrasMedidas, precio, nivel); }
+  static AlGenerar noOfrecido(std::size_t nivel, std::optional<int> cubiertoPor) {
+    AlGenerar r = de(Que::NoOfrecido, 0.0, nivel);
+    r.cubiertoPor = cubiertoPor;
+    return r;
+  }
+  static AlGenerar noAlcanzado(std::size_t nivel) { return de(Que::NoAlcanzado, 0.0, nivel); }
+
+private:
+  static AlGenerar de(Que que, double valor, std::size_t nivel) {
+    AlGenerar r;
+    r.que = que;
+    r.valor = valor;
+    r.nivel = nivel;
+    return r;
+  }
 };
 
 // A value of a level's set that the generation would replace.

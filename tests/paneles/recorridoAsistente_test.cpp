@@ -1299,7 +1299,7 @@ TEST_F(CostesTecleados, SeConservanOSePreguntanAntesDeSustituirse) {
       // Each value by its measure, with what the generation brings instead: the level with other
       // measures, at the price "Sí" writes.
       const externos::tecleados::Tecleado esperado{
-          1, nivel2, "Nuevas Instalaciones", t.dato, t.valor, true, {externos::tecleados::AlGenerar::Que::OtrasMedidas, kNivel2SinBomba, 1}};
+          1, nivel2, "Nuevas Instalaciones", t.dato, t.valor, true, externos::tecleados::AlGenerar::otrasMedidas(kNivel2SinBomba, 1)};
       EXPECT_NE(pregunta.find(externos::tecleados::linea(esperado)), std::string::npos) << pregunta;
     }
     for (const auto& cifra : {comun::formato::euros(7500.0, 2), comun::formato::euros(kNivel2SinBomba, 2), comun::formato::euros(120.0, 2)})
