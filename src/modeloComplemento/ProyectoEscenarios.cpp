@@ -223,11 +223,6 @@ std::optional<std::size_t> nivelLlamado(const plan::Plan* plan, const std::strin
   return std::nullopt;
 }
 
-// A set's measures as the host holds them: its host set's, else those it would write.
-Valor mejorasDe(const it::ConjuntoMedidaMejora& c) {
-  return c.conjuntoTesk.esObjetoHost() ? tesk::atributo(c.conjuntoTesk, "mejoras") : c.mejorasTesk();
-}
-
 }  // namespace
 
 std::array<double, 3> Proyecto::escritoPorElComplemento(const it::MedidaMejora& m) const {
@@ -328,7 +323,7 @@ std::vector<Proyecto::NivelAnterior> Proyecto::nivelesAnteriores() const {
     a.conjunto = nombreDe(conjunto->nombre);
     a.nivel = nivelLlamado(anterior, a.conjunto);
     a.registro = nombres::deConjunto(*conjunto);
-    a.huella = nombres::huellaMedidas(mejorasDe(*conjunto), a.registro);
+    a.huella = nombres::huellaMedidas(conjunto->mejorasEnElHost(), a.registro);
     for (const auto& m : conjunto->inversos<it::MedidaMejora>("medidas"))
       for (const auto& k : conservados_)
         if (k.medida == m) {
@@ -353,7 +348,7 @@ Proyecto::Reparto Proyecto::repartirTecleados(const std::vector<NivelAnterior>& 
   for (std::size_t n = 0; n < nuevo.niveles.size(); ++n)
     for (const auto& c : interfaz)
       if (nuevo.niveles[n].estado == plan::Estado::Ofrecido && nombreDe(c->nombre) == nuevo.niveles[n].nombre)
-        nuevos[n] = Nuevo{c->inversos<it::MedidaMejora>("medidas"), nombres::huellaMedidas(mejorasDe(*c), nombres::deConjunto(*c))};
+        nuevos[n] = Nuevo{c->inversos<it::MedidaMejora>("medidas"), nombres::huellaMedidas(c->mejorasEnElHost(), nombres::deConjunto(*c))};
   // The new measure standing for an earlier one: of the same class and pieces, else (no record of
   // them) of the same cost row.
   const auto medidaQue = [](const Nuevo& n, const NivelAnterior& a, const NivelAnterior::Distinto& v) -> std::shared_ptr<it::MedidaMejora> {

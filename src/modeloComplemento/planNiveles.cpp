@@ -8,7 +8,6 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/huellaValor.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
-#include "tesk/clasesHost.h"
 
 namespace externos::plan {
 
@@ -209,7 +208,7 @@ std::string huellaConjunto(const comun::Valor& mejoras) {
 }
 
 std::string huellaConjunto(const interfazTesk::ConjuntoMedidaMejora& conjunto) {
-  return huellaConjunto(conjunto.conjuntoTesk.esObjetoHost() ? tesk::atributo(conjunto.conjuntoTesk, "mejoras") : conjunto.mejorasTesk());
+  return huellaConjunto(conjunto.mejorasEnElHost());
 }
 
 bool mismasCifras(double ahorro, double coste, double otroAhorro, double otroCoste) {

@@ -200,6 +200,8 @@ class ConjuntoMedidaMejora : public modelosBase::Model {
   // Its measures as that object's `mejoras` holds them: the envelope entries (insulation, windows,
   // thermal bridges) and the installations entry. Nothing of the set changes.
   comun::Valor mejorasTesk() const;
+  // Its measures as the host holds them: its host object's `mejoras`, else those it would write.
+  comun::Valor mejorasEnElHost() const;
   // Exports the set and has the host rate it.
   void calculoCalificacion();
   // The cost rows of the set's measures: insulation, windows, thermal bridges, installations.

@@ -190,6 +190,10 @@ Valor ConjuntoMedidaMejora::exportarAAplicacionTesk() {
   return conjuntoTesk;
 }
 
+Valor ConjuntoMedidaMejora::mejorasEnElHost() const {
+  return conjuntoTesk.esObjetoHost() ? tesk::atributo(conjuntoTesk, "mejoras") : mejorasTesk();
+}
+
 Valor ConjuntoMedidaMejora::mejorasTesk() const {
   comun::Lista envolvente;
   for (const auto& m : listado_medidasMejora_aislamiento()) envolvente.push_back(m->exportarAAplicacionTesk());
