@@ -36,6 +36,7 @@
 #include "modeloComplemento/elementos.h"
 #include "modeloComplemento/motivosDesfase.h"
 #include "modeloComplemento/muestraComplemento.h"
+#include "modeloComplemento/nombresGenerados.h"
 #include "modeloComplemento/valoresTecleados.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
@@ -884,8 +885,9 @@ TEST_F(PlanGuardado, LoTecleadoEsLoQueDifiereDeLoQueEscribioElComplemento) {
           }
   };
   // The sample's own set, and its cost rows, renamed «Nivel 2»; the generated «Nivel 2» kept, or
-  // renamed away.
-  const auto propioComoNivel = [](Registros& r, bool apartarNivel) {
+  // renamed away; its envelope entries left out when told, so that it names no measure but the
+  // level's installations would.
+  const auto propioComoNivel = [](Registros& r, bool apartarNivel, bool sinEnvolvente) {
     const auto nuevo = [&](const std::string& nombre) -> std::optional<std::string> {
       if (nombre == "Fachadas y ventanas") return "Nivel 2";
       if (nombre == "Nivel 2" && apartarNivel) return "Bomba";
@@ -895,6 +897,9 @@ TEST_F(PlanGuardado, LoTecleadoEsLoQueDifiereDeLoQueEscribioElComplemento) {
     for (const Valor& c : r[R::kConjuntosMedidas].elementos())
       if (const auto n = nuevo(tesk::atributo(c, "nombre").str())) renombrados.push_back(c), renombrados.push_back(Valor(*n));
     for (std::size_t i = 0; i < renombrados.size(); i += 2) renombrados[i].objetoHost().atributos.asignar(Valor("nombre"), renombrados[i + 1]);
+    for (const Valor& c : r[R::kConjuntosMedidas].elementos())
+      if (sinEnvolvente && tesk::atributo(c, "nombre").str() == "Nivel 2")
+        tesk::atributo(c, "mejoras")[tesk::filas::Mejoras::kEnvolvente].elementosLista().clear();
     for (Valor& f : r[R::kDatosAnalisis][tesk::filas::DatosAnalisis::kCostesMedidas].elementosLista()) {
       const auto n = nuevo(f[F::kConjunto].str());
       if (n) f.elementosLista()[F::kConjunto] = Valor(*n);
@@ -983,10 +988,15 @@ TEST_F(PlanGuardado, LoTecleadoEsLoQueDifiereDeLoQueEscribioElComplemento) {
   // The certifier's own set under a level's name, beside the level or in place of it: never taken for
   // the level, nor doubled. The generation refuses naming it, and the earlier levels stay.
   // Also once the report's check has read every set of the host.
-  for (const auto& [apartarNivel, leidos] : {std::pair{false, false}, std::pair{true, false}, std::pair{false, true}}) {
-    SCOPED_TRACE(std::string(apartarNivel ? "the level renamed away" : "beside the level") + (leidos ? ", the sets read" : ""));
+  struct Propio {
+    bool apartarNivel, sinEnvolvente, leidos;
+  };
+  for (const auto& [apartarNivel, sinEnvolvente, leidos] :
+       {Propio{false, false, false}, Propio{true, false, false}, Propio{true, true, false}, Propio{false, false, true}}) {
+    SCOPED_TRACE(std::string(apartarNivel ? "the level renamed away" : "beside the level") + (sinEnvolvente ? ", no envelope entry" : "") +
+                 (leidos ? ", the sets read" : ""));
     auto registros = tesk::leerArchivoTesk(ruta);
-    propioComoNivel(registros, apartarNivel);
+    propioComoNivel(registros, apartarNivel, sinEnvolvente);
     const auto cambiado = ruta.parent_path() / ("tecleado_propio_" + ruta.filename().string());
     tesk::escribirArchivoTesk(cambiado, registros);
     abrirGuardado(cambiado);
@@ -1233,6 +1243,36 @@ TEST(AdoptarPlan, SoloLosNivelesOfrecidosDeLaBusqueda) {
 // above cannot give with two: one level's set renamed and the next one's given its name, measures
 // kept under one other name twice, another level's measures under a name without a swap, copies of
 // every level.
+// A level's measures fingerprinted as the host holds them give the same fingerprint whatever the
+// language the generation named them in: the measure's name and each installation named after its
+// criterion (an installations measure of two criteria) are taken as their sources; any other text,
+// and every number, still counts.
+TEST(HuellaMedidas, LaMismaEnCualquierIdioma) {
+  ASSERT_TRUE(complemento::pruebas::prepararEntorno("es"));
+  using nombres::clave;
+  using nombres::literal;
+  const nombres::NombreGenerado piezas{clave("Aerotermia"), literal(" + "), clave("Solar térmica")};
+  // The set in one language (0: Spanish, 1: the other form of each source).
+  const auto enIdioma = [&](std::size_t idioma, const char* otraInstalacion, double potencia) {
+    const auto forma = [&](const std::string& fuente) {
+      const auto formas = complemento::enTodosLosIdiomas(fuente);
+      return formas.at(std::min(idioma, formas.size() - 1));
+    };
+    const std::string nombre = forma("Aerotermia") + " + " + forma("Solar térmica");
+    const nombres::NivelNombrado nivel{"Nivel 2", {clave("Nivel"), literal(" 2")}, {{"MedidaMejoraInstalaciones", nombre, piezas, std::nullopt}}};
+    const Valor listas = Valor::lista({Valor::lista({Valor(forma("Aerotermia")), Valor(potencia)}),
+                                       Valor::lista({Valor(forma("Solar térmica")), Valor(2.0)}),
+                                       Valor::lista({Valor(otraInstalacion), Valor(3.0)})});
+    const Valor mejoras = Valor::lista({Valor::lista(), Valor::lista({Valor(""), listas, Valor(true)})});
+    return nombres::huellaMedidas(mejoras, nivel);
+  };
+  ASSERT_GT(complemento::enTodosLosIdiomas("Aerotermia").size(), 1u) << "a language that names it otherwise";
+  const std::string espanol = enIdioma(0, "Caldera", 1.0);
+  EXPECT_EQ(enIdioma(1, "Caldera", 1.0), espanol);
+  EXPECT_NE(enIdioma(1, "Boiler", 1.0), espanol) << "an installation of no criterion is as it stands";
+  EXPECT_NE(enIdioma(1, "Caldera", 1.5), espanol) << "a number";
+}
+
 TEST(MotivosDesfase, CadaMezclaDeCambiosDiceLoQueSePuedeSaber) {
   plan::Niveles niveles;
   for (std::size_t n = 0; n < niveles.size(); ++n) {

@@ -73,6 +73,15 @@ protected:
     escribirArchivoTesk(carpeta / kArchivo, r);
     return ejecutar("recorrido " + entre(carpeta / kArchivo) + " " + entre(carpeta / kCopia), entorno);
   }
+  // The road's verdict as a case expects it: its exit code and a line of its output; whether it
+  // passed, with no difference it did not mean to make.
+  static bool pasaComoSeEspera(const Salida& s, int codigo, const std::string& linea) {
+    EXPECT_EQ(s.codigo, codigo) << s.errores;
+    EXPECT_NE(s.salida.find(linea), std::string::npos) << s.salida;
+    if (codigo != 0) return false;
+    EXPECT_EQ(s.salida.find("no buscada"), std::string::npos) << s.salida;
+    return true;
+  }
 };
 
 TEST_F(Programa, EscribeLaMuestraYLaAbreComoTextoYComoJson) {
@@ -174,6 +183,13 @@ TEST_F(Programa, UnCosteTecleadoParaUnNivelSeConservaOSeNombra) {
   using comun::Valor;
   const std::string entorno = std::string("TESK_DIRECTORIO='") + ORVEL_DIRECTORIO_TESK + "' ";
   const auto ruta = carpeta / "vivienda.tesk";
+  // The air-conditioning heat pump's criterion switched off in the saved state.
+  const auto sinBombaEn = [](std::vector<Valor>& registros) {
+    Valor& extra = registros[R::kInformacionExtra];
+    auto estado = nlohmann::json::parse(extra.dicc().en(Valor("Orvel_Brivant")).str());
+    estado["criterios"]["Climatización bombas de calor"]["sePuedeMejorar"] = "0";
+    extra.dicc().asignar(Valor("Orvel_Brivant"), Valor(estado.dump()));
+  };
   // The sample's levels saved by a session of each language.
   std::map<std::string, std::vector<Valor>> guardados;
   for (const char* idioma : {"es", "en"}) {
@@ -221,12 +237,7 @@ TEST_F(Programa, UnCosteTecleadoParaUnNivelSeConservaOSeNombra) {
     std::vector<Valor> registros = guardados[caso.guardadoEn];
     for (Valor& r : registros) r = r.copiaProfunda();
     fila(registros)[caso.posicion] = Valor(caso.tecleado);
-    if (caso.sinBomba) {
-      Valor& extra = registros[R::kInformacionExtra];
-      auto estado = nlohmann::json::parse(extra.dicc().en(Valor("Orvel_Brivant")).str());
-      estado["criterios"]["Climatización bombas de calor"]["sePuedeMejorar"] = "0";
-      extra.dicc().asignar(Valor("Orvel_Brivant"), Valor(estado.dump()));
-    }
+    if (caso.sinBomba) sinBombaEn(registros);
     escribirArchivoTesk(ruta, registros);
     const auto pdf = carpeta / "vivienda_Orvel.pdf";
     std::filesystem::remove(pdf);
@@ -703,11 +714,7 @@ TEST_F(Programa, ElRecorridoSoloExcusaEnLosConjuntosLoQueSuCalificacionGuarda) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
     const auto archivo = carpeta / kArchivo, copia = carpeta / kCopia;
-    const Salida s = recorridoDe(oficina, c.cambio, entorno);
-    EXPECT_EQ(s.codigo, c.codigo) << s.errores;
-    EXPECT_NE(s.salida.find(c.linea), std::string::npos) << s.salida;
-    if (c.codigo != 0) continue;
-    EXPECT_EQ(s.salida.find("no buscada"), std::string::npos) << s.salida;
+    if (!pasaComoSeEspera(recorridoDe(oficina, c.cambio, entorno), c.codigo, c.linea)) continue;
     const auto sinArchivo = [](const std::string& texto) { return texto.substr(texto.find('\n')); };  // after "Archivo: …"
     EXPECT_EQ(sinArchivo(ejecutar("calificar " + entre(copia), entorno).salida),
               sinArchivo(ejecutar("calificar " + entre(archivo), entorno).salida));
@@ -801,11 +808,7 @@ TEST_F(Programa, ElRecorridoDevuelveLosConjuntosDelCertificadorComoSeLeyeron) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
     const auto archivo = carpeta / kArchivo, copia = carpeta / kCopia;
-    const Salida s = recorridoDe(vivienda, c.cambio, entorno);
-    EXPECT_EQ(s.codigo, c.codigo) << s.errores;
-    EXPECT_NE(s.salida.find(c.linea), std::string::npos) << s.salida;
-    if (c.codigo != 0) continue;
-    EXPECT_EQ(s.salida.find("no buscada"), std::string::npos) << s.salida;
+    if (!pasaComoSeEspera(recorridoDe(vivienda, c.cambio, entorno), c.codigo, c.linea)) continue;
     // The certifier's set and its cost rows are the file's, value and kind.
     std::vector<comun::Valor> leidos = leerArchivoTesk(archivo), copiados = leerArchivoTesk(copia);
     EXPECT_TRUE(comun::igualesEstrictos(copiados[RegistrosArchivo::kConjuntosMedidas][propio],
