@@ -223,6 +223,15 @@ std::optional<std::size_t> nivelLlamado(const plan::Plan* plan, const std::strin
   return std::nullopt;
 }
 
+// The host's cost rows, as it gave them to the bridge (an empty list when it has none).
+const Valor& filasDelHost(const it::Proyecto& p) {
+  static const Valor ninguna = Valor::lista();
+  const Valor& analisis = p.tesk->datosAnalisis;
+  constexpr long kCostes = tesk::filas::DatosAnalisis::kCostesMedidas;
+  if (analisis.esSecuencia() && analisis.tamano() > kCostes && analisis[kCostes].esSecuencia()) return analisis[kCostes];
+  return ninguna;
+}
+
 }  // namespace
 
 std::array<double, 3> Proyecto::escritoPorElComplemento(const it::MedidaMejora& m) const {
@@ -260,8 +269,10 @@ std::vector<Proyecto::NivelAnterior> Proyecto::nivelesAnteriores() const {
     return std::nullopt;
   };
   using F = tesk::filas::FilaCoste;
-  // The host's sets that are levels of an earlier session: each row of theirs, read as the import reads it.
-  const comun::Valor& filas = proyectoInterfazTesk->costesTeskApartados;
+  // The host's sets that are levels of an earlier session: each row of theirs as the host holds it,
+  // whether the set was kept aside or read (the report's check reads every set), read as the import
+  // reads it.
+  const comun::Valor& filas = filasDelHost(*proyectoInterfazTesk);
   for (const auto& [h, esNivel] : nivelesDelHost()) {
     if (!esNivel) continue;
     NivelAnterior a;
