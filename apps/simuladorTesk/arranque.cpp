@@ -48,7 +48,7 @@ void escribirCombinacion(const externos::escenarios::Busqueda& b, const externos
 // with their prices; then how the search went and, when asked, every combination it rated.
 void escribirEscenarios(const externos::Proyecto& proyecto, bool combinaciones, std::ostream& os) {
   os << "\n== Escenarios de rehabilitación generados ==\n";
-  const double viviendas = proyecto.numViviendas.esNumero() ? proyecto.numViviendas.numero() : 1.0;
+  const double viviendas = proyecto.viviendas();
   const auto& b = proyecto.busqueda();
   for (std::size_t n = 0; n < proyecto.conjuntosDeMejora->size(); ++n) {
     const auto& c = (*proyecto.conjuntosDeMejora)[n];
@@ -165,6 +165,11 @@ std::shared_ptr<externos::Proyecto> proyectoDelArchivo(std::ostream& os) {
 
 std::shared_ptr<externos::Proyecto> generarEscenariosSinVentanas(std::ostream& os, bool combinaciones) {
   const auto proyecto = proyectoDelArchivo(os);
+  // A set of the certifier's under a level's name: said where what it would replace is said.
+  if (const auto ocupados = proyecto->nombresDeNivelOcupados(); !ocupados.empty()) {
+    os << externos::tecleados::nombresOcupados(ocupados) << "\n";
+    return nullptr;
+  }
   // Nobody to ask: what it would replace is said, and kept.
   const auto conservar = [&](const std::vector<externos::tecleados::Tecleado>& tecleados) {
     os << externos::tecleados::sinGuardar(tecleados) << "\n";

@@ -24,6 +24,10 @@ bool escribirInforme(std::ostream& os, std::shared_ptr<externos::Proyecto> proye
     os << "Caso base no válido: " << informe.avisoCaso << "\n";
     return false;
   }
+  if (informe.nombresOcupados) {
+    os << "Informe no escrito: " << *informe.nombresOcupados << "\n";
+    return false;
+  }
   if (informe.nivelesDesfasados) {
     os << "Informe no escrito: " << *informe.nivelesDesfasados << " (simuladorTesk escenarios --informe)\n";
     return false;

@@ -59,7 +59,7 @@ void importarYGuardar(const std::filesystem::path& salida, std::ostream& os) {
   const auto proyecto = proyectoDelArchivo(os);
   interfazTesk::Proyecto& p = *proyecto->proyectoInterfazTesk;
   p.calculoCalificacion();
-  const auto& niveles = proyecto->nivelesGuardados();
+  const auto niveles = proyecto->nivelesDelHost();
   p.importarDeTeskConjuntosElegidos([&](const Valor& h) {
     return std::any_of(niveles.begin(), niveles.end(), [&](const Valor& n) { return n.mismoObjeto(h); });
   });

@@ -48,6 +48,11 @@ void WizardEscenarios::OnButtonInforme(wxCommandEvent&) {
     generadorInforme::OpcionesInforme opciones;
     opciones.abrir = abrirInforme();
     InformeProyecto informe = escribirInformeProyecto(proyecto, opciones);
+    // A set of the certifier's under a level's name: a rename, which generating again would ask too.
+    if (informe.nombresOcupados) {
+      mostrarMensajeError()(_C("No se ha escrito el informe.") + " " + *informe.nombresOcupados, _C("Aviso"));
+      return;
+    }
     // Levels out of date (older than the criteria or the building, or their sets changed in the
     // host): generated again when the certifier agrees, else no report; the reason said either way.
     if (informe.casoValido && informe.nivelesDesfasados) {

@@ -2,6 +2,7 @@
 
 #include "complemento/constantesEntorno.h"
 #include "modeloComplemento/Proyecto.h"
+#include "modeloComplemento/motivosDesfase.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
 namespace externos {
@@ -26,6 +27,10 @@ InformeProyecto escribirInformeProyecto(Proyecto& proyecto, generadorInforme::Op
   r.casoValido = p.casoValido();
   if (!r.casoValido) {
     r.avisoCaso = p.mensajeAvisoDatosEdificio().str();
+    return r;
+  }
+  if (const auto ocupados = proyecto.nombresDeNivelOcupados(); !ocupados.empty()) {
+    r.nombresOcupados = desfase::nombresOcupados(ocupados);
     return r;
   }
   if ((r.nivelesDesfasados = proyecto.comprobarNiveles())) return r;

@@ -19,6 +19,9 @@ struct InformeProyecto {
   std::string avisoCaso;              // the host's notice when the building cannot be rated
   // Why the plan's levels are out of date (Proyecto::comprobarNiveles): nothing is written.
   std::optional<std::string> nivelesDesfasados;
+  // The certifier's sets that bear a level's name (Proyecto::nombresDeNivelOcupados), said with the
+  // rename a generation asks: nothing is written.
+  std::optional<std::string> nombresOcupados;
   std::vector<std::string> avisos;    // measure sets the import passed over
   generadorInforme::Datos datos;
   std::filesystem::path filename;     // the PDF written

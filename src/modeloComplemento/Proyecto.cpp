@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdio>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <unordered_map>
 
@@ -377,9 +378,15 @@ std::array<const complemento::precios::TablaPrecios*, 10> preciosUnitarios() {
 
 nlohmann::ordered_json Proyecto::estadoGuardado() const {
   nlohmann::ordered_json doc = decisiones(*this);
+  // The levels alone, each name once: this session's, else those of an earlier one still in the host.
+  const auto delHost = nivelesDelHost();
+  std::vector<std::string> nombresNiveles;
+  for (const auto& c : conjuntosInterfazGenerados_) nombresNiveles.push_back(claveDe(c->nombre));
+  for (const Valor& h : delHost) nombresNiveles.push_back(claveDe(tesk::atributo(h, "nombre")));
   auto generados = nlohmann::ordered_json::array();
-  for (const auto& c : conjuntosInterfazGenerados_) generados.push_back(claveDe(c->nombre));
-  for (const Valor& h : nivelesGuardados_) generados.push_back(claveDe(tesk::atributo(h, "nombre")));
+  for (std::size_t i = 0; i < nombresNiveles.size(); ++i)
+    if (std::find(nombresNiveles.begin(), nombresNiveles.begin() + static_cast<long>(i), nombresNiveles[i]) == nombresNiveles.begin() + static_cast<long>(i))
+      generados.push_back(nombresNiveles[i]);
   doc["conjuntosGenerados"] = std::move(generados);
   // What the names are made of: the last generation's levels, else those of the earlier levels kept.
   std::vector<nombres::NivelNombrado> nombrados;
@@ -395,9 +402,12 @@ nlohmann::ordered_json Proyecto::estadoGuardado() const {
         }
     nombrados.push_back(std::move(nivel));
   }
-  for (const Valor& h : nivelesGuardados_)
+  for (const Valor& h : delHost)
     for (const auto& n : nombresGuardados_)
-      if (n.nombre == claveDe(tesk::atributo(h, "nombre"))) nombrados.push_back(n);
+      if (n.nombre == claveDe(tesk::atributo(h, "nombre"))) {
+        nombrados.push_back(n);
+        break;
+      }
   doc["nombresGenerados"] = nombres::aJson(nombrados);
   if (plan_) doc["plan"] = plan::aJson(*plan_);
   else if (planAnterior_) doc["plan"] = plan::aJson(*planAnterior_);
@@ -449,73 +459,77 @@ std::optional<std::string> Proyecto::nivelesDesfasados() const {
   if (proyectoInterfazTesk) {
     const auto leidos = proyectoInterfazTesk->inversos<interfazTesk::ConjuntoMedidaMejora>("conjuntos");
     const auto niveles = nivelesGenerados();
+    const auto delHost = nivelesDelHost();
     for (const auto& c : leidos) presentes.push_back({claveDe(c->nombre), plan::huellaConjunto(*c), niveles.count(c.get()) > 0});
     for (const Valor& h : proyectoInterfazTesk->conjuntosTeskApartados.elementos())
       if (std::none_of(leidos.begin(), leidos.end(), [&](const auto& c) { return c->conjuntoTesk.mismoObjeto(h); }))
         presentes.push_back({claveDe(tesk::atributo(h, "nombre")), plan::huellaConjunto(tesk::atributo(h, "mejoras")),
-                             std::any_of(nivelesGuardados_.begin(), nivelesGuardados_.end(), [&](const Valor& g) { return g.mismoObjeto(h); })});
+                             std::any_of(delHost.begin(), delHost.end(), [&](const Valor& g) { return g.mismoObjeto(h); })});
   }
   if (auto motivo = desfase::conjuntos(plan_->niveles, presentes)) return motivo;
   if (const auto actual = huellaDatos(); actual && *actual != plan_->huella) return desfase::datos();
   return desfasePrecios();
 }
 
-namespace {
-
-// A name the scenario generation gives its levels, in any language: "Nivel 1", "Level 2"…
-bool esNombreDeNivel(const std::string& nombre) {
-  static const std::vector<std::string> niveles = complemento::enTodosLosIdiomas("Nivel");
-  for (const auto& n : niveles)
-    if (nombre.size() > n.size() + 1 && nombre.compare(0, n.size(), n) == 0 && nombre[n.size()] == ' ' &&
-        std::all_of(nombre.begin() + static_cast<long>(n.size()) + 1, nombre.end(),
-                    [](unsigned char c) { return std::isdigit(c); }))
-      return true;
-  return false;
-}
-
-}  // namespace
-
 void Proyecto::reconocerNivelesGuardados(const std::optional<std::vector<std::string>>& nombres) {
   nivelesGuardados_.clear();
-  if (!proyectoInterfazTesk) return;
-  for (const Valor& h : proyectoInterfazTesk->conjuntosTeskApartados.elementos()) {
-    const std::string nombre = claveDe(tesk::atributo(h, "nombre"));
-    const bool nivel = nombres ? std::find(nombres->begin(), nombres->end(), nombre) != nombres->end()
-                               : esNombreDeNivel(nombre);
-    if (nivel) nivelesGuardados_.push_back(h);
-  }
+  if (!proyectoInterfazTesk || !nombres) return;
+  for (const Valor& h : proyectoInterfazTesk->conjuntosTeskApartados.elementos())
+    if (std::find(nombres->begin(), nombres->end(), claveDe(tesk::atributo(h, "nombre"))) != nombres->end())
+      nivelesGuardados_.push_back(h);
 }
 
-std::vector<std::pair<Valor, bool>> Proyecto::nivelesDelHost() const {
-  // Of the sets of a level's name, the level is the one holding the measures it was generated with
-  // (the plan's fingerprint of them), else one holding the measures its record names (changed since),
-  // else, without a record, the first: any other of that name is the certifier's.
-  std::vector<std::pair<Valor, bool>> r;
-  for (const Valor& h : nivelesGuardados_) r.emplace_back(h, false);
+std::vector<Valor> Proyecto::nivelesDelHost() const {
   const auto nombreDe = [](const Valor& h) { return claveDe(tesk::atributo(h, "nombre")); };
-  for (std::size_t i = 0; i < r.size(); ++i) {
-    const std::string nombre = nombreDe(r[i].first);
-    if (std::any_of(r.begin(), r.begin() + static_cast<long>(i), [&](const auto& o) { return nombreDe(o.first) == nombre; })) continue;
-    std::vector<std::size_t> llamados;
-    for (std::size_t j = i; j < r.size(); ++j)
-      if (nombreDe(r[j].first) == nombre) llamados.push_back(j);
-    const auto primero = [&](const std::function<bool(const Valor&)>& es) -> std::optional<std::size_t> {
-      for (const std::size_t j : llamados)
-        if (es(tesk::atributo(r[j].first, "mejoras"))) return j;
+  std::vector<Valor> r;
+  for (auto i = nivelesGuardados_.begin(); i != nivelesGuardados_.end(); ++i) {
+    const std::string nombre = nombreDe(*i);
+    if (std::any_of(nivelesGuardados_.begin(), i, [&](const Valor& o) { return nombreDe(o) == nombre; })) continue;
+    std::vector<Valor> llamados;
+    std::copy_if(i, nivelesGuardados_.end(), std::back_inserter(llamados), [&](const Valor& o) { return nombreDe(o) == nombre; });
+    const auto primero = [&](const std::function<bool(const Valor&)>& es) -> std::optional<Valor> {
+      for (const Valor& h : llamados)
+        if (es(tesk::atributo(h, "mejoras"))) return h;
       return std::nullopt;
     };
-    std::optional<std::size_t> elegido;
-    if (plan_)
+    std::optional<Valor> elegido;
+    if (llamados.size() > 1 && plan_)
       for (const auto& n : plan_->niveles)
         if (!elegido && n.estado == plan::Estado::Ofrecido && n.nombre == nombre && !n.huellaConjunto.empty())
           elegido = primero([&](const Valor& m) { return plan::huellaConjunto(m) == n.huellaConjunto; });
-    const auto registro = std::find_if(nombresGuardados_.begin(), nombresGuardados_.end(), [&](const auto& n) { return n.nombre == nombre; });
-    if (!elegido && registro != nombresGuardados_.end())
-      elegido = primero([&](const Valor& m) { return nombres::nombraSusMedidas(m, *registro); });
-    else if (!elegido)
-      elegido = llamados.front();
-    if (elegido) r[*elegido].second = true;
+    if (llamados.size() > 1 && !elegido)
+      for (const auto& n : nombresGuardados_)
+        if (!elegido && n.nombre == nombre) elegido = primero([&](const Valor& m) { return nombres::nombraSusMedidas(m, n); });
+    r.push_back(elegido.value_or(llamados.front()));
   }
+  return r;
+}
+
+std::vector<std::string> Proyecto::nombresDeNivelOcupados() const {
+  std::vector<std::string> r;
+  if (!proyectoInterfazTesk) return r;
+  // The names a generation gives its levels in every language, and those the record holds.
+  std::vector<std::string> deNivel;
+  for (const auto& n : complemento::enTodosLosIdiomas(complemento::_N("Nivel")))
+    for (std::size_t k = 1; k <= escenarios::kNiveles.size(); ++k) deNivel.push_back(n + " " + std::to_string(k));
+  for (const auto& n : nombresGuardados_) deNivel.push_back(n.nombre);
+  for (const Valor& h : nivelesGuardados_) deNivel.push_back(claveDe(tesk::atributo(h, "nombre")));
+  const auto delHost = nivelesDelHost();
+  const auto esNivel = [&](const Valor& h) {
+    return std::any_of(delHost.begin(), delHost.end(), [&](const Valor& n) { return n.mismoObjeto(h); });
+  };
+  const auto ocupado = [&](const std::string& nombre) {
+    if (std::find(deNivel.begin(), deNivel.end(), nombre) != deNivel.end() && std::find(r.begin(), r.end(), nombre) == r.end())
+      r.push_back(nombre);
+  };
+  // The host's sets kept unread, and those read into the interface project (the report reads them
+  // all), but for the levels: this session's and those of an earlier one.
+  for (const Valor& h : proyectoInterfazTesk->conjuntosTeskApartados.elementos())
+    if (!esNivel(h)) ocupado(claveDe(tesk::atributo(h, "nombre")));
+  for (const auto& c : proyectoInterfazTesk->inversos<interfazTesk::ConjuntoMedidaMejora>("conjuntos"))
+    if (std::find(conjuntosInterfazGenerados_.begin(), conjuntosInterfazGenerados_.end(), c) == conjuntosInterfazGenerados_.end() &&
+        !(c->conjuntoTesk.esObjetoHost() && esNivel(c->conjuntoTesk)))
+      ocupado(claveDe(c->nombre));
   return r;
 }
 
@@ -523,8 +537,10 @@ void Proyecto::reconocerNombresGenerados() const {
   if (!proyectoInterfazTesk) return;
   const auto niveles = nivelesGenerados();
   for (const auto& c : proyectoInterfazTesk->inversos<interfazTesk::ConjuntoMedidaMejora>("conjuntos")) {
-    // Every reading of the host's sets makes their measures again, in the host's order and names.
-    if (std::find(conjuntosInterfazGenerados_.begin(), conjuntosInterfazGenerados_.end(), c) == conjuntosInterfazGenerados_.end())
+    // Every reading of the host's sets makes their measures again, in the host's order and names: the
+    // levels of an earlier session, no set of the certifier's that bears a level's name.
+    if (niveles.count(c.get()) &&
+        std::find(conjuntosInterfazGenerados_.begin(), conjuntosInterfazGenerados_.end(), c) == conjuntosInterfazGenerados_.end())
       for (const auto& n : nombresGuardados_)
         if (nombres::reconocer(*c, n)) break;
     if (const auto instalaciones = c->get_medidaMejora_instalaciones(); instalaciones && niveles.count(c.get()))
@@ -533,9 +549,7 @@ void Proyecto::reconocerNombresGenerados() const {
 }
 
 void Proyecto::descartarNivelesGuardados() {
-  // The certifier's own sets among them stay.
-  for (const auto& [h, esNivel] : nivelesDelHost())
-    if (esNivel) proyectoInterfazTesk->quitarConjuntoTesk(h);
+  for (const Valor& h : nivelesDelHost()) proyectoInterfazTesk->quitarConjuntoTesk(h);
   nivelesGuardados_.clear();
 }
 

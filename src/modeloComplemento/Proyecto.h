@@ -151,13 +151,23 @@ class Proyecto : public modelosBase::Model {
   // levels' heat pumps back the kind the host's record does not keep (escenarios::restaurarTiposBomba).
   // After every reading of the host's sets, which makes their measures again.
   void reconocerNombresGenerados() const;
-  // The host's measure sets the import kept that are levels an earlier session generated: those with
-  // one of these names, or without a list (a state saved before it was kept), those named as the
-  // generation names its levels in any language ("Nivel 1"…). The next generation replaces them.
+  // The host's measure sets that bear a name the saved state records as a level an earlier session
+  // generated (`nombres`, as it gave them, in the language it gave them); without a record (a state
+  // saved before it was kept) none. The next generation replaces the levels among them (nivelesDelHost).
   void reconocerNivelesGuardados(const std::optional<std::vector<std::string>>& nombres);
-  const std::vector<comun::Valor>& nivelesGuardados() const { return nivelesGuardados_; }
-  // Those levels taken out of the interface project and the host's list, the certifier's own sets of
-  // their names left (nivelesDelHost).
+  // The one answer to which host sets are levels of an earlier session, used by every road that reads
+  // or replaces them: of the host sets bearing a recorded name, the one set of that name, whatever the
+  // certifier changed inside it; of two or more, the one holding the measures it was generated with
+  // (the plan's fingerprint of them), else the first holding the measures its record names, else the
+  // first. Any other is the certifier's own set. Never from the session's language.
+  std::vector<comun::Valor> nivelesDelHost() const;
+  // The names that the certifier's own sets bear and that a generation gives its levels, in any
+  // language, or that the saved state records as a level's: while any is there, no level is generated
+  // nor reported (a rename is asked). Sets read or kept unread, none of the levels (nivelesDelHost, this
+  // session's).
+  std::vector<std::string> nombresDeNivelOcupados() const;
+  // Those levels taken out of the interface project and the host's list, with their cost rows; the
+  // certifier's own sets stay.
   void descartarNivelesGuardados();
   // The saved state as the text of the interface project's extra-information record named after the
   // add-on's maker (created when missing).
@@ -208,7 +218,7 @@ class Proyecto : public modelosBase::Model {
 private:
   // The interface sets the scenario generation made, dropped by its next run.
   std::vector<std::shared_ptr<interfazTesk::ConjuntoMedidaMejora>> conjuntosInterfazGenerados_;
-  // The host sets that are levels of an earlier session, dropped by the next generation.
+  // The host sets bearing a name the saved state records as a level's (nivelesDelHost).
   std::vector<comun::Valor> nivelesGuardados_;
   std::vector<nombres::NivelNombrado> nombresGuardados_;
   std::optional<escenarios::Busqueda> busqueda_;
@@ -237,19 +247,16 @@ private:
   struct Reparto {
     std::vector<Conservado> conservados;
     std::vector<tecleados::Tecleado> sustituidos;
+    // A text of an earlier level's set, kept on the new set holding its measures.
+    struct Texto {
+      std::shared_ptr<interfazTesk::ConjuntoMedidaMejora> conjunto;
+      tecleados::Dato dato;
+      std::string texto;
+    };
+    std::vector<Texto> textos;
   };
   Reparto repartirTecleados(const std::vector<NivelAnterior>& anteriores, const plan::Plan& nuevo,
                             const std::vector<std::shared_ptr<interfazTesk::ConjuntoMedidaMejora>>& interfaz) const;
-  // The host's sets kept as levels of an earlier session, each with whether it is the level: of those
-  // of one name, the one holding the measures it was generated with (the plan's fingerprint of them),
-  // else the first holding the measures its record names (changed since), else, with no record, the
-  // first. Any other is the certifier's own set.
-  std::vector<std::pair<comun::Valor, bool>> nivelesDelHost() const;
-  // Throws comun::ErrorComplemento naming the certifier's own sets (none of the levels: `nuevos`, this
-  // run's, nor the earlier ones), read or kept unread, that bear a name the generation gives one of
-  // its levels.
-  void comprobarNombresLibres(const std::array<std::string, 3>& nombresNiveles,
-                              const std::vector<std::shared_ptr<interfazTesk::ConjuntoMedidaMejora>>& nuevos) const;
 };
 
 }  // namespace externos

@@ -9,6 +9,7 @@
 
 #include "comun/BarraProgreso.h"
 #include "comun/ErrorComplemento.h"
+#include "comun/formato.h"
 #include "complemento/traduccionTextos.h"
 #include "modeloComplemento/CriterioMejora.h"
 #include "modeloComplemento/Proyecto.h"
@@ -206,7 +207,10 @@ double porOmision(const modelosBase::Clase& clase, Dato dato) {
   return clase.buscarCampo(campoDe(dato))->definicion.porDefecto->numero();
 }
 
-bool alCentimo(double a, double b) { return std::llround(a * 100.0) == std::llround(b * 100.0); }
+// An amount in cents, rounded as costes::inversion and the tables round it (the decimal, halves away
+// from zero), so that a value shown as typed compares as typed.
+long long centimos(double x) { return std::llround(comun::formato::redondear(x, 2) * 100.0); }
+bool alCentimo(double a, double b) { return centimos(a) == centimos(b); }
 
 std::string nombreDe(const Valor& v) { return v.esCadena() ? v.str() : std::string(); }
 
@@ -250,6 +254,8 @@ struct Proyecto::NivelAnterior {
   nombres::NivelNombrado registro;  // its measures as generated; none recorded in a state older than it
   std::string huella;               // of its measures now, whatever the language (nombres::huellaMedidas)
   bool cambiado = false;            // its measures are no longer those it was generated with
+  // The set's texts: the certifier's, the add-on writes them empty.
+  std::string caracteristicas, otrosDatos;
   struct Distinto {
     std::string medida;                  // the label of its cost row
     std::optional<std::size_t> registro;  // its measure in `registro`
@@ -273,22 +279,29 @@ std::vector<Proyecto::NivelAnterior> Proyecto::nivelesAnteriores() const {
   // whether the set was kept aside or read (the report's check reads every set), read as the import
   // reads it.
   const comun::Valor& filas = filasDelHost(*proyectoInterfazTesk);
-  for (const auto& [h, esNivel] : nivelesDelHost()) {
-    if (!esNivel) continue;
+  for (const Valor& h : nivelesDelHost()) {
     NivelAnterior a;
     const comun::Valor& nombre = tesk::atributo(h, "nombre");
     const comun::Valor& mejoras = tesk::atributo(h, "mejoras");
     a.conjunto = nombreDe(nombre);
     a.nivel = nivelLlamado(anterior, a.conjunto);
-    for (const auto& n : nombresGuardados_)
-      if (n.nombre == a.conjunto) {
-        a.registro = n;
-        break;
-      }
+    a.caracteristicas = nombreDe(tesk::atributo(h, "caracteristicas"));
+    a.otrosDatos = nombreDe(tesk::atributo(h, "otrosDatos"));
+    // Its measures as generated: its own record's, else (two levels' names swapped) the record of the
+    // level whose measures it holds, so that what the add-on wrote stays its own when it moves with
+    // its measure.
+    const auto propio = std::find_if(nombresGuardados_.begin(), nombresGuardados_.end(), [&](const auto& n) { return n.nombre == a.conjunto; });
+    auto suyo = propio != nombresGuardados_.end() && nombres::nombraSusMedidas(mejoras, *propio) ? propio : nombresGuardados_.end();
+    if (suyo == nombresGuardados_.end())
+      suyo = std::find_if(nombresGuardados_.begin(), nombresGuardados_.end(), [&](const auto& n) { return nombres::nombraSusMedidas(mejoras, n); });
+    if (suyo == nombresGuardados_.end()) suyo = propio;
+    if (suyo != nombresGuardados_.end()) a.registro = *suyo;
     a.huella = nombres::huellaMedidas(mejoras, a.registro);
-    // Only a plan of today's rule keeps fingerprints this one can be compared with.
+    // Only a plan of today's rule keeps fingerprints this one can be compared with; else the record.
     if (plan_ && a.nivel && !plan_->niveles[*a.nivel].huellaConjunto.empty())
       a.cambiado = plan_->niveles[*a.nivel].huellaConjunto != plan::huellaConjunto(mejoras);
+    else if (propio != nombresGuardados_.end())
+      a.cambiado = !nombres::nombraSusMedidas(mejoras, *propio);
     struct Fila {
       std::string medida;
       std::array<std::optional<double>, 3> valores;
@@ -304,9 +317,9 @@ std::vector<Proyecto::NivelAnterior> Proyecto::nivelesAnteriores() const {
     }
     // Without a record of what was written, investments the plan's price of the level sums up are the
     // add-on's; lives and upkeep it always wrote as the fields' defaults.
-    long long centimos = 0;
-    for (const auto& f : leidas) centimos += std::llround(f.valores[0].value_or(0.0) * 100.0);
-    const bool inversionesPropias = a.nivel && centimos == std::llround(anterior->niveles[*a.nivel].coste * 100.0);
+    long long suma = 0;
+    for (const auto& f : leidas) suma += centimos(f.valores[0].value_or(0.0));
+    const bool inversionesPropias = a.nivel && suma == centimos(anterior->niveles[*a.nivel].coste);
     for (const auto& f : leidas) {
       const auto registro = medidaDeFila(a.registro, f.medida);
       const auto& escrito = registro ? a.registro.medidas[*registro].escrito : std::nullopt;
@@ -335,6 +348,8 @@ std::vector<Proyecto::NivelAnterior> Proyecto::nivelesAnteriores() const {
     a.nivel = nivelLlamado(anterior, a.conjunto);
     a.registro = nombres::deConjunto(*conjunto);
     a.huella = nombres::huellaMedidas(conjunto->mejorasEnElHost(), a.registro);
+    a.caracteristicas = nombreDe(conjunto->caracteristicas);
+    a.otrosDatos = nombreDe(conjunto->otrosDatos);
     for (const auto& m : conjunto->inversos<it::MedidaMejora>("medidas"))
       for (const auto& k : conservados_)
         if (k.medida == m) {
@@ -352,6 +367,7 @@ Proyecto::Reparto Proyecto::repartirTecleados(const std::vector<NivelAnterior>& 
   using Que = AlGenerar::Que;
   // The new offered levels' sets: their measures, and the fingerprint of them whatever the language.
   struct Nuevo {
+    std::shared_ptr<it::ConjuntoMedidaMejora> conjunto;
     std::vector<std::shared_ptr<it::MedidaMejora>> medidas;
     std::string huella;
   };
@@ -359,7 +375,7 @@ Proyecto::Reparto Proyecto::repartirTecleados(const std::vector<NivelAnterior>& 
   for (std::size_t n = 0; n < nuevo.niveles.size(); ++n)
     for (const auto& c : interfaz)
       if (nuevo.niveles[n].estado == plan::Estado::Ofrecido && nombreDe(c->nombre) == nuevo.niveles[n].nombre)
-        nuevos[n] = Nuevo{c->inversos<it::MedidaMejora>("medidas"), nombres::huellaMedidas(c->mejorasEnElHost(), nombres::deConjunto(*c))};
+        nuevos[n] = Nuevo{c, c->inversos<it::MedidaMejora>("medidas"), nombres::huellaMedidas(c->mejorasEnElHost(), nombres::deConjunto(*c))};
   // The new measure standing for an earlier one: of the same class and pieces, else (no record of
   // them) of the same cost row.
   const auto medidaQue = [](const Nuevo& n, const NivelAnterior& a, const NivelAnterior::Distinto& v) -> std::shared_ptr<it::MedidaMejora> {
@@ -369,16 +385,23 @@ Proyecto::Reparto Proyecto::repartirTecleados(const std::vector<NivelAnterior>& 
         return m;
     return nullptr;
   };
-  // What this generation brings for level n of the earlier plan, where that value stood.
+  const auto conValor = [&](const it::MedidaMejora& m, const NivelAnterior::Distinto& v, std::size_t n) {
+    return AlGenerar::conValor(escritoPorElComplemento(m)[static_cast<std::size_t>(v.dato)], n);
+  };
+  // What this generation brings for level n of the earlier plan, where that value stood: its measure
+  // there, else, the level offered no more, in the level it goes to.
   const auto alGenerar = [&](const NivelAnterior& a, const NivelAnterior::Distinto* v) -> AlGenerar {
     if (!a.nivel) return {};
     const std::size_t n = *a.nivel;
     const plan::NivelPlan& nivel = nuevo.niveles[n];
+    if (v && nuevos[n])
+      if (const auto m = medidaQue(*nuevos[n], a, *v)) return conValor(*m, *v, n);
+    if (v && nivel.estado != plan::Estado::Ofrecido)
+      for (std::size_t k = 0; k < nuevos.size(); ++k)
+        if (nuevos[k])
+          if (const auto m = medidaQue(*nuevos[k], a, *v)) return conValor(*m, *v, k);
     if (nivel.estado == plan::Estado::NoAlcanzado) return AlGenerar::noAlcanzado(n);
     if (nivel.estado == plan::Estado::NoOfrecido) return AlGenerar::noOfrecido(n, nivel.cubiertoPor);
-    if (v && nuevos[n])
-      if (const auto m = medidaQue(*nuevos[n], a, *v))
-        return AlGenerar::conValor(escritoPorElComplemento(*m)[static_cast<std::size_t>(v->dato)], n);
     return AlGenerar::otrasMedidas(nivel.coste, n);
   };
   struct Candidato {
@@ -393,12 +416,21 @@ Proyecto::Reparto Proyecto::repartirTecleados(const std::vector<NivelAnterior>& 
     std::optional<std::size_t> vuelve;
     for (std::size_t n = 0; n < nuevos.size() && !vuelve; ++n)
       if (nuevos[n] && nuevos[n]->huella == a.huella) vuelve = n;
-    if (a.cambiado && !vuelve) r.sustituidos.push_back({a.nivel, a.conjunto, "", Dato::Inversion, 0.0, true, alGenerar(a, nullptr)});
+    // A level the certifier changed is named unless it comes back as that level, as it is now.
+    if (a.cambiado && !(vuelve && a.nivel && *vuelve == *a.nivel))
+      r.sustituidos.push_back({a.nivel, a.conjunto, "", Dato::Inversion, 0.0, true, alGenerar(a, nullptr), {}, {}});
+    // Its texts go with its measures; where they come back no more, they are named.
+    for (const auto& [dato, texto] : {std::pair{Dato::Caracteristicas, &a.caracteristicas}, std::pair{Dato::OtrosDatos, &a.otrosDatos}}) {
+      if (texto->empty()) continue;
+      if (vuelve)
+        r.textos.push_back({nuevos[*vuelve]->conjunto, dato, *texto});
+      else
+        r.sustituidos.push_back({a.nivel, a.conjunto, "", dato, 0.0, true, alGenerar(a, nullptr), {}, *texto});
+    }
     for (const auto& v : a.valores) {
-      tecleados::Tecleado t{a.nivel, a.conjunto, v.medida, v.dato, v.valor, v.sabido, {}};
+      tecleados::Tecleado t{a.nivel, a.conjunto, v.medida, v.dato, v.valor, v.sabido, {}, v.registro ? a.registro.medidas[*v.registro].piezas : nombres::NombreGenerado{}, {}};
       const auto medida = vuelve ? medidaQue(*nuevos[*vuelve], a, v) : nullptr;
-      t.alGenerar = medida ? AlGenerar::conValor(escritoPorElComplemento(*medida)[static_cast<std::size_t>(v.dato)], *vuelve)
-                           : alGenerar(a, &v);
+      t.alGenerar = medida ? conValor(*medida, v, *vuelve) : alGenerar(a, &v);
       if (t.alGenerar.que == Que::Valor && alCentimo(v.valor, t.alGenerar.valor)) continue;  // nothing replaced
       if (medida && v.sabido)
         candidatos.push_back({{medida, v.dato, v.valor}, std::move(t), *vuelve});
@@ -416,15 +448,15 @@ Proyecto::Reparto Proyecto::repartirTecleados(const std::vector<NivelAnterior>& 
     for (const auto& c : candidatos)
       if (c.nivel == n && c.conservado.dato == Dato::Inversion) delNivel.push_back(&c);
     if (delNivel.empty()) continue;
-    long long centimos = 0;
+    long long suma = 0;
     for (const auto& m : nuevos[n]->medidas) {
       double precio = escritoPorElComplemento(*m)[0];
       for (const auto* k : delNivel)
         if (k->conservado.medida == m) precio = k->conservado.valor;
-      centimos += std::llround(precio * 100.0);
+      suma += centimos(precio);
     }
     auto prueba = precios;
-    prueba[n] = static_cast<double>(centimos) / 100.0;
+    prueba[n] = static_cast<double>(suma) / 100.0;
     const plan::Niveles ahora = plan::veredictos(plan::aPrecios(nuevo.niveles, prueba));
     bool igual = true;
     for (std::size_t k = 0; k < ahora.size(); ++k)
@@ -438,31 +470,10 @@ Proyecto::Reparto Proyecto::repartirTecleados(const std::vector<NivelAnterior>& 
   }
   for (const auto& c : candidatos)
     if (c.conservado.dato != Dato::Inversion) r.conservados.push_back(c.conservado);
+  // A level coming back with other measures is said at the price "Sí" writes, the investments kept in it.
+  for (auto& t : r.sustituidos)
+    if (t.alGenerar.que == Que::OtrasMedidas && precios[t.alGenerar.nivel]) t.alGenerar.valor = *precios[t.alGenerar.nivel];
   return r;
-}
-
-void Proyecto::comprobarNombresLibres(const std::array<std::string, 3>& nombresNiveles,
-                                      const std::vector<std::shared_ptr<it::ConjuntoMedidaMejora>>& nuevos) const {
-  std::vector<std::string> propios;
-  const auto niveles = nivelesDelHost();
-  const auto esNivel = [&](const comun::Valor& h) {
-    return std::any_of(niveles.begin(), niveles.end(), [&](const auto& n) { return n.second && n.first.mismoObjeto(h); });
-  };
-  const auto propio = [&](const std::string& nombre) {
-    if (!nombre.empty() && std::find(nombresNiveles.begin(), nombresNiveles.end(), nombre) != nombresNiveles.end() &&
-        std::find(propios.begin(), propios.end(), nombre) == propios.end())
-      propios.push_back(nombre);
-  };
-  // The host's sets kept unread, and those read into the interface project (the report reads them
-  // all), but for the levels: this run's, this session's and those of an earlier one.
-  for (const comun::Valor& h : proyectoInterfazTesk->conjuntosTeskApartados.elementos())
-    if (!esNivel(h)) propio(nombreDe(tesk::atributo(h, "nombre")));
-  for (const auto& c : proyectoInterfazTesk->inversos<it::ConjuntoMedidaMejora>("conjuntos"))
-    if (std::find(nuevos.begin(), nuevos.end(), c) == nuevos.end() &&
-        std::find(conjuntosInterfazGenerados_.begin(), conjuntosInterfazGenerados_.end(), c) == conjuntosInterfazGenerados_.end() &&
-        !(c->conjuntoTesk.esObjetoHost() && esNivel(c->conjuntoTesk)))
-      propio(nombreDe(c->nombre));
-  if (!propios.empty()) throw comun::ErrorComplemento(tecleados::nombresOcupados(propios));
 }
 
 plan::Plan Proyecto::planSinGenerar() const {
@@ -493,6 +504,10 @@ bool Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgr
   std::optional<escenarios::Busqueda> busqueda;
   std::optional<plan::Plan> planNuevo;
   std::vector<Conservado> conservar;
+  std::vector<Reparto::Texto> textos;
+  // A set of the certifier's under a level's name would be taken for it: a rename first.
+  if (const auto ocupados = nombresDeNivelOcupados(); !ocupados.empty())
+    throw comun::ErrorComplemento(tecleados::nombresOcupados(ocupados));
   try {
     const Buscado buscado = buscar(*this, barraProgreso, modo);
     const auto& lista = buscado.lista;
@@ -560,13 +575,13 @@ bool Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgr
         if (nivel.estado == plan::Estado::Ofrecido && c->nombre.str() == nivel.nombre)
           nivel.huellaConjunto = plan::huellaConjunto(*c);
     // The costs typed for the earlier levels' sets: kept where a set comes back the same, else asked.
-    comprobarNombresLibres(nombresOfrecidos, hechos.interfaz);
     const Reparto reparto = repartirTecleados(nivelesAnteriores(), *planNuevo, hechos.interfaz);
     if (!reparto.sustituidos.empty() && confirmar && !confirmar(reparto.sustituidos)) {
       hechos.deshacer(nuevos);
       return false;
     }
     conservar = reparto.conservados;
+    textos = reparto.textos;
     if (barraProgreso) barraProgreso->Update(100);
   } catch (...) {
     // The earlier levels stay as they were.
@@ -579,6 +594,7 @@ bool Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgr
   plan_ = std::move(planNuevo);
   conjuntosInterfazGenerados_ = std::move(hechos.interfaz);
   for (const auto& c : conservar) (*c.medida).*costeDe(c.dato) = Valor(c.valor);
+  for (const auto& t : textos) (t.dato == Dato::Caracteristicas ? t.conjunto->caracteristicas : t.conjunto->otrosDatos) = Valor(t.texto);
   conservados_ = std::move(conservar);
   return true;
 }

@@ -386,10 +386,12 @@ std::set<const it::ConjuntoMedidaMejora*> Proyecto::nivelesGenerados() const {
       if (c->esEscenario.verdad() && c->estaCalculado.verdad() && c->conjuntoInterfazTesk &&
           c->conjuntoInterfazTesk->proyecto.get() == proyectoInterfazTesk)
         r.insert(c->conjuntoInterfazTesk.get());
-  if (proyectoInterfazTesk)
+  if (proyectoInterfazTesk) {
+    const auto delHost = nivelesDelHost();
     for (const auto& c : proyectoInterfazTesk->inversos<it::ConjuntoMedidaMejora>("conjuntos"))
-      for (const Valor& h : nivelesGuardados_)
+      for (const Valor& h : delHost)
         if (c->conjuntoTesk.mismoObjeto(h)) r.insert(c.get());
+  }
   return r;
 }
 
@@ -432,7 +434,7 @@ std::optional<std::string> Proyecto::comprobarNiveles() {
   it::Proyecto& p = *proyectoInterfazTesk;
   // Every set read and rated; the certifier's own go back to the host as read while the add-on
   // changes nothing of them, the levels as the add-on writes them.
-  std::vector<Valor> deNiveles = nivelesGuardados_;
+  std::vector<Valor> deNiveles = nivelesDelHost();
   for (const auto* c : nivelesGenerados()) deNiveles.push_back(c->conjuntoTesk);
   p.importarDeTeskConjuntosElegidos({}, [&](const Valor& h) {
     return std::none_of(deNiveles.begin(), deNiveles.end(), [&](const Valor& n) { return n.mismoObjeto(h); });

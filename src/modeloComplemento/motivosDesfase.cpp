@@ -65,6 +65,14 @@ std::string repetido(const std::string& conjunto, std::size_t nivel, std::size_t
                                       {std::to_string(veces), conjunto, etiqueta(nivel)}));
 }
 
+std::string nombresOcupados(const std::vector<std::string>& conjuntos) {
+  std::string nombres;
+  for (const auto& c : conjuntos) nombres += (nombres.empty() ? "«" : ", «") + c + "»";
+  return comun::traducidoCon(_N("El proyecto tiene conjuntos de medidas propios con el nombre que la generación da a un nivel ({}), "
+                                "que el informe tomaría por niveles: cámbieles el nombre en el proyecto antes de escribir el informe."),
+                             {nombres});
+}
+
 std::string precio(const std::string& conjunto, std::size_t nivel, double precioAhora, double precioAntes, const plan::Niveles& plan,
                    const plan::Niveles& aPrecios, std::size_t cambia) {
   const auto cubridor = [&](const std::optional<int>& c) { return conPrecio(static_cast<std::size_t>(*c - 1), aPrecios); };

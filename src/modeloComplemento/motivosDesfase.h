@@ -26,6 +26,9 @@ std::string intercambiados(const std::string& conjunto, std::size_t nivel, const
 std::string vacio(const std::string& conjunto);
 std::string cambiado(const std::string& conjunto, std::size_t nivel);
 std::string repetido(const std::string& conjunto, std::size_t nivel, std::size_t veces);
+// Sets of the certifier's bearing a level's name (Proyecto::nombresDeNivelOcupados): what the
+// generation asks, a rename, not a generation.
+std::string nombresOcupados(const std::vector<std::string>& conjuntos);
 // Level `nivel`'s set costs `precioAhora` in the host, generated at `precioAntes`; at the prices and
 // verdicts of `aPrecios` (plan::aPrecios, plan::veredictos) the offer or cover of level `cambia` is
 // not that of `plan`.

@@ -1,5 +1,7 @@
 #include "modeloComplemento/valoresTecleados.h"
 
+#include <cctype>
+
 #include "comun/formato.h"
 #include "comun/traduccion.h"
 #include "complemento/traduccionTextos.h"
@@ -11,10 +13,32 @@ using complemento::_N;
 
 namespace {
 
-// An amount to the cent as every table shows it (halves away from zero).
+// An amount to the cent as every table shows it (halves away from zero), never wrapped apart from its
+// unit: its spaces non-breaking.
 std::string cantidad(Dato dato, double x) {
-  return dato == Dato::VidaUtil ? comun::formato::exactoParaMostrar(x) + " " + _C("años")
-                                : comun::formato::euros(comun::formato::redondear(x, 2), 2);
+  const std::string texto = dato == Dato::VidaUtil ? comun::formato::exactoParaMostrar(x) + " " + _C("años")
+                                                   : comun::formato::euros(comun::formato::redondear(x, 2), 2);
+  std::string r;
+  for (const char c : texto) r += c == ' ' ? std::string("\u00a0") : std::string(1, c);
+  return r;
+}
+
+// The opening words of a text, "…" after them when it goes on.
+std::string comienzo(const std::string& texto) {
+  constexpr std::size_t kPalabras = 6;
+  std::string r;
+  std::size_t palabras = 0, i = 0;
+  while (i < texto.size()) {
+    while (i < texto.size() && std::isspace(static_cast<unsigned char>(texto[i]))) ++i;
+    if (i == texto.size()) break;
+    if (palabras == kPalabras) return r + "…";
+    std::size_t fin = i;
+    while (fin < texto.size() && !std::isspace(static_cast<unsigned char>(texto[fin]))) ++fin;
+    r += (r.empty() ? "" : " ") + texto.substr(i, fin - i);
+    ++palabras;
+    i = fin;
+  }
+  return r;
 }
 
 std::string nombreDato(Dato dato) {
@@ -22,6 +46,8 @@ std::string nombreDato(Dato dato) {
     case Dato::Inversion: return _C("inversión");
     case Dato::VidaUtil: return _C("vida útil");
     case Dato::Mantenimiento: return _C("mantenimiento anual");
+    case Dato::Caracteristicas: return _C("características");
+    case Dato::OtrosDatos: return _C("otros datos");
   }
   return {};
 }
@@ -33,7 +59,11 @@ std::string alGenerar(const Tecleado& t) {
   const AlGenerar& g = t.alGenerar;
   using Q = AlGenerar::Que;
   switch (g.que) {
-    case Q::Valor: return comun::traducidoCon(_N("{} al generar"), {cantidad(t.dato, g.valor)});
+    case Q::Valor:
+      // Its measure in another level's set: said where.
+      if (t.nivel && *t.nivel != g.nivel)
+        return comun::traducidoCon(_N("{} al generar, en el {}"), {cantidad(t.dato, g.valor), nivel(g.nivel)});
+      return comun::traducidoCon(_N("{} al generar"), {cantidad(t.dato, g.valor)});
     case Q::OtrasMedidas:
       return comun::traducidoCon(_N("al generar, el {} vuelve con otras medidas, a {}"), {nivel(g.nivel), cantidad(Dato::Inversion, g.valor)});
     case Q::NoOfrecido:
@@ -56,9 +86,11 @@ std::string lista(const std::vector<Tecleado>& tecleados, const char* antes, con
 std::string linea(const Tecleado& t) {
   std::string quien = "«" + t.conjunto + "»";
   if (t.nivel) quien = comun::traducidoCon(_N("«{}» del {}"), {t.conjunto, nivel(*t.nivel)});
+  if (esTexto(t.dato))
+    return comun::traducidoCon(_N("{}, {}: «{}» en el proyecto, {}"), {quien, nombreDato(t.dato), comienzo(t.texto), alGenerar(t)});
   if (t.medida.empty())
     return comun::traducidoCon(_N("{}: sus medidas no son las que se generaron, cambiadas en el proyecto; {}"), {quien, alGenerar(t)});
-  const std::string que = "«" + t.medida + "», " + nombreDato(t.dato);
+  const std::string que = "«" + (t.piezas.empty() ? t.medida : nombres::mostrado(t.piezas)) + "», " + nombreDato(t.dato);
   // A value typed is in the project; of one the file cannot say, that too is said.
   const std::string valor = t.sabido ? comun::traducidoCon(_N("{} en el proyecto"), {cantidad(t.dato, t.valor)})
                                      : comun::traducidoCon(_N("{} en el proyecto (el archivo no dice si lo escribió el complemento)"),

@@ -9,9 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "modeloComplemento/nombresGenerados.h"
+
 namespace externos::tecleados {
 
-enum class Dato { Inversion, VidaUtil, Mantenimiento };
+// A measure's costs, as its cost row holds them, then the set's texts ("características", "otros datos").
+enum class Dato { Inversion, VidaUtil, Mantenimiento, Caracteristicas, OtrosDatos };
+inline bool esTexto(Dato dato) { return dato == Dato::Caracteristicas || dato == Dato::OtrosDatos; }
 
 // What a generation brings for a level where a value stood.
 struct AlGenerar {
@@ -51,8 +55,8 @@ private:
 struct Tecleado {
   std::optional<std::size_t> nivel;  // the level (0–2) whose set it is, when the plan names it
   std::string conjunto;              // the set's name, as the host holds it
-  // The measure's name in its cost row; empty: the set's measures themselves, changed in the host
-  // since they were generated.
+  // The measure's name in its cost row; empty: a text of the set's, or the set's measures themselves,
+  // changed in the host since they were generated.
   std::string medida;
   Dato dato = Dato::Inversion;
   double valor = 0.0;  // in the host
@@ -60,6 +64,9 @@ struct Tecleado {
   // there (a file of an earlier build).
   bool sabido = true;
   AlGenerar alGenerar;
+  // The measure's name as the generation gave it, shown as the sets wizard shows it; none: `medida`.
+  nombres::NombreGenerado piezas;
+  std::string texto;  // a text of the set's, as the host holds it
   bool operator==(const Tecleado&) const = default;
 };
 

@@ -505,9 +505,10 @@ TEST_F(RoadsDeGuardado, LoQueElCertificadorNoCambiaVuelveComoLoEscribioElHost) {
   }
 }
 
-// A state saved before the add-on listed its levels names none: the sets named as the generation
-// names them are taken as its levels (in either language), the others as the host's.
-TEST_F(RoadsDeGuardado, SinListaDeNivelesSeReconocenPorSuNombre) {
+// A state saved before the add-on listed its levels names none: no host set is taken for a level.
+// Sets named as the generation names a level, in either language, stop it with the rename request, and
+// nothing of them is deleted; a set of another name is the host's as any other.
+TEST_F(RoadsDeGuardado, SinListaDeNivelesNingunConjuntoEsUnNivel) {
   Registros r = conDosConjuntos();
   const Valor propio = r[kConjuntos][0];
   comun::Lista conjuntos = r[kConjuntos].elementos();
@@ -520,10 +521,15 @@ TEST_F(RoadsDeGuardado, SinListaDeNivelesSeReconocenPorSuNombre) {
   r[kExtra].dicc().asignar(Valor("Orvel_Brivant"), Valor(R"({"numViviendas": 1})"));
   const auto original = carpeta / "anterior.tesk";
   tesk::escribirArchivoTesk(original, r);
-  guardar(original, carpeta / "regenerado.tesk", true);
-  std::vector<std::string> esperados{"Cubierta sola", "Fachadas y ventanas", "Nivel 2b"};
-  esperados.insert(esperados.end(), ofrecidos.begin(), ofrecidos.end());
-  EXPECT_EQ(nombres(tesk::leerArchivoTesk(carpeta / "regenerado.tesk")[kConjuntos]), esperados);
+  try {
+    guardar(original, carpeta / "regenerado.tesk", true);
+    ADD_FAILURE() << "generated over sets of the certifier's named as levels";
+  } catch (const comun::ErrorComplemento& e) {
+    EXPECT_NE(std::string(e.what()).find("(«Nivel 1», «Level 2»)"), std::string::npos) << e.what();
+  }
+  guardar(original, carpeta / "guardado.tesk", false);
+  const std::vector<std::string> esperados{"Cubierta sola", "Fachadas y ventanas", "Nivel 1", "Level 2", "Nivel 2b"};
+  EXPECT_EQ(nombres(tesk::leerArchivoTesk(carpeta / "guardado.tesk")[kConjuntos]), esperados);
 }
 
 }  // namespace

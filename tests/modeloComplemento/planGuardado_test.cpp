@@ -83,6 +83,11 @@ protected:
     ADD_FAILURE() << "no saved state";
     return "{}";
   }
+  // The saved state a file's records hold.
+  static std::string textoGuardadoEn(const std::vector<Valor>& registros) {
+    const Valor* texto = registros[tesk::RegistrosArchivo::kInformacionExtra].dicc().buscar(Valor(complemento::fabricante));
+    return texto ? texto->str() : "{}";
+  }
   void calificar() const { proyecto->proyectoInterfazTesk->calculoCalificacion(); }
   // The project written back as closing the main window with "Sí" does, and saved.
   std::filesystem::path guardar(const char* nombre) const {
@@ -489,10 +494,18 @@ TEST_F(PlanGuardado, UnArchivoSinPlanSeCompruebaConLaBusqueda) {
     }
     const auto ruta = guardar("plan_sin_plan_");
 
-    // The state as the add-on first wrote it: no plan, nor the names of the sets it made and what they
-    // are made of (its levels are the sets named "Nivel N").
+    // The state as the add-on first wrote it: no record of the sets it made, so none is a level, and
+    // the sets named as levels are refused with a rename, as in a file without saved state.
     abrirGuardado(ruta, [](json& e) {
       for (const char* clave : {"plan", "conjuntosGenerados", "nombresGenerados"}) e.erase(clave);
+    });
+    const auto sinLista = escribirInformeProyecto(*proyecto, sinAbrir("sin_lista_"));
+    ASSERT_TRUE(sinLista.nombresOcupados);
+    EXPECT_NE(sinLista.nombresOcupados->find("cámbieles el nombre"), std::string::npos) << *sinLista.nombresOcupados;
+    EXPECT_TRUE(sinLista.filename.empty());
+    // Then with the names of its sets: no plan, nor what they are made of.
+    abrirGuardado(ruta, [](json& e) {
+      for (const char* clave : {"plan", "nombresGenerados"}) e.erase(clave);
     });
     ASSERT_FALSE(proyecto->plan());
     const auto informe = escribirInformeProyecto(*proyecto, sinAbrir("sin_plan_"));
@@ -644,7 +657,8 @@ TEST_F(PlanGuardado, CadaCambioDeLosConjuntosDeLosNivelesDiceSuMotivo) {
          ASSERT_NE(h, conjuntos.end());
          conjuntos.push_back(h->copiaProfunda());
        },
-       desfase::repetido(nombreA, a, 2), desfase::repetido(nombreA, a, 2)},
+       // One of them is the level, the other the certifier's: a rename, as the generation asks.
+       desfase::nombresOcupados({nombreA}), desfase::nombresOcupados({nombreA})},
       {"una medida cambiada", [&](Lista& conjuntos, Lista&) { cambiarMedida(conjuntos, nombreB); }, desfase::cambiado(nombreB, b),
        desfase::cambiado(nombreB, b)},
       {"otro precio",
@@ -735,19 +749,20 @@ TEST_F(PlanGuardado, CadaCambioDeLosConjuntosDeLosNivelesDiceSuMotivo) {
       const auto& motivo = anterior ? c.motivoReglaAnterior : c.motivo;
       EXPECT_EQ(informe.filename.empty(), motivo.has_value());
       if (!informe.filename.empty()) std::filesystem::remove(informe.filename);
+      const auto razon = informe.nombresOcupados ? informe.nombresOcupados : informe.nivelesDesfasados;
       if (!motivo) {
-        EXPECT_EQ(informe.nivelesDesfasados, std::nullopt);
+        EXPECT_EQ(razon, std::nullopt);
         continue;
       }
-      ASSERT_TRUE(informe.nivelesDesfasados);
-      EXPECT_NE(*informe.nivelesDesfasados, desfase::datos());
+      ASSERT_TRUE(razon);
+      EXPECT_NE(*razon, desfase::datos());
       if (!motivo->empty()) {
-        EXPECT_EQ(*informe.nivelesDesfasados, *motivo);
+        EXPECT_EQ(*razon, *motivo);
       } else {
         // The level, its set and both prices.
         for (const std::string& dicho : {complemento::_C("Nivel") + " " + std::to_string(a + 1), "«" + nombreA + "»",
                                          comun::formato::euros(caro, 2), comun::formato::euros(generado.niveles[a].coste, 2)})
-          EXPECT_NE(informe.nivelesDesfasados->find(dicho), std::string::npos) << dicho << " in " << *informe.nivelesDesfasados;
+          EXPECT_NE(razon->find(dicho), std::string::npos) << dicho << " in " << *razon;
       }
     }
   abrirGuardado(ruta);
@@ -884,12 +899,59 @@ TEST_F(PlanGuardado, LoTecleadoEsLoQueDifiereDeLoQueEscribioElComplemento) {
             k = comoHost(k, 0.05);
           }
   };
-  // The sample's own set, and its cost rows, renamed «Nivel 2»; the generated «Nivel 2» kept, or
+  // A set's measures and cost rows as the certifier edits them in the host.
+  using E = tesk::filas::EntradaMedida;
+  const auto mejorasDe = [](Registros& r, const std::string& conjunto) -> Valor {
+    for (Valor& c : r[R::kConjuntosMedidas].elementosLista())
+      if (tesk::atributo(c, "nombre").str() == conjunto) return tesk::atributo(c, "mejoras");
+    throw std::runtime_error("no set " + conjunto);
+  };
+  const auto sinLaCubierta = [&](Registros& r) {
+    Valor mejoras = mejorasDe(r, "Nivel 3");
+    comun::Lista& envolvente = mejoras[tesk::filas::Mejoras::kEnvolvente].elementosLista();
+    const Valor medida = envolvente.at(0)[E::kNombre];
+    envolvente.erase(envolvente.begin());
+    std::erase_if(filasDe(r), [&](const Valor& f) { return f[F::kConjunto].str() == "Nivel 3" && f[F::kMedida] == medida; });
+  };
+  const auto otraCubierta = [&](Registros& r) {
+    Valor mejoras = mejorasDe(r, "Nivel 3");
+    comun::Lista& envolvente = mejoras[tesk::filas::Mejoras::kEnvolvente].elementosLista();
+    Valor copia = envolvente.at(0).copiaProfunda();
+    copia.elementosLista()[E::kNombre] = Valor("Otra cubierta");
+    envolvente.push_back(copia);
+  };
+  const auto cubiertaRenombrada = [&](Registros& r) {
+    Valor mejoras = mejorasDe(r, "Nivel 3");
+    Valor& entrada = mejoras[tesk::filas::Mejoras::kEnvolvente].elementosLista().at(0);
+    const Valor medida = entrada[E::kNombre];
+    entrada.elementosLista()[E::kNombre] = Valor("Mi cubierta");
+    for (Valor& f : filasDe(r))
+      if (f[F::kConjunto].str() == "Nivel 3" && f[F::kMedida] == medida) f.elementosLista()[F::kMedida] = Valor("Mi cubierta");
+  };
+  const auto instalacionesSinMarcar = [&](Registros& r) {
+    Valor mejoras = mejorasDe(r, "Nivel 3");
+    mejoras[tesk::filas::Mejoras::kInstalaciones].elementosLista()[tesk::filas::EntradaInstalaciones::kCambia] = Valor(false);
+  };
+  const auto intercambiados = [&](Registros& r) {
+    const auto otro = [](const std::string& n) { return n == "Nivel 2" ? "Nivel 3" : n == "Nivel 3" ? "Nivel 2" : n; };
+    std::vector<std::pair<Valor, std::string>> renombrados;
+    for (const Valor& c : r[R::kConjuntosMedidas].elementos()) renombrados.emplace_back(c, otro(tesk::atributo(c, "nombre").str()));
+    for (const auto& [c, n] : renombrados) tesk::ponerAtributo(c, "nombre", Valor(n));
+    for (Valor& f : filasDe(r)) f.elementosLista()[F::kConjunto] = Valor(otro(f[F::kConjunto].str()));
+  };
+  const auto descrito = [](Registros& r) {
+    for (const Valor& c : r[R::kConjuntosMedidas].elementos())
+      if (tesk::atributo(c, "nombre").str() == "Nivel 3") {
+        tesk::ponerAtributo(c, "caracteristicas", Valor("Cubierta por el interior y aerotermia, con la obra en verano"));
+        tesk::ponerAtributo(c, "otrosDatos", Valor("Andamio compartido"));
+      }
+  };
+  // The sample's own set, and its cost rows, renamed `como`; the generated «Nivel 2» kept, or
   // renamed away; its envelope entries left out when told, so that it names no measure but the
   // level's installations would.
-  const auto propioComoNivel = [](Registros& r, bool apartarNivel, bool sinEnvolvente) {
+  const auto propioComoNivel = [](Registros& r, const std::string& como, bool apartarNivel, bool sinEnvolvente) {
     const auto nuevo = [&](const std::string& nombre) -> std::optional<std::string> {
-      if (nombre == "Fachadas y ventanas") return "Nivel 2";
+      if (nombre == "Fachadas y ventanas") return como;
       if (nombre == "Nivel 2" && apartarNivel) return "Bomba";
       return std::nullopt;
     };
@@ -898,7 +960,7 @@ TEST_F(PlanGuardado, LoTecleadoEsLoQueDifiereDeLoQueEscribioElComplemento) {
       if (const auto n = nuevo(tesk::atributo(c, "nombre").str())) renombrados.push_back(c), renombrados.push_back(Valor(*n));
     for (std::size_t i = 0; i < renombrados.size(); i += 2) renombrados[i].objetoHost().atributos.asignar(Valor("nombre"), renombrados[i + 1]);
     for (const Valor& c : r[R::kConjuntosMedidas].elementos())
-      if (sinEnvolvente && tesk::atributo(c, "nombre").str() == "Nivel 2")
+      if (sinEnvolvente && tesk::atributo(c, "nombre").str() == como)
         tesk::atributo(c, "mejoras")[tesk::filas::Mejoras::kEnvolvente].elementosLista().clear();
     for (Valor& f : r[R::kDatosAnalisis][tesk::filas::DatosAnalisis::kCostesMedidas].elementosLista()) {
       const auto n = nuevo(f[F::kConjunto].str());
@@ -918,8 +980,16 @@ TEST_F(PlanGuardado, LoTecleadoEsLoQueDifiereDeLoQueEscribioElComplemento) {
     std::function<void(json&)> estado;
     std::vector<std::string> nombrados;  // in the lines asked; none: nothing asked
     std::vector<std::pair<std::string, double>> escritos;  // a level's total as saved after "Sí"
+    bool soloEsos = false;  // every line asked is one of `nombrados`
+    std::vector<std::pair<std::string, std::string>> textos;  // a level's "características" as saved after "Sí"
   };
-  const std::string bomba = "«Nivel 2» del Nivel 2, «Nuevas Instalaciones», inversión: ";
+  // Any edit of a level's set in the host is a change of that level, named before it is replaced.
+  const auto cambiadoEnElHost = [](const char* nivel) {
+    return std::string("«") + nivel + "» del " + nivel + ": sus medidas no son las que se generaron, cambiadas en el proyecto; al generar, ";
+  };
+  const std::string descripcion = "Cubierta por el interior y aerotermia, con la obra en verano";
+  // A measure named as the sets wizard names it, an amount bound to its "€" by a no-break space.
+  const std::string bomba = "«Nivel 2» del Nivel 2, «Climatización bombas de calor», inversión: ";
   const Caso casos[] = {
       {"the roof corrected", cubierta, {}, {}, {{"Nivel 3", 16529.90}}},
       {"two dwellings", {}, viviendas, {}, {{"Nivel 2", 10710.0}}},
@@ -928,13 +998,29 @@ TEST_F(PlanGuardado, LoTecleadoEsLoQueDifiereDeLoQueEscribioElComplemento) {
       {"a price typed, two dwellings", poner("Nivel 2", "Nuevas", F::kInversion, 7500.0), viviendas, {}, {{"Nivel 2", 7500.0}}},
       {"a life typed, the roof corrected", juntos(cubierta, poner("Nivel 3", "Aislamiento", F::kVidaUtil, 30.0)), {}, {}, {{"Nivel 3", 16529.90}}},
       {"a price typed, a state without what was written", poner("Nivel 2", "Nuevas", F::kInversion, 7500.0), sinEscrito,
-       {bomba + "7.500,00 € en el proyecto (el archivo no dice si lo escribió el complemento), 7.140,00 € al generar"}, {{"Nivel 2", 7140.0}}},
+       {bomba + "7.500,00\u00a0€ en el proyecto (el archivo no dice si lo escribió el complemento), 7.140,00\u00a0€ al generar"}, {{"Nivel 2", 7140.0}}},
       {"a price typed, the heat pump switched off", poner("Nivel 2", "Nuevas", F::kInversion, 7500.0), sinBomba,
-       {bomba + "7.500,00 € en el proyecto, al generar, el Nivel 2 vuelve con otras medidas, a "}, {}},
+       {bomba + "7.500,00\u00a0€ en el proyecto, al generar, el Nivel 2 vuelve con otras medidas, a "}, {}},
       {"a price typed on one measure, the heat pump switched off", poner("Nivel 3", "Aislamiento", F::kInversion, 9500.0), sinBomba,
-       {"«Nivel 3» del Nivel 3, «Aislamiento", "», inversión: 9.500,00 € en el proyecto, "}, {}},
+       {"«Nivel 3» del Nivel 3, «Aislamiento", "», inversión: 9.500,00\u00a0€ en el proyecto, "}, {}},
       {"a measure changed in the host", conductividad, {},
        {"«Nivel 3» del Nivel 3: sus medidas no son las que se generaron, cambiadas en el proyecto; al generar, "}, {{"Nivel 3", 16227.0}}},
+      {"a measure taken out in the host", sinLaCubierta, {}, {cambiadoEnElHost("Nivel 3")}, {{"Nivel 3", 16227.0}}, true},
+      {"a measure added in the host", otraCubierta, {}, {cambiadoEnElHost("Nivel 3")}, {{"Nivel 3", 16227.0}}, true},
+      {"a measure renamed in the host", cubiertaRenombrada, {}, {cambiadoEnElHost("Nivel 3")}, {{"Nivel 3", 16227.0}}, true},
+      {"the installations unticked in the host", instalacionesSinMarcar, {}, {cambiadoEnElHost("Nivel 3")}, {{"Nivel 3", 16227.0}}, true},
+      // What the add-on wrote moves with its measures: not asked about.
+      {"two levels' names swapped", intercambiados, {}, {cambiadoEnElHost("Nivel 2"), cambiadoEnElHost("Nivel 3")},
+       {{"Nivel 2", 7140.0}, {"Nivel 3", 16227.0}}, true},
+      {"a price typed, two levels' names swapped", juntos(poner("Nivel 2", "Nuevas", F::kInversion, 7500.0), intercambiados), {},
+       {cambiadoEnElHost("Nivel 2"), cambiadoEnElHost("Nivel 3")}, {{"Nivel 2", 7500.0}, {"Nivel 3", 16227.0}}, true},
+      // Shown as 7.139,99 €: typed, kept as typed.
+      {"a price typed with a half cent", poner("Nivel 2", "Nuevas", F::kInversion, 7139.995), {}, {}, {{"Nivel 2", 7139.995}}},
+      {"a description written in the host", descrito, {}, {}, {{"Nivel 3", 16227.0}}, false, {{"Nivel 3", descripcion}}},
+      {"a description written in the host, the heat pump switched off", descrito, sinBomba,
+       {"«Nivel 3» del Nivel 3, características: «Cubierta por el interior y aerotermia,…» en el proyecto, al generar, ",
+        "«Nivel 3» del Nivel 3, otros datos: «Andamio compartido» en el proyecto, al generar, "},
+       {}, true, {{"Nivel 3", ""}}},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.que);
@@ -952,15 +1038,20 @@ TEST_F(PlanGuardado, LoTecleadoEsLoQueDifiereDeLoQueEscribioElComplemento) {
     for (const auto& t : preguntados) lineas += tecleados::linea(t) + "\n";
     if (caso.nombrados.empty()) EXPECT_EQ(lineas, "");
     for (const auto& n : caso.nombrados) EXPECT_NE(lineas.find(n), std::string::npos) << n << "\n" << lineas;
+    if (caso.soloEsos)
+      for (const auto& t : preguntados) {
+        const std::string l = tecleados::linea(t);
+        EXPECT_TRUE(std::any_of(caso.nombrados.begin(), caso.nombrados.end(), [&](const auto& n) { return l.find(n) != std::string::npos; })) << l;
+      }
     // "Sí": what each line says the generation writes is what the saved file holds.
     const auto guardado = guardar("tecleado_si_");
     auto despues = tesk::leerArchivoTesk(guardado);
     std::filesystem::remove(guardado);
     const auto total = [&](const std::string& conjunto) {
-      long long centimos = 0;
+      double suma = 0.0;
       for (const Valor& f : filasDe(despues))
-        if (f[F::kConjunto].str() == conjunto) centimos += std::llround(*numeroHost(f[F::kInversion]) * 100.0);
-      return static_cast<double>(centimos) / 100.0;
+        if (f[F::kConjunto].str() == conjunto) suma += *numeroHost(f[F::kInversion]);
+      return suma;
     };
     const plan::Plan& plan = *proyecto->plan();
     for (const auto& t : preguntados) {
@@ -982,33 +1073,70 @@ TEST_F(PlanGuardado, LoTecleadoEsLoQueDifiereDeLoQueEscribioElComplemento) {
       }
     }
     for (const auto& [conjunto, precio] : caso.escritos) EXPECT_NEAR(total(conjunto), precio, 0.005) << conjunto;
+    for (const auto& [conjunto, texto] : caso.textos)
+      for (const Valor& c : despues[R::kConjuntosMedidas].elementos())
+        if (tesk::atributo(c, "nombre").str() == conjunto) EXPECT_EQ(tesk::atributo(c, "caracteristicas").str(), texto) << conjunto;
+    // The record lists the levels alone, each once.
+    auto ofrecidos = json::array();
+    for (const auto& n : plan.niveles)
+      if (n.estado == plan::Estado::Ofrecido) ofrecidos.push_back(n.nombre);
+    EXPECT_EQ(json::parse(textoGuardadoEn(despues))["conjuntosGenerados"], ofrecidos);
     std::filesystem::remove(cambiado);
   }
 
-  // The certifier's own set under a level's name, beside the level or in place of it: never taken for
-  // the level, nor doubled. The generation refuses naming it, and the earlier levels stay.
-  // Also once the report's check has read every set of the host.
+  // The certifier's own set under a level's name, in either language. Beside the level, or with no
+  // record of the levels (a state of the older form): never taken for a level, nor doubled; the
+  // generation refuses naming it, the earlier levels and the record stay. Also once the report's
+  // check has read every set of the host. In the level's place (the level renamed away), the one set
+  // of a recorded name is that level, changed: named before it is replaced, "No" keeps it.
   struct Propio {
-    bool apartarNivel, sinEnvolvente, leidos;
+    const char* como;
+    bool apartarNivel, sinEnvolvente, leidos, sinLista;
   };
-  for (const auto& [apartarNivel, sinEnvolvente, leidos] :
-       {Propio{false, false, false}, Propio{true, false, false}, Propio{true, true, false}, Propio{false, false, true}}) {
-    SCOPED_TRACE(std::string(apartarNivel ? "the level renamed away" : "beside the level") + (sinEnvolvente ? ", no envelope entry" : "") +
-                 (leidos ? ", the sets read" : ""));
+  for (const auto& [como, apartarNivel, sinEnvolvente, leidos, sinLista] :
+       {Propio{"Nivel 2", false, false, false, false}, Propio{"Nivel 2", true, false, false, false}, Propio{"Nivel 2", true, true, false, false},
+        Propio{"Nivel 2", false, false, true, false}, Propio{"Level 2", false, false, false, false}, Propio{"Level 1", false, false, false, false},
+        Propio{"Nivel 2", false, false, false, true}, Propio{"Nivel 3", true, false, false, true}}) {
+    SCOPED_TRACE(std::string(como) + (apartarNivel ? ", the level renamed away" : ", beside the level") + (sinEnvolvente ? ", no envelope entry" : "") +
+                 (leidos ? ", the sets read" : "") + (sinLista ? ", no record of the levels" : ""));
     auto registros = tesk::leerArchivoTesk(ruta);
-    propioComoNivel(registros, apartarNivel, sinEnvolvente);
+    propioComoNivel(registros, como, apartarNivel, sinEnvolvente);
     const auto cambiado = ruta.parent_path() / ("tecleado_propio_" + ruta.filename().string());
     tesk::escribirArchivoTesk(cambiado, registros);
-    abrirGuardado(cambiado);
-    if (leidos) EXPECT_TRUE(proyecto->comprobarNiveles()) << "two sets named «Nivel 2»";
+    if (sinLista)
+      abrirGuardado(cambiado, [](json& e) {
+        for (const char* clave : {"conjuntosGenerados", "nombresGenerados", "plan"}) e.erase(clave);
+      });
+    else
+      abrirGuardado(cambiado);
+    if (leidos) escribirInformeProyecto(*proyecto, sinAbrir("propio_"));
     const auto antes = proyecto->estadoGuardado();
+    EXPECT_EQ(antes["conjuntosGenerados"], sinLista ? json::array() : (json{"Nivel 2", "Nivel 3"}));
+    std::vector<tecleados::Tecleado> preguntados;
     try {
-      proyecto->creacionConjuntosSegunEscenarios(nullptr, escenarios::Modo::PorCoste, [](const auto&) { return true; });
-      ADD_FAILURE() << "generated beside a set of the certifier's named «Nivel 2»";
+      EXPECT_FALSE(proyecto->creacionConjuntosSegunEscenarios(nullptr, escenarios::Modo::PorCoste, [&](const auto& t) {
+        preguntados = t;
+        return false;
+      }));
+      EXPECT_TRUE(apartarNivel && !sinLista) << "generated beside a set of the certifier's named «" << como << "»";
+      ASSERT_FALSE(preguntados.empty());
+      EXPECT_EQ(tecleados::linea(preguntados[0]).find(cambiadoEnElHost("Nivel 2")), 0u) << tecleados::linea(preguntados[0]);
     } catch (const comun::ErrorComplemento& e) {
-      EXPECT_NE(std::string(e.what()).find("(«Nivel 2»)"), std::string::npos) << e.what();
+      EXPECT_FALSE(apartarNivel && !sinLista) << e.what();
+      EXPECT_NE(std::string(e.what()).find("«" + std::string(como) + "»"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("cámbieles el nombre"), std::string::npos) << e.what();
     }
     EXPECT_EQ(proyecto->estadoGuardado(), antes);
+    // Saved after it: every set of the certifier's there, with its cost rows.
+    auto despues = tesk::leerArchivoTesk(guardar("tecleado_propio_si_"));
+    std::size_t suyos = 0, filas = 0;
+    for (const Valor& c : despues[R::kConjuntosMedidas].elementos()) suyos += tesk::atributo(c, "nombre").str() == como;
+    for (const Valor& f : filasDe(despues)) filas += f[F::kConjunto].str() == como;
+    std::size_t suyosAntes = 0, filasAntes = 0;
+    for (const Valor& c : registros[R::kConjuntosMedidas].elementos()) suyosAntes += tesk::atributo(c, "nombre").str() == como;
+    for (const Valor& f : filasDe(registros)) filasAntes += f[F::kConjunto].str() == como;
+    EXPECT_EQ(suyos, suyosAntes);
+    EXPECT_EQ(filas, filasAntes);
     std::filesystem::remove(cambiado);
   }
   std::filesystem::remove(ruta);

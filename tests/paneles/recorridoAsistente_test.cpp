@@ -1296,14 +1296,20 @@ TEST_F(CostesTecleados, SeConservanOSePreguntanAntesDeSustituirse) {
     const std::string& pregunta = dialogos.vistos[vistos].texto;
     EXPECT_EQ(dialogos.vistos[vistos].titulo, _C("Aviso"));
     for (const auto& t : tecleos) {
-      // Each value by its measure, with what the generation brings instead: the level with other
-      // measures, at the price "Sí" writes.
-      const externos::tecleados::Tecleado esperado{
-          1, nivel2, "Nuevas Instalaciones", t.dato, t.valor, true, externos::tecleados::AlGenerar::otrasMedidas(kNivel2SinBomba, 1)};
+      // Each value by its measure, named as the sets wizard names it, with what the generation brings
+      // instead: the level with other measures, at the price "Sí" writes.
+      const externos::tecleados::Tecleado esperado{1,      nivel2, "Nuevas Instalaciones", t.dato, t.valor, true,
+                                                   externos::tecleados::AlGenerar::otrasMedidas(kNivel2SinBomba, 1),
+                                                   {externos::nombres::clave("Climatización bombas de calor")}, {}};
       EXPECT_NE(pregunta.find(externos::tecleados::linea(esperado)), std::string::npos) << pregunta;
     }
-    for (const auto& cifra : {comun::formato::euros(7500.0, 2), comun::formato::euros(kNivel2SinBomba, 2), comun::formato::euros(120.0, 2)})
-      EXPECT_NE(pregunta.find(cifra), std::string::npos) << cifra << " in " << pregunta;
+    EXPECT_NE(pregunta.find("«" + _C("Climatización bombas de calor") + "»"), std::string::npos) << pregunta;
+    // Each amount whole on its line: bound to its "€" by a no-break space.
+    for (double cifra : {7500.0, kNivel2SinBomba, 120.0}) {
+      std::string unida;
+      for (const char c : comun::formato::euros(cifra, 2)) unida += c == ' ' ? std::string("\u00a0") : std::string(1, c);
+      EXPECT_NE(pregunta.find(unida), std::string::npos) << unida << " in " << pregunta;
+    }
     EXPECT_EQ(abierta<externos::WizardConjuntos>() != nullptr, respuesta == wxID_YES);
     if (auto* c = abierta<externos::WizardConjuntos>())
       ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*c->panelBotones).buttonAnterior));

@@ -213,11 +213,13 @@ TEST_F(Programa, UnCosteTecleadoParaUnNivelSeConservaOSeNombra) {
     const char* opcion;
     const char* nombrado;  // the command's words for it; none: kept
   };
-  const std::string otras = "al generar, el Nivel 2 vuelve con otras medidas, a 13.816,52 €";
-  const std::string bomba = "«Nivel 2» del Nivel 2, «Nuevas Instalaciones», ";
-  const std::string conOtras[] = {bomba + "inversión: 7.500,00 € en el proyecto, " + otras, bomba + "vida útil: 30 años en el proyecto, " + otras,
-                                  bomba + "mantenimiento anual: 120,00 € en el proyecto, " + otras};
-  const std::string veinteMil = bomba + "inversión: 20.000,00 € en el proyecto, 7.140,00 € al generar";
+  // The measure named as the sets wizard names it; an amount bound to its unit (a no-break space).
+  const std::string otras = "al generar, el Nivel 2 vuelve con otras medidas, a 13.816,52\u00a0€";
+  const std::string bomba = "«Nivel 2» del Nivel 2, «Climatización bombas de calor», ";
+  const std::string conOtras[] = {bomba + "inversión: 7.500,00\u00a0€ en el proyecto, " + otras,
+                                  bomba + "vida útil: 30\u00a0años en el proyecto, " + otras,
+                                  bomba + "mantenimiento anual: 120,00\u00a0€ en el proyecto, " + otras};
+  const std::string veinteMil = bomba + "inversión: 20.000,00\u00a0€ en el proyecto, 7.140,00\u00a0€ al generar";
   const Caso casos[] = {
       {F::kInversion, "7500", false, "es", "es", "--guardar", nullptr},
       {F::kVidaUtil, "30", false, "es", "es", "--guardar", nullptr},
