@@ -5,6 +5,7 @@
 #include "comun/formato.h"
 #include "comun/traduccion.h"
 #include "complemento/traduccionTextos.h"
+#include "modeloComplemento/valoresTecleados.h"
 
 namespace externos::desfase {
 
@@ -66,11 +67,9 @@ std::string repetido(const std::string& conjunto, std::size_t nivel, std::size_t
 }
 
 std::string nombresOcupados(const std::vector<std::string>& conjuntos) {
-  std::string nombres;
-  for (const auto& c : conjuntos) nombres += (nombres.empty() ? "«" : ", «") + c + "»";
   return comun::traducidoCon(_N("El proyecto tiene conjuntos de medidas propios con el nombre que la generación da a un nivel ({}), "
                                 "que el informe tomaría por niveles: cámbieles el nombre en el proyecto antes de escribir el informe."),
-                             {nombres});
+                             {tecleados::entreComillas(conjuntos)});
 }
 
 std::string precio(const std::string& conjunto, std::size_t nivel, double precioAhora, double precioAntes, const plan::Niveles& plan,

@@ -110,12 +110,16 @@ std::string sinGuardar(const std::vector<Tecleado>& tecleados) {
          lista(tecleados, " ", "; ");
 }
 
+std::string entreComillas(const std::vector<std::string>& nombres) {
+  std::string r;
+  for (const auto& n : nombres) r += (r.empty() ? "«" : ", «") + n + "»";
+  return r;
+}
+
 std::string nombresOcupados(const std::vector<std::string>& conjuntos) {
-  std::string nombres;
-  for (const auto& c : conjuntos) nombres += (nombres.empty() ? "«" : ", «") + c + "»";
   return comun::traducidoCon(_N("No se han generado los niveles: el proyecto tiene conjuntos de medidas propios con el nombre "
                                 "que la generación da a un nivel ({}); cámbieles el nombre en el proyecto para generarlos"),
-                             {nombres});
+                             {entreComillas(conjuntos)});
 }
 
 }  // namespace externos::tecleados

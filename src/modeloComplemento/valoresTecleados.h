@@ -82,5 +82,7 @@ std::string sinGuardar(const std::vector<Tecleado>& tecleados);
 // Why no level is generated while the certifier's own sets bear these names, the generation's for
 // its levels.
 std::string nombresOcupados(const std::vector<std::string>& conjuntos);
+// The names as a message lists them: «a», «b».
+std::string entreComillas(const std::vector<std::string>& nombres);
 
 }  // namespace externos::tecleados
