@@ -30,6 +30,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <regex>
 #include <string>
@@ -1359,6 +1360,115 @@ TEST_F(CostesTecleados, UnaCorreccionDelEdificioNoPreguntaYDaLasCifrasDeHoy) {
     escrito = escrito || (f[F::kConjunto].str() == nivel3 && comun::formato::numeroHostFinito(f[F::kInversion]) == kCubierta);
   EXPECT_TRUE(escrito) << "the roof's row of «" << nivel3 << "» at its price of today";
   EXPECT_TRUE(dialogos.fallo.empty()) << dialogos.fallo;
+}
+
+// "Generar informe" on levels out of date asks first whether to generate them again; on "Sí" the
+// generation weighs the prices typed for the levels' sets as "Generar niveles" does. The roof corrected
+// in the host: «Nivel 3»'s roof typed comes back on the same measure and is kept with nothing asked,
+// the report written; «Nivel 2» typed at a price that would let «Nivel 3» cover it is asked. The heat
+// pump switched off in the window: «Nivel 2» comes back with other measures, asked. Asked, "No" writes
+// no report and the close "Sí" keeps the typed price in the file; "Sí" writes the report, and the file
+// holds what the question's line said the generation brings.
+TEST_F(CostesTecleados, ElInformeDeNivelesDesfasadosPreguntaAntesDeSustituir) {
+  using F = tesk::filas::FilaCoste;
+  using R = tesk::RegistrosArchivo;
+  using externos::tecleados::AlGenerar;
+  std::vector<fs::path> informes;
+  const auto anteriorInforme = externos::abrirInforme();
+  externos::abrirInforme() = [&](const fs::path& pdf) { informes.push_back(pdf); };
+  struct Caso {
+    const char* que;
+    bool cubierta;  // corrected in the host file
+    bool sinBomba;  // the heat pump's criterion switched off in the window
+    std::size_t nivel;
+    std::string medida;  // the start of the typed row's measure name
+    double tecleado;
+    std::optional<AlGenerar> alGenerar;  // in the question; none: kept, nothing asked
+  };
+  const Caso casos[] = {
+      {"roof corrected", true, false, 2, _C("Aislamiento cubiertas"), 9500.0, std::nullopt},
+      // «Nivel 3» at 16.529,90 € would save more for less.
+      {"roof corrected, «Nivel 2» dearer than «Nivel 3»", true, false, 1, "", 20000.0, AlGenerar::conValor(7140.0, 1)},
+      // «Nivel 2» without the heat pump: its solar thermal and aerothermal unit.
+      {"criterion changed", false, true, 1, "", 12000.0, AlGenerar::otrasMedidas(13816.52, 1)},
+  };
+  const auto filasDe = [](std::vector<comun::Valor>& registros) -> comun::Lista& {
+    return registros[R::kDatosAnalisis].elementosLista()[tesk::filas::DatosAnalisis::kCostesMedidas].elementosLista();
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    const std::string conjunto = _C("Nivel") + " " + std::to_string(caso.nivel + 1);
+    // The first row of the level's set whose measure's name starts with `medida`.
+    const auto fila = [&](std::vector<comun::Valor>& registros, const std::string& medida) -> comun::Lista* {
+      for (comun::Valor& f : filasDe(registros))
+        if (f[F::kConjunto].str() == conjunto && f[F::kMedida].str().starts_with(medida)) return &f.elementosLista();
+      return nullptr;
+    };
+    const fs::path ruta = muestraConNiveles();
+    std::string medida;
+    {
+      auto registros = tesk::leerArchivoTesk(ruta);
+      if (caso.cubierta) tesk::pruebas::corregirCubierta(registros);
+      comun::Lista* f = fila(registros, caso.medida);
+      ASSERT_TRUE(f) << "the levels saved";
+      medida = (*f)[F::kMedida].str();
+      (*f)[F::kInversion] = comun::Valor(comun::formato::textoFlotante(caso.tecleado));
+      tesk::escribirArchivoTesk(ruta, registros);
+    }
+    for (const int respuesta : caso.alGenerar ? std::vector{wxID_NO, wxID_YES} : std::vector{wxID_YES}) {
+      SCOPED_TRACE(respuesta == wxID_NO ? "No" : "Sí");
+      Dialogos dialogos;
+      auto* principal = asistenteSobre(ruta);
+      auto* barra = &dynamic_cast<miWx::BarraMandos&>(*principal->panelBotones);
+      // Switched off once: the close "Sí" keeps the criteria.
+      if (caso.sinBomba && respuesta == wxID_NO) {
+        ASSERT_NO_FATAL_FAILURE(quitarBombaDeCalor(persona, *barra));
+      }
+      const std::size_t escritos = informes.size();
+      // "Sí" to generate again, then the answer to the typed values' question.
+      dialogos.respuestas = {wxID_YES};
+      if (caso.alGenerar) dialogos.respuestas.push_back(respuesta);
+      ASSERT_NO_FATAL_FAILURE(persona.clic(barra->buttonInforme));
+      ASSERT_FALSE(dialogos.vistos.empty());
+      EXPECT_TRUE(dialogos.vistos[0].texto.ends_with("\n\n" + _C("¿Desea generar de nuevo los niveles de mejora?"))) << dialogos.vistos[0].texto;
+      EXPECT_TRUE(dialogos.respuestas.empty()) << "the typed values' question after the first";
+      EXPECT_TRUE(dialogos.fallo.empty()) << dialogos.fallo;
+      if (caso.alGenerar) {
+        ASSERT_GE(dialogos.vistos.size(), 2u);
+        const auto& pregunta = dialogos.vistos[1];
+        EXPECT_EQ(pregunta.titulo, _C("Aviso"));
+        EXPECT_NE(pregunta.texto.find(comun::formato::euros(caso.tecleado, 2)), std::string::npos) << pregunta.texto;
+        const std::string linea = externos::tecleados::linea(
+            {caso.nivel, conjunto, medida, externos::tecleados::Dato::Inversion, caso.tecleado, true, *caso.alGenerar});
+        EXPECT_NE(pregunta.texto.find(linea), std::string::npos) << linea << "\nin\n" << pregunta.texto;
+      }
+      EXPECT_EQ(informes.size(), escritos + (respuesta == wxID_YES)) << "the report written on «Sí» only";
+      // The not-reached warning, if any, is a message box: it takes no answer.
+      dialogos.respuestas = {wxID_YES};
+      ASSERT_NO_FATAL_FAILURE(cerrarConLaCaja(principal));
+      complemento::vg().proyecto->proyectoInterfazTesk->tesk->saveTesk(ruta);
+      complemento::vg().proyecto.reset();
+      EXPECT_TRUE(dialogos.fallo.empty()) << dialogos.fallo;
+
+      auto registros = tesk::leerArchivoTesk(ruta);
+      const comun::Lista* tecleada = fila(registros, medida);
+      if (!caso.alGenerar || respuesta == wxID_NO) {
+        ASSERT_TRUE(tecleada);
+        EXPECT_EQ(comun::formato::numeroHostFinito((*tecleada)[F::kInversion]), caso.tecleado) << "kept";
+      } else if (caso.alGenerar->que == AlGenerar::Que::Valor) {
+        ASSERT_TRUE(tecleada);
+        EXPECT_NEAR(comun::formato::numeroHostFinito((*tecleada)[F::kInversion]).value_or(0.0), caso.alGenerar->valor, 0.005)
+            << "what the question said";
+      } else {
+        long long centimos = 0;
+        for (const comun::Valor& f : filasDe(registros))
+          if (f[F::kConjunto].str() == conjunto)
+            centimos += std::llround(comun::formato::numeroHostFinito(f[F::kInversion]).value_or(0.0) * 100.0);
+        EXPECT_EQ(centimos, std::llround(caso.alGenerar->valor * 100.0)) << "the level's total the question said";
+      }
+    }
+  }
+  externos::abrirInforme() = anteriorInforme;
 }
 
 // A save the host refuses is said in the window, and nothing of the session is lost: the criteria
