@@ -189,11 +189,12 @@ class Proyecto : public modelosBase::Model {
   // is an add-on set in conjuntosDeMejora (made when missing); a reached one also an interface set of
   // its measures, unless a higher level's set costs as little or less (not offered: `cubiertoPor`, no
   // measures); an unreached one none and no measures. `Modo::Todas` rates every valid combination
-  // (same levels). The costs typed in the host for the earlier levels' sets (an investment, a service
-  // life or an upkeep other than what the add-on writes: tecleados) stay on the measure of a set that
-  // comes back with the same measures (the fingerprint of its measures), its investments while the
-  // plan's offers and covers stand at the prices they give; the others, when any, go to `confirmar`
-  // (none: replaced): on false the generation is undone, the earlier levels and their costs kept, and
+  // (same levels). A set of the certifier's under a level's name (nombresDeNivelOcupados) stops it
+  // first, naming it. The costs typed in the host for the earlier levels' sets (an investment, a service
+  // life or an upkeep other than what the add-on writes: tecleados) and their texts stay on the measure
+  // or the set that comes back with the same measures (the fingerprint of its measures), its
+  // investments while the plan's offers and covers stand at the prices they give; the others, and a
+  // level changed in the host, when any, go to `confirmar` (none: replaced): on false the generation is undone, the earlier levels and their costs kept, and
   // it returns false. Else the earlier runs' sets are dropped (the host's levels of an earlier
   // session too) and it returns true. The bar is moved after each rating and ends at 100. A failure
   // removes what the run made, keeps the earlier levels and passes on.
@@ -242,8 +243,8 @@ private:
   struct NivelAnterior;
   std::vector<NivelAnterior> nivelesAnteriores() const;
   // Those values against a new generation: typed ones kept on the measure of a set that comes back
-  // with the same measures, whatever the language; the others, and a level whose set's measures the
-  // certifier changed, to be replaced.
+  // with the same measures, whatever the language, the set's texts on that set; the others, and a
+  // level whose set's measures the certifier changed, to be replaced.
   struct Reparto {
     std::vector<Conservado> conservados;
     std::vector<tecleados::Tecleado> sustituidos;

@@ -1222,6 +1222,12 @@ protected:
     EXPECT_TRUE(precioEnConjuntos(*conjuntos, precio)) << "the price in the sets window";
     ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*conjuntos->panelBotones).buttonAnterior));
   }
+  // An amount as the typed values' question writes it: bound to its "€" by a no-break space.
+  static std::string enLaPregunta(double euros) {
+    std::string r;
+    for (const char c : comun::formato::euros(euros, 2)) r += c == ' ' ? std::string("\u00a0") : std::string(1, c);
+    return r;
+  }
   // Whether the open sets window lists a measure at that price.
   static bool precioEnConjuntos(externos::WizardConjuntos& conjuntos, double precio) {
     for (long i = 0; i < conjuntos.panel().lista->GetItemCount(); ++i)
@@ -1305,12 +1311,9 @@ TEST_F(CostesTecleados, SeConservanOSePreguntanAntesDeSustituirse) {
       EXPECT_NE(pregunta.find(externos::tecleados::linea(esperado)), std::string::npos) << pregunta;
     }
     EXPECT_NE(pregunta.find("«" + _C("Climatización bombas de calor") + "»"), std::string::npos) << pregunta;
-    // Each amount whole on its line: bound to its "€" by a no-break space.
-    for (double cifra : {7500.0, kNivel2SinBomba, 120.0}) {
-      std::string unida;
-      for (const char c : comun::formato::euros(cifra, 2)) unida += c == ' ' ? std::string("\u00a0") : std::string(1, c);
-      EXPECT_NE(pregunta.find(unida), std::string::npos) << unida << " in " << pregunta;
-    }
+    // Each amount whole on its line.
+    for (double cifra : {7500.0, kNivel2SinBomba, 120.0})
+      EXPECT_NE(pregunta.find(enLaPregunta(cifra)), std::string::npos) << enLaPregunta(cifra) << " in " << pregunta;
     EXPECT_EQ(abierta<externos::WizardConjuntos>() != nullptr, respuesta == wxID_YES);
     if (auto* c = abierta<externos::WizardConjuntos>())
       ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*c->panelBotones).buttonAnterior));
@@ -1437,9 +1440,11 @@ TEST_F(CostesTecleados, ElInformeDeNivelesDesfasadosPreguntaAntesDeSustituir) {
         ASSERT_GE(dialogos.vistos.size(), 2u);
         const auto& pregunta = dialogos.vistos[1];
         EXPECT_EQ(pregunta.titulo, _C("Aviso"));
-        EXPECT_NE(pregunta.texto.find(comun::formato::euros(caso.tecleado, 2)), std::string::npos) << pregunta.texto;
-        const std::string linea = externos::tecleados::linea(
-            {caso.nivel, conjunto, medida, externos::tecleados::Dato::Inversion, caso.tecleado, true, *caso.alGenerar});
+        EXPECT_NE(pregunta.texto.find(enLaPregunta(caso.tecleado)), std::string::npos) << pregunta.texto;
+        // «Nivel 2»'s one measure, its heat pump, named as the sets wizard names it.
+        const std::string linea = externos::tecleados::linea({caso.nivel, conjunto, medida, externos::tecleados::Dato::Inversion, caso.tecleado,
+                                                              true, *caso.alGenerar,
+                                                              {externos::nombres::clave("Climatización bombas de calor")}, {}});
         EXPECT_NE(pregunta.texto.find(linea), std::string::npos) << linea << "\nin\n" << pregunta.texto;
       }
       EXPECT_EQ(informes.size(), escritos + (respuesta == wxID_YES)) << "the report written on «Sí» only";
