@@ -283,6 +283,156 @@ TEST_F(Programa, UnCosteTecleadoParaUnNivelSeConservaOSeNombra) {
   }
 }
 
+// Which host sets are the levels of an earlier session is the saved state's record, never this
+// session's language: the levels saved in one language and generated in the other (or the same), each
+// edit of a level's set in the host is named as that level's change, never as a set to rename; a set
+// of the certifier's under a level's name of the other language, or the levels of a state with no
+// record, is a set to rename. On standard output, nothing on standard error, exit 1, the file as it was.
+TEST_F(Programa, CadaEdicionDeUnNivelEnElHostSeNombraEnCualquierIdioma) {
+  using R = RegistrosArchivo;
+  using F = filas::FilaCoste;
+  using E = filas::EntradaMedida;
+  using comun::Valor;
+  using Registros = std::vector<Valor>;
+  const std::string entorno = std::string("TESK_DIRECTORIO='") + ORVEL_DIRECTORIO_TESK + "' ";
+  const auto ruta = carpeta / "vivienda.tesk";
+  std::map<std::string, Registros> guardados;
+  for (const char* idioma : {"es", "en"}) {
+    escribirArchivoTesk(ruta, leerArchivoTesk(pruebas::rutaMuestra()));
+    const Salida primera = ejecutar("escenarios " + entre(ruta) + " --guardar", entorno + "TESK_IDIOMA=" + idioma + " ");
+    ASSERT_EQ(primera.codigo, 0) << primera.salida << primera.errores;
+    guardados[idioma] = leerArchivoTesk(ruta);
+  }
+  // A level's name as a generation in `idioma` gives it.
+  const auto nivel = [](const std::string& idioma, int k) { return (idioma == "es" ? "Nivel " : "Level ") + std::to_string(k); };
+  const auto otro = [](const std::string& idioma) { return idioma == "es" ? "en" : "es"; };
+  const auto filasDe = [](Registros& r) -> comun::Lista& {
+    return r[R::kDatosAnalisis].elementosLista()[filas::DatosAnalisis::kCostesMedidas].elementosLista();
+  };
+  const auto mejorasDe = [](Registros& r, const std::string& conjunto) -> Valor {
+    for (const Valor& c : r[R::kConjuntosMedidas].elementos())
+      if (atributo(c, "nombre").str() == conjunto) return atributo(c, "mejoras");
+    throw std::runtime_error("no set " + conjunto);
+  };
+  // The host edits, on a file whose levels bear the names of `idioma`; «Nivel 3» holds the roof
+  // insulation and the heat pump.
+  using Edicion = std::function<void(Registros&, const std::string& idioma)>;
+  const Edicion sinLaCubierta = [&](Registros& r, const std::string& idioma) {
+    comun::Lista& envolvente = mejorasDe(r, nivel(idioma, 3))[filas::Mejoras::kEnvolvente].elementosLista();
+    const Valor medida = envolvente.at(0)[E::kNombre];
+    envolvente.erase(envolvente.begin());
+    std::erase_if(filasDe(r), [&](const Valor& f) { return f[F::kConjunto].str() == nivel(idioma, 3) && f[F::kMedida] == medida; });
+  };
+  const Edicion otraCubierta = [&](Registros& r, const std::string& idioma) {
+    comun::Lista& envolvente = mejorasDe(r, nivel(idioma, 3))[filas::Mejoras::kEnvolvente].elementosLista();
+    Valor copia = envolvente.at(0).copiaProfunda();
+    copia.elementosLista()[E::kNombre] = Valor("Otra cubierta");
+    envolvente.push_back(copia);
+  };
+  const Edicion cubiertaRenombrada = [&](Registros& r, const std::string& idioma) {
+    Valor& entrada = mejorasDe(r, nivel(idioma, 3))[filas::Mejoras::kEnvolvente].elementosLista().at(0);
+    const Valor medida = entrada[E::kNombre];
+    entrada.elementosLista()[E::kNombre] = Valor("Mi cubierta");
+    for (Valor& f : filasDe(r))
+      if (f[F::kConjunto].str() == nivel(idioma, 3) && f[F::kMedida] == medida) f.elementosLista()[F::kMedida] = Valor("Mi cubierta");
+  };
+  const Edicion sinMarcar = [&](Registros& r, const std::string& idioma) {
+    mejorasDe(r, nivel(idioma, 3))[filas::Mejoras::kInstalaciones].elementosLista()[filas::EntradaInstalaciones::kCambia] = Valor(false);
+  };
+  // Every set and cost row named by `nuevo` where it gives a name.
+  const auto renombrar = [](Registros& r, const std::function<std::optional<std::string>(const std::string&)>& nuevo) {
+    std::vector<std::pair<Valor, std::string>> renombrados;
+    for (const Valor& c : r[R::kConjuntosMedidas].elementos())
+      if (const auto n = nuevo(atributo(c, "nombre").str())) renombrados.emplace_back(c, *n);
+    for (const auto& [c, n] : renombrados) ponerAtributo(c, "nombre", Valor(n));
+    for (Valor& f : r[R::kDatosAnalisis][filas::DatosAnalisis::kCostesMedidas].elementosLista())
+      if (const auto n = nuevo(f[F::kConjunto].str())) f.elementosLista()[F::kConjunto] = Valor(*n);
+  };
+  const Edicion intercambiados = [&](Registros& r, const std::string& idioma) {
+    renombrar(r, [&](const std::string& n) -> std::optional<std::string> {
+      if (n == nivel(idioma, 2)) return nivel(idioma, 3);
+      if (n == nivel(idioma, 3)) return nivel(idioma, 2);
+      return std::nullopt;
+    });
+  };
+  // The sample's own set under the second level's name of the other language, beside the levels.
+  const Edicion propioComoNivel = [&](Registros& r, const std::string& idioma) {
+    renombrar(r, [&](const std::string& n) -> std::optional<std::string> {
+      if (n == "Fachadas y ventanas") return nivel(otro(idioma), 2);
+      return std::nullopt;
+    });
+  };
+  // A saved state with no record of the levels it generated.
+  const Edicion sinRegistro = [](Registros& r, const std::string&) {
+    Valor& extra = r[R::kInformacionExtra];
+    auto estado = nlohmann::json::parse(extra.dicc().en(Valor("Orvel_Brivant")).str());
+    ASSERT_TRUE(estado.contains("conjuntosGenerados"));
+    for (const char* clave : {"conjuntosGenerados", "nombresGenerados", "plan"}) estado.erase(clave);
+    extra.dicc().asignar(Valor("Orvel_Brivant"), Valor(estado.dump()));
+  };
+  // What the command says, in the language of the session that runs it.
+  struct Textos {
+    const char* del;
+    const char* cambiado;
+    const char* ocupados;  // the rename request's opening
+  };
+  const std::map<std::string, Textos> textos = {
+      {"es", {"» del ", ": sus medidas no son las que se generaron, cambiadas en el proyecto; ",
+              "No se han generado los niveles: el proyecto tiene conjuntos de medidas propios con el nombre que la generación da a un nivel ("}},
+      {"en", {"» of ", ": its measures are not those generated, changed in the project; ",
+              "The levels have not been generated: the project has measure sets of its own with the name the generation gives a level ("}},
+  };
+  struct Caso {
+    const char* que;
+    Edicion edicion;
+    std::vector<int> cambiados;  // the levels named as changed
+    std::vector<int> ocupados;   // the level names asked to be renamed, of the file's language
+    bool delOtroIdioma = false;  // or of the other
+    bool tambienEnElMismo = false;  // run in the save's language as well
+  };
+  const Caso casos[] = {
+      {"a measure taken out", sinLaCubierta, {3}, {}, false, true},
+      {"a measure added", otraCubierta, {3}, {}},
+      {"a measure renamed", cubiertaRenombrada, {3}, {}},
+      {"the installations unticked", sinMarcar, {3}, {}},
+      {"two levels' names swapped", intercambiados, {2, 3}, {}, false, true},
+      {"the certifier's set under a level's name of the other language", propioComoNivel, {}, {2}, true, true},
+      {"a state without the record of its levels", sinRegistro, {}, {2, 3}},
+  };
+  for (const Caso& caso : casos)
+    for (const char* guardadoEn : {"es", "en"})
+      for (const std::string& generadoEn : {std::string(otro(guardadoEn)), std::string(guardadoEn)}) {
+        if (generadoEn == guardadoEn && !caso.tambienEnElMismo) continue;
+        SCOPED_TRACE(std::string(caso.que) + ", " + guardadoEn + " → " + generadoEn);
+        Registros registros = guardados[guardadoEn];
+        for (Valor& r : registros) r = r.copiaProfunda();
+        caso.edicion(registros, guardadoEn);
+        escribirArchivoTesk(ruta, registros);
+        const std::string antes = pruebas::leerBytes(ruta);
+        const Salida s = ejecutar("escenarios " + entre(ruta) + " --guardar", entorno + "TESK_IDIOMA=" + generadoEn + " ");
+        EXPECT_EQ(s.codigo, 1) << s.salida << s.errores;
+        EXPECT_EQ(s.errores, "");
+        EXPECT_EQ(pruebas::leerBytes(ruta), antes) << "the file kept as it was";
+        const Textos& t = textos.at(generadoEn);
+        for (const int k : caso.cambiados)
+          EXPECT_NE(s.salida.find("«" + nivel(guardadoEn, k) + t.del + nivel(generadoEn, k) + t.cambiado), std::string::npos) << s.salida;
+        if (caso.ocupados.empty()) {
+          for (const auto& [idioma, en] : textos) EXPECT_EQ(s.salida.find(en.ocupados), std::string::npos) << s.salida;
+          continue;
+        }
+        const auto peticion = s.salida.find(t.ocupados);
+        ASSERT_NE(peticion, std::string::npos) << s.salida;
+        const std::string renglon = s.salida.substr(peticion, s.salida.find('\n', peticion) - peticion);
+        // Those names and no other level's: never the levels themselves beside a set of the certifier's.
+        const std::string idiomaOcupado = caso.delOtroIdioma ? otro(guardadoEn) : guardadoEn;
+        for (const char* idioma : {"es", "en"})
+          for (int k = 1; k <= 3; ++k) {
+            const bool nombrado = idioma == idiomaOcupado && std::ranges::count(caso.ocupados, k) > 0;
+            EXPECT_EQ(renglon.find("«" + nivel(idioma, k) + "»") != std::string::npos, nombrado) << nivel(idioma, k) << "\n" << renglon;
+          }
+      }
+}
+
 // Sets the host cannot rate, before one it can: one whose cost row gives its insulation no investment,
 // one with no cost row for its windows (rated, but no economic figures). Each is named with
 // its reason where it stands and again at the end, the sample's own set after them is still rated with
