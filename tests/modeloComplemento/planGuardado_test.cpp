@@ -991,20 +991,20 @@ TEST_F(PlanGuardado, LoTecleadoEsLoQueDifiereDeLoQueEscribioElComplemento) {
   // A measure named as the sets wizard names it, an amount bound to its "€" by a no-break space.
   const std::string bomba = "«Nivel 2» del Nivel 2, «Climatización bombas de calor», inversión: ";
   const Caso casos[] = {
-      {"the roof corrected", cubierta, {}, {}, {{"Nivel 3", 16529.90}}},
-      {"two dwellings", {}, viviendas, {}, {{"Nivel 2", 10710.0}}},
-      {"the roof corrected, a state without what was written", cubierta, sinEscrito, {}, {{"Nivel 3", 16529.90}}},
-      {"a price typed", poner("Nivel 2", "Nuevas", F::kInversion, 7500.0), {}, {}, {{"Nivel 2", 7500.0}}},
-      {"a price typed, two dwellings", poner("Nivel 2", "Nuevas", F::kInversion, 7500.0), viviendas, {}, {{"Nivel 2", 7500.0}}},
-      {"a life typed, the roof corrected", juntos(cubierta, poner("Nivel 3", "Aislamiento", F::kVidaUtil, 30.0)), {}, {}, {{"Nivel 3", 16529.90}}},
+      {"the roof corrected", cubierta, {}, {}, {{"Nivel 3", 16529.90}}, false, {}},
+      {"two dwellings", {}, viviendas, {}, {{"Nivel 2", 10710.0}}, false, {}},
+      {"the roof corrected, a state without what was written", cubierta, sinEscrito, {}, {{"Nivel 3", 16529.90}}, false, {}},
+      {"a price typed", poner("Nivel 2", "Nuevas", F::kInversion, 7500.0), {}, {}, {{"Nivel 2", 7500.0}}, false, {}},
+      {"a price typed, two dwellings", poner("Nivel 2", "Nuevas", F::kInversion, 7500.0), viviendas, {}, {{"Nivel 2", 7500.0}}, false, {}},
+      {"a life typed, the roof corrected", juntos(cubierta, poner("Nivel 3", "Aislamiento", F::kVidaUtil, 30.0)), {}, {}, {{"Nivel 3", 16529.90}}, false, {}},
       {"a price typed, a state without what was written", poner("Nivel 2", "Nuevas", F::kInversion, 7500.0), sinEscrito,
-       {bomba + "7.500,00\u00a0€ en el proyecto (el archivo no dice si lo escribió el complemento), 7.140,00\u00a0€ al generar"}, {{"Nivel 2", 7140.0}}},
+       {bomba + "7.500,00\u00a0€ en el proyecto (el archivo no dice si lo escribió el complemento), 7.140,00\u00a0€ al generar"}, {{"Nivel 2", 7140.0}}, false, {}},
       {"a price typed, the heat pump switched off", poner("Nivel 2", "Nuevas", F::kInversion, 7500.0), sinBomba,
-       {bomba + "7.500,00\u00a0€ en el proyecto, al generar, el Nivel 2 vuelve con otras medidas, a "}, {}},
+       {bomba + "7.500,00\u00a0€ en el proyecto, al generar, el Nivel 2 vuelve con otras medidas, a "}, {}, false, {}},
       {"a price typed on one measure, the heat pump switched off", poner("Nivel 3", "Aislamiento", F::kInversion, 9500.0), sinBomba,
-       {"«Nivel 3» del Nivel 3, «Aislamiento", "», inversión: 9.500,00\u00a0€ en el proyecto, "}, {}},
+       {"«Nivel 3» del Nivel 3, «Aislamiento", "», inversión: 9.500,00\u00a0€ en el proyecto, "}, {}, false, {}},
       {"a measure changed in the host", conductividad, {},
-       {"«Nivel 3» del Nivel 3: sus medidas no son las que se generaron, cambiadas en el proyecto; al generar, "}, {{"Nivel 3", 16227.0}}},
+       {"«Nivel 3» del Nivel 3: sus medidas no son las que se generaron, cambiadas en el proyecto; al generar, "}, {{"Nivel 3", 16227.0}}, false, {}},
       {"a measure taken out in the host", sinLaCubierta, {}, {cambiadoEnElHost("Nivel 3")}, {{"Nivel 3", 16227.0}}, true, {}},
       {"a measure added in the host", otraCubierta, {}, {cambiadoEnElHost("Nivel 3")}, {{"Nivel 3", 16227.0}}, true, {}},
       {"a measure renamed in the host", cubiertaRenombrada, {}, {cambiadoEnElHost("Nivel 3")}, {{"Nivel 3", 16227.0}}, true, {}},
@@ -1015,7 +1015,7 @@ TEST_F(PlanGuardado, LoTecleadoEsLoQueDifiereDeLoQueEscribioElComplemento) {
       {"a price typed, two levels' names swapped", juntos(poner("Nivel 2", "Nuevas", F::kInversion, 7500.0), intercambiados), {},
        {cambiadoEnElHost("Nivel 2"), cambiadoEnElHost("Nivel 3")}, {{"Nivel 2", 7500.0}, {"Nivel 3", 16227.0}}, true, {}},
       // Shown as 7.139,99 €: typed, kept as typed.
-      {"a price typed with a half cent", poner("Nivel 2", "Nuevas", F::kInversion, 7139.995), {}, {}, {{"Nivel 2", 7139.995}}},
+      {"a price typed with a half cent", poner("Nivel 2", "Nuevas", F::kInversion, 7139.995), {}, {}, {{"Nivel 2", 7139.995}}, false, {}},
       {"a description written in the host", descrito, {}, {}, {{"Nivel 3", 16227.0}}, false, {{"Nivel 3", descripcion}}},
       {"a description written in the host, the heat pump switched off", descrito, sinBomba,
        {"«Nivel 3» del Nivel 3, características: «Cubierta por el interior y aerotermia,…» en el proyecto, al generar, ",
@@ -1075,7 +1075,9 @@ TEST_F(PlanGuardado, LoTecleadoEsLoQueDifiereDeLoQueEscribioElComplemento) {
     for (const auto& [conjunto, precio] : caso.escritos) EXPECT_NEAR(total(conjunto), precio, 0.005) << conjunto;
     for (const auto& [conjunto, texto] : caso.textos)
       for (const Valor& c : despues[R::kConjuntosMedidas].elementos())
-        if (tesk::atributo(c, "nombre").str() == conjunto) EXPECT_EQ(tesk::atributo(c, "caracteristicas").str(), texto) << conjunto;
+        if (tesk::atributo(c, "nombre").str() == conjunto) {
+          EXPECT_EQ(tesk::atributo(c, "caracteristicas").str(), texto) << conjunto;
+        }
     // The record lists the levels alone, each once.
     auto ofrecidos = json::array();
     for (const auto& n : plan.niveles)
