@@ -969,6 +969,9 @@ TEST_F(PlanGuardado, LoTecleadoEsLoQueDifiereDeLoQueEscribioElComplemento) {
   };
   const auto viviendas = [](json& e) { e["numViviendas"] = 2; };
   const auto sinBomba = [](json& e) { e["criterios"]["Climatización bombas de calor"]["sePuedeMejorar"] = "0"; };
+  const auto soloLaBomba = [](json& e) {
+    for (auto& [clave, criterio] : e["criterios"].items()) criterio["sePuedeMejorar"] = clave == "Climatización bombas de calor" ? "1" : "0";
+  };
   const auto sinEscrito = [](json& e) {
     for (auto& n : e["nombresGenerados"])
       for (auto& m : n["medidas"]) m.erase("escrito");
@@ -1014,6 +1017,10 @@ TEST_F(PlanGuardado, LoTecleadoEsLoQueDifiereDeLoQueEscribioElComplemento) {
        {{"Nivel 2", 7140.0}, {"Nivel 3", 16227.0}}, true, {}},
       {"a price typed, two levels' names swapped", juntos(poner("Nivel 2", "Nuevas", F::kInversion, 7500.0), intercambiados), {},
        {cambiadoEnElHost("Nivel 2"), cambiadoEnElHost("Nivel 3")}, {{"Nivel 2", 7500.0}, {"Nivel 3", 16227.0}}, true, {}},
+      // Its level not reached any more: the line says where its measure goes.
+      {"an upkeep typed, only the heat pump left", poner("Nivel 3", "Nuevas", F::kMantenimiento, 120.0), soloLaBomba,
+       {"«Nivel 3» del Nivel 3, «Climatización bombas de calor», mantenimiento anual: 120,00\u00a0€ en el proyecto, 0,00\u00a0€ al generar, en el Nivel 2"},
+       {}, true, {}},
       // Shown as 7.139,99 €: typed, kept as typed.
       {"a price typed with a half cent", poner("Nivel 2", "Nuevas", F::kInversion, 7139.995), {}, {}, {{"Nivel 2", 7139.995}}, false, {}},
       {"a description written in the host", descrito, {}, {}, {{"Nivel 3", 16227.0}}, false, {{"Nivel 3", descripcion}}},
