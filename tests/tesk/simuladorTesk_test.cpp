@@ -938,6 +938,17 @@ TEST_F(Programa, ElRecorridoDevuelveLosConjuntosDelCertificadorComoSeLeyeron) {
          ASSERT_EQ((*primera)[F::kMedida], comun::Valor("Ventanas nuevas"));
        },
        0, "Conjuntos de medidas del certificador: 1, se guardan como se leyeron\n"},
+      // Under a level's name beside the level: the level is the one the record names, the other the
+      // certifier's, read as it is.
+      {"con el nombre de un nivel y sus entradas en su orden",
+       [&](std::vector<comun::Valor>& r) {
+         comun::Lista& entradas = mejoras(r, propio)[M::kEnvolvente].elementosLista();
+         std::swap(entradas[0], entradas[1]);
+         ponerAtributo(r[RegistrosArchivo::kConjuntosMedidas][propio], "nombre", comun::Valor("Nivel 2"));
+         for (comun::Valor& f : filas(r))
+           if (f[F::kConjunto] == comun::Valor("Fachadas y ventanas")) f.elementosLista()[F::kConjunto] = comun::Valor("Nivel 2");
+       },
+       0, "Conjuntos de medidas del certificador: 1, se guardan como se leyeron\n"},
       {"un tipo de medida en bytes", [&](std::vector<comun::Valor>& r) { enBytes(mejoras(r, propio)[M::kEnvolvente][0]); },
        0, ", registro a registro: igual, salvo lo que la exportación cambia adrede\n"},
       {"unas instalaciones sin marcar con sus listas",
@@ -965,9 +976,10 @@ TEST_F(Programa, ElRecorridoDevuelveLosConjuntosDelCertificadorComoSeLeyeron) {
     std::vector<comun::Valor> leidos = leerArchivoTesk(archivo), copiados = leerArchivoTesk(copia);
     EXPECT_TRUE(comun::igualesEstrictos(copiados[RegistrosArchivo::kConjuntosMedidas][propio],
                                         leidos[RegistrosArchivo::kConjuntosMedidas][propio]));
+    const std::string nombre = atributo(leidos[RegistrosArchivo::kConjuntosMedidas][propio], "nombre").str();
     for (const char* medida : {"SATE en fachadas", "Ventanas nuevas"})
-      EXPECT_TRUE(comun::igualesEstrictos(comun::Valor::lista(fila(copiados, medida, "Fachadas y ventanas")),
-                                          comun::Valor::lista(fila(leidos, medida, "Fachadas y ventanas"))))
+      EXPECT_TRUE(comun::igualesEstrictos(comun::Valor::lista(fila(copiados, medida, nombre.c_str())),
+                                          comun::Valor::lista(fila(leidos, medida, nombre.c_str()))))
           << medida;
   }
 }

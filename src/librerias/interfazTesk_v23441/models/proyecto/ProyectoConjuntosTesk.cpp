@@ -251,21 +251,43 @@ void Proyecto::exportarAAplicacionTeskConjuntosMM() {
 }
 
 Valor Proyecto::exportarAAplicacionTeskCosteConjuntos() const {
+  using F = tesk::filas::FilaCoste;
+  const auto exportados = conjuntosExportados();
+  // The rows each set writes from its measures. The host keys a row by its set's and measure's names,
+  // so a set of the same name kept aside, or given back as read, leaves those rows to it: no set of the
+  // certifier's is given a level's row, nor a row written twice.
+  std::vector<comun::Lista> propias(exportados.size());
+  std::vector<const ConjuntoTeskLeido*> leidos(exportados.size(), nullptr);
+  comun::Lista todasPropias;
+  for (std::size_t k = 0; k < exportados.size(); ++k) {
+    const auto& conjunto = exportados[k].conjunto;
+    if (!conjunto) continue;
+    if ((leidos[k] = leidoSinCambios(*conjunto))) continue;
+    for (const auto& medida : conjunto->inversos<MedidaMejora>("medidas"))
+      propias[k].push_back(medida->exportarAAplicacionTeskDatosAnalisisEconomico());
+    todasPropias.insert(todasPropias.end(), propias[k].begin(), propias[k].end());
+  }
+  const auto deOtro = [&](const Valor& fila) {
+    return fila.esSecuencia() && fila.tamano() > F::kMedida && std::any_of(todasPropias.begin(), todasPropias.end(), [&](const Valor& p) {
+             return p[F::kConjunto] == fila[F::kConjunto] && p[F::kMedida] == fila[F::kMedida];
+           });
+  };
   comun::Lista filas;
   const auto& apartadas = costesTeskApartados.elementos();
   std::vector<bool> escrita(apartadas.size(), false);
-  for (const auto& [conjunto, apartado] : conjuntosExportados()) {
-    if (const ConjuntoTeskLeido* leido = conjunto ? leidoSinCambios(*conjunto) : nullptr) {
-      for (const Valor& fila : leido->filas.elementos()) filas.push_back(fila);
+  for (std::size_t i = 0; i < apartadas.size(); ++i) escrita[i] = deOtro(apartadas[i]);
+  for (std::size_t k = 0; k < exportados.size(); ++k) {
+    if (leidos[k]) {
+      for (const Valor& fila : leidos[k]->filas.elementos())
+        if (!deOtro(fila)) filas.push_back(fila);
       continue;
     }
-    if (conjunto) {
-      for (const auto& medida : conjunto->inversos<MedidaMejora>("medidas"))
-        filas.push_back(medida->exportarAAplicacionTeskDatosAnalisisEconomico());
+    if (exportados[k].conjunto) {
+      filas.insert(filas.end(), propias[k].begin(), propias[k].end());
       continue;
     }
     for (std::size_t i = 0; i < apartadas.size(); ++i)
-      if (!escrita[i] && esFilaDe(apartadas[i], nombreDe(apartado))) {
+      if (!escrita[i] && esFilaDe(apartadas[i], nombreDe(exportados[k].apartado))) {
         filas.push_back(apartadas[i]);
         escrita[i] = true;
       }
