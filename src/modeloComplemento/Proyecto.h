@@ -252,7 +252,7 @@ private:
     struct Texto {
       std::shared_ptr<interfazTesk::ConjuntoMedidaMejora> conjunto;
       tecleados::Dato dato;
-      std::string texto;
+      comun::Valor texto;
     };
     std::vector<Texto> textos;
   };

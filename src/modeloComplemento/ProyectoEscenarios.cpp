@@ -254,8 +254,8 @@ struct Proyecto::NivelAnterior {
   nombres::NivelNombrado registro;  // its measures as generated; none recorded in a state older than it
   std::string huella;               // of its measures now, whatever the language (nombres::huellaMedidas)
   bool cambiado = false;            // its measures are no longer those it was generated with
-  // The set's texts: the certifier's, the add-on writes them empty.
-  std::string caracteristicas, otrosDatos;
+  // The set's texts as the host holds them: the certifier's, the add-on writes them empty.
+  Valor caracteristicas, otrosDatos;
   struct Distinto {
     std::string medida;                  // the label of its cost row
     std::optional<std::size_t> registro;  // its measure in `registro`
@@ -285,8 +285,8 @@ std::vector<Proyecto::NivelAnterior> Proyecto::nivelesAnteriores() const {
     const comun::Valor& mejoras = tesk::atributo(h, "mejoras");
     a.conjunto = nombreDe(nombre);
     a.nivel = nivelLlamado(anterior, a.conjunto);
-    a.caracteristicas = nombreDe(tesk::atributo(h, "caracteristicas"));
-    a.otrosDatos = nombreDe(tesk::atributo(h, "otrosDatos"));
+    a.caracteristicas = tesk::atributo(h, "caracteristicas");
+    a.otrosDatos = tesk::atributo(h, "otrosDatos");
     // Its measures as generated: its own record's, else (two levels' names swapped) the record of the
     // level whose measures it holds, so that what the add-on wrote stays its own when it moves with
     // its measure.
@@ -348,8 +348,8 @@ std::vector<Proyecto::NivelAnterior> Proyecto::nivelesAnteriores() const {
     a.nivel = nivelLlamado(anterior, a.conjunto);
     a.registro = nombres::deConjunto(*conjunto);
     a.huella = nombres::huellaMedidas(conjunto->mejorasEnElHost(), a.registro);
-    a.caracteristicas = nombreDe(conjunto->caracteristicas);
-    a.otrosDatos = nombreDe(conjunto->otrosDatos);
+    a.caracteristicas = conjunto->caracteristicas;
+    a.otrosDatos = conjunto->otrosDatos;
     for (const auto& m : conjunto->inversos<it::MedidaMejora>("medidas"))
       for (const auto& k : conservados_)
         if (k.medida == m) {
@@ -421,11 +421,11 @@ Proyecto::Reparto Proyecto::repartirTecleados(const std::vector<NivelAnterior>& 
       r.sustituidos.push_back({a.nivel, a.conjunto, "", Dato::Inversion, 0.0, true, alGenerar(a, nullptr), {}, {}});
     // Its texts go with its measures; where they come back no more, they are named.
     for (const auto& [dato, texto] : {std::pair{Dato::Caracteristicas, &a.caracteristicas}, std::pair{Dato::OtrosDatos, &a.otrosDatos}}) {
-      if (texto->empty()) continue;
+      if (nombreDe(*texto).empty()) continue;
       if (vuelve)
         r.textos.push_back({nuevos[*vuelve]->conjunto, dato, *texto});
       else
-        r.sustituidos.push_back({a.nivel, a.conjunto, "", dato, 0.0, true, alGenerar(a, nullptr), {}, *texto});
+        r.sustituidos.push_back({a.nivel, a.conjunto, "", dato, 0.0, true, alGenerar(a, nullptr), {}, nombreDe(*texto)});
     }
     for (const auto& v : a.valores) {
       tecleados::Tecleado t{a.nivel, a.conjunto, v.medida, v.dato, v.valor, v.sabido, {}, v.registro ? a.registro.medidas[*v.registro].piezas : nombres::NombreGenerado{}, {}};
@@ -594,7 +594,7 @@ bool Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgr
   plan_ = std::move(planNuevo);
   conjuntosInterfazGenerados_ = std::move(hechos.interfaz);
   for (const auto& c : conservar) (*c.medida).*costeDe(c.dato) = Valor(c.valor);
-  for (const auto& t : textos) (t.dato == Dato::Caracteristicas ? t.conjunto->caracteristicas : t.conjunto->otrosDatos) = Valor(t.texto);
+  for (const auto& t : textos) (t.dato == Dato::Caracteristicas ? t.conjunto->caracteristicas : t.conjunto->otrosDatos) = t.texto;
   conservados_ = std::move(conservar);
   return true;
 }
