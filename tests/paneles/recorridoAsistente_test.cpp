@@ -33,6 +33,7 @@
 #include <optional>
 #include <ostream>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,6 +78,7 @@
 #include "tesk/ayudaPruebas.h"
 #include "tesk/clasesHost.h"
 #include "tesk/filas/analisisEconomico.h"
+#include "tesk/filas/medidas.h"
 #include "tesk/muestra/muestraEscalada.h"
 
 extern char** environ;
@@ -1205,10 +1207,10 @@ TEST_F(PlanTrasReabrir, ElInformeTrasGuardarYAbrirEsElDeLaSesion) {
 // "Sí" leaves the file's levels and typed values as they were; asked again, "Sí" replaces them.
 class CostesTecleados : public EnPantalla<::testing::Test> {
 protected:
-  // A copy of the shipped dwelling with its levels saved by `escenarios --guardar`.
-  fs::path muestraConNiveles() {
+  // A copy of the shipped dwelling with its levels saved by `escenarios --guardar` in `idioma`.
+  fs::path muestraConNiveles(const std::string& idioma = complemento::idioma()) {
     const fs::path ruta = copiaMuestra(carpeta.ruta(), false);
-    const std::string orden = "TESK_IDIOMA=" + complemento::idioma() + " TESK_DIRECTORIO='" + complemento::pruebas::directorioTesk.string() +
+    const std::string orden = "TESK_IDIOMA=" + idioma + " TESK_DIRECTORIO='" + complemento::pruebas::directorioTesk.string() +
                               "' '" SIMULADOR_TESK "' escenarios '" + ruta.string() + "' --guardar >/dev/null 2>&1";
     EXPECT_EQ(std::system(orden.c_str()), 0) << "the levels saved";
     return ruta;
@@ -1474,6 +1476,198 @@ TEST_F(CostesTecleados, ElInformeDeNivelesDesfasadosPreguntaAntesDeSustituir) {
     }
   }
   externos::abrirInforme() = anteriorInforme;
+}
+
+// Which host sets are the levels is the saved state's record, not the session's language: on a file
+// whose levels were saved in the other language, each edit of a level's set in the host is named in
+// the main wizard's question as that level's change, under the file's name; "No" opens no sets window
+// and the close "Sí" keeps the file's sets, "Sí" gives the levels back under this language's names. A
+// description written in the host goes with the level that comes back, nothing asked. A set of the
+// certifier's under this language's level name stops "Generar niveles" with the rename request.
+TEST_F(CostesTecleados, CadaEdicionDeUnNivelEnElHostSeNombraEnLaVentana) {
+  using F = tesk::filas::FilaCoste;
+  using E = tesk::filas::EntradaMedida;
+  using R = tesk::RegistrosArchivo;
+  using Registros = std::vector<comun::Valor>;
+  const std::string otro = complemento::idioma() == "en" ? "es" : "en";
+  const auto catalogo = complemento::abrirTraduccion(complemento::pruebas::directorioTesk, "Plugins", otro);
+  const auto enOtro = [&](const char* texto) { return otro == "es" ? std::string(texto) : catalogo.t.traducir(texto); };
+  // Level k's name as the file holds it, and as this session gives it.
+  const auto delArchivo = [&](int k) { return enOtro("Nivel") + " " + std::to_string(k); };
+  const auto deSesion = [](int k) { return _C("Nivel") + " " + std::to_string(k); };
+  const auto filasDe = [](Registros& r) -> comun::Lista& {
+    return r[R::kDatosAnalisis].elementosLista()[tesk::filas::DatosAnalisis::kCostesMedidas].elementosLista();
+  };
+  const auto conjuntoDe = [](Registros& r, const std::string& nombre) -> const comun::Valor* {
+    for (const comun::Valor& c : r[R::kConjuntosMedidas].elementos())
+      if (tesk::atributo(c, "nombre").str() == nombre) return &c;
+    return nullptr;
+  };
+  const auto envolventeDe = [](const comun::Valor& conjunto) -> comun::Lista& {
+    return tesk::atributo(conjunto, "mejoras")[tesk::filas::Mejoras::kEnvolvente].elementosLista();
+  };
+  // Every set and cost row renamed by `nuevo` where it gives a name.
+  const auto renombrar = [&](Registros& r, const std::function<std::optional<std::string>(const std::string&)>& nuevo) {
+    std::vector<std::pair<comun::Valor, std::string>> renombrados;
+    for (const comun::Valor& c : r[R::kConjuntosMedidas].elementos())
+      if (const auto n = nuevo(tesk::atributo(c, "nombre").str())) renombrados.emplace_back(c, *n);
+    for (const auto& [c, n] : renombrados) tesk::ponerAtributo(c, "nombre", comun::Valor(n));
+    for (comun::Valor& f : filasDe(r))
+      if (const auto n = nuevo(f[F::kConjunto].str())) f.elementosLista()[F::kConjunto] = comun::Valor(*n);
+  };
+  // Whether `conjunto` holds the roof insulation, its envelope entry and its cost row, named in `cubierta`.
+  const auto conCubierta = [&](Registros& r, const std::string& conjunto, const std::string& cubierta) {
+    const comun::Valor* c = conjuntoDe(r, conjunto);
+    if (!c) return false;
+    const auto& envolvente = envolventeDe(*c);
+    return std::any_of(envolvente.begin(), envolvente.end(), [&](const comun::Valor& e) { return e[E::kNombre].str().starts_with(cubierta); }) &&
+           std::any_of(filasDe(r).begin(), filasDe(r).end(), [&](const comun::Valor& f) {
+             return f[F::kConjunto].str() == conjunto && f[F::kMedida].str().starts_with(cubierta);
+           });
+  };
+  // The sets' envelope entries and the cost rows, by set.
+  const auto resumen = [&](Registros r) {
+    std::vector<std::string> s;
+    for (const comun::Valor& c : r[R::kConjuntosMedidas].elementos())
+      for (const comun::Valor& e : envolventeDe(c)) s.push_back(tesk::atributo(c, "nombre").str() + ": " + e[E::kNombre].str());
+    for (const comun::Valor& f : filasDe(r)) s.push_back(f[F::kConjunto].str() + " → " + f[F::kMedida].str());
+    return s;
+  };
+
+  // The host edits, on the file's names.
+  const auto sinLaCubierta = [&](Registros& r) {
+    const comun::Valor* c = conjuntoDe(r, delArchivo(3));
+    ASSERT_TRUE(c);
+    auto& envolvente = envolventeDe(*c);
+    const auto e = std::find_if(envolvente.begin(), envolvente.end(),
+                                [&](const comun::Valor& e) { return e[E::kNombre].str().starts_with(enOtro("Aislamiento cubiertas")); });
+    ASSERT_NE(e, envolvente.end());
+    const comun::Valor medida = (*e)[E::kNombre];
+    envolvente.erase(e);
+    ASSERT_EQ(std::erase_if(filasDe(r), [&](const comun::Valor& f) { return f[F::kConjunto].str() == delArchivo(3) && f[F::kMedida] == medida; }),
+              1u);
+  };
+  const auto intercambiados = [&](Registros& r) {
+    renombrar(r, [&](const std::string& n) -> std::optional<std::string> {
+      if (n == delArchivo(2)) return delArchivo(3);
+      if (n == delArchivo(3)) return delArchivo(2);
+      return std::nullopt;
+    });
+  };
+  const auto descrito = [&](Registros& r) {
+    const comun::Valor* c = conjuntoDe(r, delArchivo(3));
+    ASSERT_TRUE(c);
+    tesk::ponerAtributo(*c, "caracteristicas", comun::Valor("Cubierta por el interior y aerotermia"));
+    tesk::ponerAtributo(*c, "otrosDatos", comun::Valor("Andamio compartido"));
+  };
+  const auto propioComoNivel = [&](Registros& r) {
+    ASSERT_TRUE(conjuntoDe(r, "Fachadas y ventanas"));
+    renombrar(r, [&](const std::string& n) { return n == "Fachadas y ventanas" ? std::optional(deSesion(2)) : std::nullopt; });
+  };
+
+  // What the file holds once the levels came back.
+  const auto cubiertaDeVuelta = [&](Registros& r) {
+    EXPECT_TRUE(conCubierta(r, deSesion(3), _C("Aislamiento cubiertas"))) << "the roof back in «" << deSesion(3) << "»";
+  };
+  const auto conLaDescripcion = [&](Registros& r) {
+    const comun::Valor* c = conjuntoDe(r, deSesion(3));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(tesk::atributo(*c, "caracteristicas").str(), "Cubierta por el interior y aerotermia");
+    EXPECT_EQ(tesk::atributo(*c, "otrosDatos").str(), "Andamio compartido");
+  };
+  struct Caso {
+    const char* que;
+    std::function<void(Registros&)> edicion;
+    std::vector<int> cambiados;   // the levels the question names, and nothing else; none: nothing asked
+    std::vector<int> respuestas;  // to it, the window opened once for each
+    bool ocupado = false;         // the rename request, no generation
+    std::function<void(Registros&)> generado;  // what the saved file holds after a generation
+  };
+  const Caso casos[] = {
+      {"the roof insulation taken out", sinLaCubierta, {3}, {wxID_NO, wxID_YES}, false, cubiertaDeVuelta},
+      {"two levels' names swapped", intercambiados, {2, 3}, {wxID_NO}, false, {}},
+      {"a description written in the host", descrito, {}, {}, false, conLaDescripcion},
+      {"the certifier's set under this language's level name", propioComoNivel, {}, {}, true, {}},
+  };
+  // A level's change as the question names it: the set's name in the file, the level's in the session.
+  const auto cambiado = [&](int k) {
+    return comun::traducidoCon(comun::_N("{}: sus medidas no son las que se generaron, cambiadas en el proyecto; {}"),
+                               {comun::traducidoCon(comun::_N("«{}» del {}"), {delArchivo(k), deSesion(k)}), ""});
+  };
+  // The saved state's record of the levels' sets, in no order of meaning.
+  const auto generadosDe = [](Registros& r) {
+    const Json estado = Json::parse(r[R::kInformacionExtra].dicc().en(comun::Valor("Orvel_Brivant")).str());
+    auto nombres = estado.at("conjuntosGenerados").get<std::vector<std::string>>();
+    std::ranges::sort(nombres);
+    return nombres;
+  };
+
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    const fs::path ruta = muestraConNiveles(otro);
+    {
+      auto registros = tesk::leerArchivoTesk(ruta);
+      ASSERT_EQ(generadosDe(registros), (std::vector{delArchivo(2), delArchivo(3)})) << "the levels saved in the other language";
+      ASSERT_NO_FATAL_FAILURE(caso.edicion(registros));
+      tesk::escribirArchivoTesk(ruta, registros);
+    }
+    const auto editado = resumen(tesk::leerArchivoTesk(ruta));
+    for (std::size_t vez = 0; vez < std::max<std::size_t>(caso.respuestas.size(), 1); ++vez) {
+      const std::optional<int> respuesta = caso.respuestas.empty() ? std::nullopt : std::optional(caso.respuestas[vez]);
+      SCOPED_TRACE(!respuesta ? "nothing asked" : *respuesta == wxID_NO ? "No" : "Sí");
+      const bool genera = !caso.ocupado && respuesta.value_or(wxID_YES) == wxID_YES;
+      Dialogos dialogos;
+      if (respuesta) dialogos.respuestas.push_back(*respuesta);
+      auto* principal = asistenteSobre(ruta);
+      ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*principal->panelBotones).buttonVerConjuntos));
+      EXPECT_EQ(abierta<externos::WizardConjuntos>() != nullptr, genera) << "the sets window";
+      if (auto* c = abierta<externos::WizardConjuntos>()) {
+        ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*c->panelBotones).buttonAnterior));
+      }
+      // One box, the rename request or the question; none for a description.
+      ASSERT_EQ(dialogos.vistos.size(), caso.ocupado || !caso.cambiados.empty() ? 1u : 0u)
+          << (dialogos.vistos.empty() ? "" : dialogos.vistos[0].texto);
+      if (caso.ocupado) {
+        const std::string& texto = dialogos.vistos[0].texto;
+        EXPECT_NE(texto.find(externos::tecleados::nombresOcupados({deSesion(2)})), std::string::npos) << texto;
+        for (int k = 1; k <= 3; ++k) EXPECT_EQ(texto.find("«" + delArchivo(k) + "»"), std::string::npos) << "no level to rename: " << texto;
+      } else if (!caso.cambiados.empty()) {
+        EXPECT_EQ(dialogos.vistos[0].titulo, _C("Aviso"));
+        const std::string& pregunta = dialogos.vistos[0].texto;
+        for (const int k : caso.cambiados)
+          EXPECT_NE(pregunta.find("\n- " + cambiado(k)), std::string::npos) << cambiado(k) << "\nin\n" << pregunta;
+        // Each line one of those: no typed value besides.
+        std::istringstream lineas(pregunta);
+        for (std::string l; std::getline(lineas, l);) {
+          const bool nombrado =
+              std::any_of(caso.cambiados.begin(), caso.cambiados.end(), [&](int k) { return l.starts_with("- " + cambiado(k)); });
+          EXPECT_TRUE(!l.starts_with("- ") || nombrado) << l;
+        }
+      }
+      dialogos.respuestas = {wxID_YES};
+      ASSERT_NO_FATAL_FAILURE(cerrarConLaCaja(principal));
+      complemento::vg().proyecto->proyectoInterfazTesk->tesk->saveTesk(ruta);
+      complemento::vg().proyecto.reset();
+      EXPECT_TRUE(dialogos.fallo.empty()) << dialogos.fallo;
+
+      auto registros = tesk::leerArchivoTesk(ruta);
+      // The record lists the levels alone, each once, as the file now names them.
+      const auto nivel = genera ? std::function<std::string(int)>(deSesion) : std::function<std::string(int)>(delArchivo);
+      EXPECT_EQ(generadosDe(registros), (std::vector{nivel(2), nivel(3)}));
+      if (!genera) {
+        EXPECT_EQ(resumen(registros), editado) << "the file's sets kept";
+        continue;
+      }
+      auto nombres = conjuntosDelArchivo(ruta);
+      std::ranges::sort(nombres);
+      std::vector<std::string> esperados{"Fachadas y ventanas", deSesion(2), deSesion(3)};
+      std::ranges::sort(esperados);
+      EXPECT_EQ(nombres, esperados) << "the file's levels replaced";
+      if (caso.generado) {
+        ASSERT_NO_FATAL_FAILURE(caso.generado(registros));
+      }
+    }
+  }
 }
 
 // A save the host refuses is said in the window, and nothing of the session is lost: the criteria
