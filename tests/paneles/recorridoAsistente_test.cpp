@@ -1224,6 +1224,13 @@ protected:
     EXPECT_TRUE(precioEnConjuntos(*conjuntos, precio)) << "the price in the sets window";
     ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*conjuntos->panelBotones).buttonAnterior));
   }
+  // The main window closed with its box and "Sí", and the host's project saved to `ruta`.
+  static void cerrarYGuardar(externos::WizardEscenarios* principal, Dialogos& dialogos, const fs::path& ruta) {
+    dialogos.respuestas.push_back(wxID_YES);
+    ASSERT_NO_FATAL_FAILURE(cerrarConLaCaja(principal));
+    complemento::vg().proyecto->proyectoInterfazTesk->tesk->saveTesk(ruta);
+    complemento::vg().proyecto.reset();
+  }
   // An amount as the typed values' question writes it: bound to its "€" by a no-break space.
   static std::string enLaPregunta(double euros) {
     std::string r;
@@ -1276,12 +1283,7 @@ TEST_F(CostesTecleados, SeConservanOSePreguntanAntesDeSustituirse) {
   };
   ASSERT_EQ(tecleadosEnElArchivo(), std::size(tecleos));
   Dialogos dialogos;
-  const auto cerrarYGuardar = [&](externos::WizardEscenarios* principal) {
-    dialogos.respuestas.push_back(wxID_YES);
-    ASSERT_NO_FATAL_FAILURE(cerrarConLaCaja(principal));
-    complemento::vg().proyecto->proyectoInterfazTesk->tesk->saveTesk(ruta);
-    complemento::vg().proyecto.reset();
-  };
+  const auto cerrarYGuardar = [&](externos::WizardEscenarios* principal) { CostesTecleados::cerrarYGuardar(principal, dialogos, ruta); };
 
   // The same criteria: the set comes back the same, its typed costs with it.
   auto* principal = asistenteSobre(ruta);
@@ -1354,10 +1356,7 @@ TEST_F(CostesTecleados, UnaCorreccionDelEdificioNoPreguntaYDaLasCifrasDeHoy) {
   Dialogos dialogos;
   auto* principal = asistenteSobre(ruta);
   ASSERT_NO_FATAL_FAILURE(generarSinPregunta(*principal, dialogos, kCubierta)) << "the roof's price of today in the sets window";
-  dialogos.respuestas.push_back(wxID_YES);
-  ASSERT_NO_FATAL_FAILURE(cerrarConLaCaja(principal));
-  complemento::vg().proyecto->proyectoInterfazTesk->tesk->saveTesk(ruta);
-  complemento::vg().proyecto.reset();
+  ASSERT_NO_FATAL_FAILURE(cerrarYGuardar(principal, dialogos, ruta));
   const std::string nivel3 = _C("Nivel") + " 3";
   bool escrito = false;
   auto registros = tesk::leerArchivoTesk(ruta);
@@ -1451,10 +1450,7 @@ TEST_F(CostesTecleados, ElInformeDeNivelesDesfasadosPreguntaAntesDeSustituir) {
       }
       EXPECT_EQ(informes.size(), escritos + (respuesta == wxID_YES)) << "the report written on «Sí» only";
       // The not-reached warning, if any, is a message box: it takes no answer.
-      dialogos.respuestas = {wxID_YES};
-      ASSERT_NO_FATAL_FAILURE(cerrarConLaCaja(principal));
-      complemento::vg().proyecto->proyectoInterfazTesk->tesk->saveTesk(ruta);
-      complemento::vg().proyecto.reset();
+      ASSERT_NO_FATAL_FAILURE(cerrarYGuardar(principal, dialogos, ruta));
       EXPECT_TRUE(dialogos.fallo.empty()) << dialogos.fallo;
 
       auto registros = tesk::leerArchivoTesk(ruta);
@@ -1644,10 +1640,7 @@ TEST_F(CostesTecleados, CadaEdicionDeUnNivelEnElHostSeNombraEnLaVentana) {
           EXPECT_TRUE(!l.starts_with("- ") || nombrado) << l;
         }
       }
-      dialogos.respuestas = {wxID_YES};
-      ASSERT_NO_FATAL_FAILURE(cerrarConLaCaja(principal));
-      complemento::vg().proyecto->proyectoInterfazTesk->tesk->saveTesk(ruta);
-      complemento::vg().proyecto.reset();
+      ASSERT_NO_FATAL_FAILURE(cerrarYGuardar(principal, dialogos, ruta));
       EXPECT_TRUE(dialogos.fallo.empty()) << dialogos.fallo;
 
       auto registros = tesk::leerArchivoTesk(ruta);
