@@ -384,9 +384,9 @@ nlohmann::ordered_json Proyecto::estadoGuardado() const {
   for (const auto& c : conjuntosInterfazGenerados_) nombresNiveles.push_back(claveDe(c->nombre));
   for (const Valor& h : delHost) nombresNiveles.push_back(claveDe(tesk::atributo(h, "nombre")));
   auto generados = nlohmann::ordered_json::array();
-  for (std::size_t i = 0; i < nombresNiveles.size(); ++i)
-    if (std::find(nombresNiveles.begin(), nombresNiveles.begin() + static_cast<long>(i), nombresNiveles[i]) == nombresNiveles.begin() + static_cast<long>(i))
-      generados.push_back(nombresNiveles[i]);
+  std::set<std::string> vistos;
+  for (const auto& n : nombresNiveles)
+    if (vistos.insert(n).second) generados.push_back(n);
   doc["conjuntosGenerados"] = std::move(generados);
   // What the names are made of: the last generation's levels, else those of the earlier levels kept.
   std::vector<nombres::NivelNombrado> nombrados;
@@ -492,14 +492,16 @@ std::vector<Valor> Proyecto::nivelesDelHost() const {
         if (es(tesk::atributo(h, "mejoras"))) return h;
       return std::nullopt;
     };
+    // The one set of the name is the level; of more, the one its fingerprint or its record names.
     std::optional<Valor> elegido;
-    if (llamados.size() > 1 && plan_)
-      for (const auto& n : plan_->niveles)
-        if (!elegido && n.estado == plan::Estado::Ofrecido && n.nombre == nombre && !n.huellaConjunto.empty())
-          elegido = primero([&](const Valor& m) { return plan::huellaConjunto(m) == n.huellaConjunto; });
-    if (llamados.size() > 1 && !elegido)
+    if (llamados.size() > 1) {
+      if (plan_)
+        for (const auto& n : plan_->niveles)
+          if (!elegido && n.estado == plan::Estado::Ofrecido && n.nombre == nombre && !n.huellaConjunto.empty())
+            elegido = primero([&](const Valor& m) { return plan::huellaConjunto(m) == n.huellaConjunto; });
       for (const auto& n : nombresGuardados_)
         if (!elegido && n.nombre == nombre) elegido = primero([&](const Valor& m) { return nombres::nombraSusMedidas(m, n); });
+    }
     r.push_back(elegido.value_or(llamados.front()));
   }
   return r;
@@ -508,11 +510,10 @@ std::vector<Valor> Proyecto::nivelesDelHost() const {
 std::vector<std::string> Proyecto::nombresDeNivelOcupados() const {
   std::vector<std::string> r;
   if (!proyectoInterfazTesk) return r;
-  // The names a generation gives its levels in every language, and those the record holds.
+  // The names a generation gives its levels in every language, and the recorded ones the host's sets bear.
   std::vector<std::string> deNivel;
   for (const auto& n : complemento::enTodosLosIdiomas(complemento::_N("Nivel")))
     for (std::size_t k = 1; k <= escenarios::kNiveles.size(); ++k) deNivel.push_back(n + " " + std::to_string(k));
-  for (const auto& n : nombresGuardados_) deNivel.push_back(n.nombre);
   for (const Valor& h : nivelesGuardados_) deNivel.push_back(claveDe(tesk::atributo(h, "nombre")));
   const auto delHost = nivelesDelHost();
   const auto esNivel = [&](const Valor& h) {

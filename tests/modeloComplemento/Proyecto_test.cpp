@@ -512,7 +512,7 @@ TEST_F(RoadsDeGuardado, SinListaDeNivelesNingunConjuntoEsUnNivel) {
   Registros r = conDosConjuntos();
   const Valor propio = r[kConjuntos][0];
   comun::Lista conjuntos = r[kConjuntos].elementos();
-  for (const char* n : {"Nivel 1", "Level 2", "Nivel 2b"}) {
+  for (const char* n : {"Nivel 1", "Level 2", "Nivel 2b", "Nivel 4"}) {
     const Valor c = propio.copiaProfunda();
     tesk::ponerAtributo(c, "nombre", Valor(n));
     conjuntos.push_back(c);
@@ -528,8 +528,30 @@ TEST_F(RoadsDeGuardado, SinListaDeNivelesNingunConjuntoEsUnNivel) {
     EXPECT_NE(std::string(e.what()).find("(«Nivel 1», «Level 2»)"), std::string::npos) << e.what();
   }
   guardar(original, carpeta / "guardado.tesk", false);
-  const std::vector<std::string> esperados{"Cubierta sola", "Fachadas y ventanas", "Nivel 1", "Level 2", "Nivel 2b"};
+  const std::vector<std::string> esperados{"Cubierta sola", "Fachadas y ventanas", "Nivel 1", "Level 2", "Nivel 2b", "Nivel 4"};
   EXPECT_EQ(nombres(tesk::leerArchivoTesk(carpeta / "guardado.tesk")[kConjuntos]), esperados);
+}
+
+// A name the record holds, of no language the add-on ships, borne by two host sets: one is the level,
+// the other the certifier's, and the generation stops naming it.
+TEST_F(RoadsDeGuardado, DosConjuntosConUnNombreDeLaListaSeRechazan) {
+  Registros r = conDosConjuntos();
+  comun::Lista conjuntos = r[kConjuntos].elementos();
+  for (int i = 0; i < 2; ++i) {
+    const Valor c = r[kConjuntos][0].copiaProfunda();
+    tesk::ponerAtributo(c, "nombre", Valor("Niveau 2"));
+    conjuntos.push_back(c);
+  }
+  r[kConjuntos] = Valor::lista(std::move(conjuntos));
+  r[kExtra].dicc().asignar(Valor("Orvel_Brivant"), Valor(R"({"numViviendas": 1, "conjuntosGenerados": ["Niveau 2"]})"));
+  const auto original = carpeta / "niveau.tesk";
+  tesk::escribirArchivoTesk(original, r);
+  try {
+    guardar(original, carpeta / "regenerado.tesk", true);
+    ADD_FAILURE() << "generated over a set of the certifier's under a recorded name";
+  } catch (const comun::ErrorComplemento& e) {
+    EXPECT_NE(std::string(e.what()).find("(«Niveau 2»)"), std::string::npos) << e.what();
+  }
 }
 
 }  // namespace

@@ -969,6 +969,11 @@ TEST_F(PlanGuardado, LoTecleadoEsLoQueDifiereDeLoQueEscribioElComplemento) {
   };
   const auto viviendas = [](json& e) { e["numViviendas"] = 2; };
   const auto sinBomba = [](json& e) { e["criterios"]["Climatización bombas de calor"]["sePuedeMejorar"] = "0"; };
+  const auto sinCubierta = [](json& e) { e["criterios"]["Aislamiento cubiertas"]["sePuedeMejorar"] = "0"; };
+  const auto reglaAnterior = [](json& e) {
+    e["plan"].erase("regla");
+    for (auto& n : e["plan"]["niveles"]) n.erase("huellaConjunto");
+  };
   const auto soloLaBomba = [](json& e) {
     for (auto& [clave, criterio] : e["criterios"].items()) criterio["sePuedeMejorar"] = clave == "Climatización bombas de calor" ? "1" : "0";
   };
@@ -1009,6 +1014,9 @@ TEST_F(PlanGuardado, LoTecleadoEsLoQueDifiereDeLoQueEscribioElComplemento) {
       {"a measure changed in the host", conductividad, {},
        {"«Nivel 3» del Nivel 3: sus medidas no son las que se generaron, cambiadas en el proyecto; al generar, "}, {{"Nivel 3", 16227.0}}, false, {}},
       {"a measure taken out in the host", sinLaCubierta, {}, {cambiadoEnElHost("Nivel 3")}, {{"Nivel 3", 16227.0}}, true, {}},
+      // A plan without the fingerprints of its sets: the record says what changed.
+      {"a measure taken out in the host, a plan of an earlier rule", sinLaCubierta, reglaAnterior, {cambiadoEnElHost("Nivel 3")},
+       {{"Nivel 3", 16227.0}}, true, {}},
       {"a measure added in the host", otraCubierta, {}, {cambiadoEnElHost("Nivel 3")}, {{"Nivel 3", 16227.0}}, true, {}},
       {"a measure renamed in the host", cubiertaRenombrada, {}, {cambiadoEnElHost("Nivel 3")}, {{"Nivel 3", 16227.0}}, true, {}},
       {"the installations unticked in the host", instalacionesSinMarcar, {}, {cambiadoEnElHost("Nivel 3")}, {{"Nivel 3", 16227.0}}, true, {}},
@@ -1017,6 +1025,11 @@ TEST_F(PlanGuardado, LoTecleadoEsLoQueDifiereDeLoQueEscribioElComplemento) {
        {{"Nivel 2", 7140.0}, {"Nivel 3", 16227.0}}, true, {}},
       {"a price typed, two levels' names swapped", juntos(poner("Nivel 2", "Nuevas", F::kInversion, 7500.0), intercambiados), {},
        {cambiadoEnElHost("Nivel 2"), cambiadoEnElHost("Nivel 3")}, {{"Nivel 2", 7500.0}, {"Nivel 3", 16227.0}}, true, {}},
+      // Its level offered with other measures: the line says so, though its measure is in another level.
+      {"an upkeep typed, the roof switched off", poner("Nivel 3", "Nuevas", F::kMantenimiento, 120.0), sinCubierta,
+       {"«Nivel 3» del Nivel 3, «Climatización bombas de calor», mantenimiento anual: 120,00\u00a0€ en el proyecto, al generar, el Nivel 3 "
+        "vuelve con otras medidas, a "},
+       {}, true, {}},
       // Its level not reached any more: the line says where its measure goes.
       {"an upkeep typed, only the heat pump left", poner("Nivel 3", "Nuevas", F::kMantenimiento, 120.0), soloLaBomba,
        {"«Nivel 3» del Nivel 3, «Climatización bombas de calor», mantenimiento anual: 120,00\u00a0€ en el proyecto, 0,00\u00a0€ al generar, en el Nivel 2"},

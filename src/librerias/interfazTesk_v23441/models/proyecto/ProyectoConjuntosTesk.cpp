@@ -258,18 +258,18 @@ Valor Proyecto::exportarAAplicacionTeskCosteConjuntos() const {
   // certifier's is given a level's row, nor a row written twice.
   std::vector<comun::Lista> propias(exportados.size());
   std::vector<const ConjuntoTeskLeido*> leidos(exportados.size(), nullptr);
-  comun::Lista todasPropias;
   for (std::size_t k = 0; k < exportados.size(); ++k) {
     const auto& conjunto = exportados[k].conjunto;
     if (!conjunto) continue;
     if ((leidos[k] = leidoSinCambios(*conjunto))) continue;
     for (const auto& medida : conjunto->inversos<MedidaMejora>("medidas"))
       propias[k].push_back(medida->exportarAAplicacionTeskDatosAnalisisEconomico());
-    todasPropias.insert(todasPropias.end(), propias[k].begin(), propias[k].end());
   }
   const auto deOtro = [&](const Valor& fila) {
-    return fila.esSecuencia() && fila.tamano() > F::kMedida && std::any_of(todasPropias.begin(), todasPropias.end(), [&](const Valor& p) {
-             return p[F::kConjunto] == fila[F::kConjunto] && p[F::kMedida] == fila[F::kMedida];
+    return fila.esSecuencia() && fila.tamano() > F::kMedida && std::any_of(propias.begin(), propias.end(), [&](const comun::Lista& suyas) {
+             return std::any_of(suyas.begin(), suyas.end(), [&](const Valor& p) {
+               return p[F::kConjunto] == fila[F::kConjunto] && p[F::kMedida] == fila[F::kMedida];
+             });
            });
   };
   comun::Lista filas;
