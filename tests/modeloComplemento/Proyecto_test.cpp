@@ -381,6 +381,30 @@ protected:
     return r;
   }
 
+  // The two sets' file with copies of the first set under `nombresCopias`, and that saved state.
+  std::filesystem::path conCopias(const std::vector<std::string>& nombresCopias, const char* estado, const char* archivo) {
+    Registros r = conDosConjuntos();
+    comun::Lista conjuntos = r[kConjuntos].elementos();
+    for (const auto& n : nombresCopias) {
+      const Valor c = r[kConjuntos][0].copiaProfunda();
+      tesk::ponerAtributo(c, "nombre", Valor(n));
+      conjuntos.push_back(c);
+    }
+    r[kConjuntos] = Valor::lista(std::move(conjuntos));
+    r[kExtra].dicc().asignar(Valor("Orvel_Brivant"), Valor(estado));
+    const auto ruta = carpeta / archivo;
+    tesk::escribirArchivoTesk(ruta, r);
+    return ruta;
+  }
+  // A generation on the file refused with the rename request naming `nombrados` ("«a», «b»").
+  void generacionRechazada(const std::filesystem::path& original, const std::string& nombrados) {
+    try {
+      guardar(original, carpeta / "regenerado.tesk", true);
+      ADD_FAILURE() << "generated over sets of the certifier's named as levels";
+    } catch (const comun::ErrorComplemento& e) {
+      EXPECT_NE(std::string(e.what()).find("(" + nombrados + ")"), std::string::npos) << e.what();
+    }
+  }
   // Opens the file as the host does, starts the add-on on it, generates when asked, and saves it as
   // the main wizard's close and the host do.
   void guardar(const std::filesystem::path& de, const std::filesystem::path& a, bool generar) {
@@ -509,24 +533,8 @@ TEST_F(RoadsDeGuardado, LoQueElCertificadorNoCambiaVuelveComoLoEscribioElHost) {
 // Sets named as the generation names a level, in either language, stop it with the rename request, and
 // nothing of them is deleted; a set of another name is the host's as any other.
 TEST_F(RoadsDeGuardado, SinListaDeNivelesNingunConjuntoEsUnNivel) {
-  Registros r = conDosConjuntos();
-  const Valor propio = r[kConjuntos][0];
-  comun::Lista conjuntos = r[kConjuntos].elementos();
-  for (const char* n : {"Nivel 1", "Level 2", "Nivel 2b", "Nivel 4"}) {
-    const Valor c = propio.copiaProfunda();
-    tesk::ponerAtributo(c, "nombre", Valor(n));
-    conjuntos.push_back(c);
-  }
-  r[kConjuntos] = Valor::lista(std::move(conjuntos));
-  r[kExtra].dicc().asignar(Valor("Orvel_Brivant"), Valor(R"({"numViviendas": 1})"));
-  const auto original = carpeta / "anterior.tesk";
-  tesk::escribirArchivoTesk(original, r);
-  try {
-    guardar(original, carpeta / "regenerado.tesk", true);
-    ADD_FAILURE() << "generated over sets of the certifier's named as levels";
-  } catch (const comun::ErrorComplemento& e) {
-    EXPECT_NE(std::string(e.what()).find("(«Nivel 1», «Level 2»)"), std::string::npos) << e.what();
-  }
+  const auto original = conCopias({"Nivel 1", "Level 2", "Nivel 2b", "Nivel 4"}, R"({"numViviendas": 1})", "anterior.tesk");
+  generacionRechazada(original, "«Nivel 1», «Level 2»");
   guardar(original, carpeta / "guardado.tesk", false);
   const std::vector<std::string> esperados{"Cubierta sola", "Fachadas y ventanas", "Nivel 1", "Level 2", "Nivel 2b", "Nivel 4"};
   EXPECT_EQ(nombres(tesk::leerArchivoTesk(carpeta / "guardado.tesk")[kConjuntos]), esperados);
@@ -535,23 +543,8 @@ TEST_F(RoadsDeGuardado, SinListaDeNivelesNingunConjuntoEsUnNivel) {
 // A name the record holds, of no language the add-on ships, borne by two host sets: one is the level,
 // the other the certifier's, and the generation stops naming it.
 TEST_F(RoadsDeGuardado, DosConjuntosConUnNombreDeLaListaSeRechazan) {
-  Registros r = conDosConjuntos();
-  comun::Lista conjuntos = r[kConjuntos].elementos();
-  for (int i = 0; i < 2; ++i) {
-    const Valor c = r[kConjuntos][0].copiaProfunda();
-    tesk::ponerAtributo(c, "nombre", Valor("Niveau 2"));
-    conjuntos.push_back(c);
-  }
-  r[kConjuntos] = Valor::lista(std::move(conjuntos));
-  r[kExtra].dicc().asignar(Valor("Orvel_Brivant"), Valor(R"({"numViviendas": 1, "conjuntosGenerados": ["Niveau 2"]})"));
-  const auto original = carpeta / "niveau.tesk";
-  tesk::escribirArchivoTesk(original, r);
-  try {
-    guardar(original, carpeta / "regenerado.tesk", true);
-    ADD_FAILURE() << "generated over a set of the certifier's under a recorded name";
-  } catch (const comun::ErrorComplemento& e) {
-    EXPECT_NE(std::string(e.what()).find("(«Niveau 2»)"), std::string::npos) << e.what();
-  }
+  generacionRechazada(conCopias({"Niveau 2", "Niveau 2"}, R"({"numViviendas": 1, "conjuntosGenerados": ["Niveau 2"]})", "niveau.tesk"),
+                      "«Niveau 2»");
 }
 
 }  // namespace
