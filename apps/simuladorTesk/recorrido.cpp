@@ -10,6 +10,7 @@
 #include "arranque.h"
 #include "comun/formato.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/diferenciasExportacion.h"
 #include "modeloComplemento/Proyecto.h"
@@ -60,10 +61,12 @@ void importarYGuardar(const std::filesystem::path& salida, std::ostream& os) {
   interfazTesk::Proyecto& p = *proyecto->proyectoInterfazTesk;
   p.calculoCalificacion();
   const auto niveles = proyecto->nivelesDelHost();
-  p.importarDeTeskConjuntosElegidos([&](const Valor& h) {
+  const auto esNivel = [&](const Valor& h) {
     return std::any_of(niveles.begin(), niveles.end(), [&](const Valor& n) { return n.mismoObjeto(h); });
-  });
+  };
+  p.importarDeTeskConjuntosElegidos(esNivel, esNivel);
   proyecto->reconocerNombresGenerados();
+  p.fijarConjuntosLeidos();
 
   os << "\n== Recorrido completo: host → modelo → host ==\n";
   escribirElementosPorFamilia(p, os);
@@ -71,11 +74,14 @@ void importarYGuardar(const std::filesystem::path& salida, std::ostream& os) {
     os << "Conjuntos de medidas del certificador: " << n << ", se guardan como se leyeron\n";
   escribirCalificacion(p, os);
 
-  const auto fuera = p.saveArchivoTesk(salida);
+  const auto errores = p.saveArchivoTesk(salida);
   os << "Guardado en " << salida.string() << "\n";
-  if (fuera.empty()) os << "No se ha dejado nada fuera del archivo\n";
-  for (const auto& e : fuera) {
-    os << "Fuera del archivo: " << e.objeto->repr() << " (" << e.clase->nombre() << "):";
+  if (std::none_of(errores.begin(), errores.end(), [](const auto& e) { return e.fueraDelArchivo; }))
+    os << "No se ha dejado nada fuera del archivo\n";
+  // A record the save writes whatever its check says is in the file, with what its check says.
+  for (const auto& e : errores) {
+    os << (e.fueraDelArchivo ? "Fuera del archivo: " : "Guardado con errores: ") << interfazTesk::nombreMostrado(*e.objeto)
+       << " (" << e.clase->nombre() << "):";
     for (const auto& [campo, mensajes] : e.errores)
       for (const auto& m : mensajes) os << " " << campo << ": " << m << ";";
     os << "\n";

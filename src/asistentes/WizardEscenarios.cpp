@@ -61,7 +61,11 @@ void WizardEscenarios::OnButtonInforme(wxCommandEvent&) {
         mostrarMensajeError()(_C("No se ha escrito el informe.") + " " + *informe.nivelesDesfasados, _C("Aviso"));
         return;
       }
-      if (!panel().generarConjuntos()) return;
+      // Declined (the typed values' question answered "No") or refused: no report, and that said.
+      if (!panel().generarConjuntos()) {
+        mostrarMensajeError()(_C("No se ha escrito el informe."), _C("Aviso"));
+        return;
+      }
       informe = escribirInformeProyecto(proyecto, std::move(opciones));
     }
     // One check of what was written, at the first try or after generating again.

@@ -425,9 +425,10 @@ std::optional<std::string> Proyecto::huellaDatos() const {
   h.texto(leidos.dump());
   // Every datum of the building the ratings read (the candidates and their prices read the interface
   // project, imported from the same data), and the unit prices.
+  // The general data as a reading gives them, also once a write-back left them as the host holds them.
   const tesk::datosEdificio& d = *puente->datosEdificio;
-  for (const Valor* v : {&d.datosGenerales, &d.datosEnvolvente, &d.datosInstalaciones, &d.programa, &d.subgrupos,
-                         &d.datosSombras, &d.esEdificioExistente})
+  h.valor(d.datosGenerales == puente->datosGen ? puente->datosGeneralesLeidos() : d.datosGenerales);
+  for (const Valor* v : {&d.datosEnvolvente, &d.datosInstalaciones, &d.programa, &d.subgrupos, &d.datosSombras, &d.esEdificioExistente})
     h.valor(*v);
   for (const auto* tabla : preciosUnitarios())
     for (const auto& [espesor, precio] : *tabla) {

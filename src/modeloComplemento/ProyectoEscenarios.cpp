@@ -227,15 +227,6 @@ std::optional<std::size_t> nivelLlamado(const plan::Plan* plan, const std::strin
   return std::nullopt;
 }
 
-// The host's cost rows, as it gave them to the bridge (an empty list when it has none).
-const Valor& filasDelHost(const it::Proyecto& p) {
-  static const Valor ninguna = Valor::lista();
-  const Valor& analisis = p.tesk->datosAnalisis;
-  constexpr long kCostes = tesk::filas::DatosAnalisis::kCostesMedidas;
-  if (analisis.esSecuencia() && analisis.tamano() > kCostes && analisis[kCostes].esSecuencia()) return analisis[kCostes];
-  return ninguna;
-}
-
 }  // namespace
 
 std::array<double, 3> Proyecto::escritoPorElComplemento(const it::MedidaMejora& m) const {
@@ -278,8 +269,8 @@ std::vector<Proyecto::NivelAnterior> Proyecto::nivelesAnteriores() const {
   // The host's sets that are levels of an earlier session: each row of theirs as the host holds it,
   // whether the set was kept aside or read (the report's check reads every set), read as the import
   // reads it.
-  const comun::Valor& filas = filasDelHost(*proyectoInterfazTesk);
   for (const Valor& h : nivelesDelHost()) {
+    const comun::Valor filas = proyectoInterfazTesk->filasConjuntoTesk(h);
     NivelAnterior a;
     const comun::Valor& nombre = tesk::atributo(h, "nombre");
     const comun::Valor& mejoras = tesk::atributo(h, "mejoras");
@@ -295,7 +286,8 @@ std::vector<Proyecto::NivelAnterior> Proyecto::nivelesAnteriores() const {
     if (suyo == nombresGuardados_.end())
       suyo = std::find_if(nombresGuardados_.begin(), nombresGuardados_.end(), [&](const auto& n) { return nombres::nombraSusMedidas(mejoras, n); });
     if (suyo == nombresGuardados_.end()) suyo = propio;
-    if (suyo != nombresGuardados_.end()) a.registro = *suyo;
+    const bool conRegistro = suyo != nombresGuardados_.end();
+    if (conRegistro) a.registro = *suyo;
     a.huella = nombres::huellaMedidas(mejoras, a.registro);
     // Only a plan of today's rule keeps fingerprints this one can be compared with; else the record.
     if (plan_ && a.nivel && !plan_->niveles[*a.nivel].huellaConjunto.empty())
@@ -309,7 +301,7 @@ std::vector<Proyecto::NivelAnterior> Proyecto::nivelesAnteriores() const {
     std::vector<Fila> leidas;
     std::vector<comun::Valor> vistas;
     for (const comun::Valor& f : filas.elementos()) {
-      if (!f.esSecuencia() || f.tamano() < F::kPosiciones || !(f[F::kConjunto] == nombre)) continue;
+      if (!f.esSecuencia() || f.tamano() < F::kPosiciones) continue;
       if (std::any_of(vistas.begin(), vistas.end(), [&](const comun::Valor& v) { return v == f[F::kMedida]; })) continue;
       vistas.push_back(f[F::kMedida]);
       const auto datos = it::getDatosEconomicosMedidas({.datosEconomicosMMTesk = filas, .nombreMedida = f[F::kMedida], .nombreConjunto = nombre});
@@ -331,6 +323,8 @@ std::vector<Proyecto::NivelAnterior> Proyecto::nivelesAnteriores() const {
           if (alCentimo(valor, (*escrito)[k])) continue;
         } else if (kDatos[k] != Dato::Inversion) {
           if (alCentimo(valor, porOmision(it::MedidaMejora::clase(), kDatos[k]))) continue;
+        } else if (conRegistro && !registro) {
+          // A measure the record does not name: the add-on never wrote its row.
         } else if (inversionesPropias) {
           continue;
         } else {
@@ -408,32 +402,63 @@ Proyecto::Reparto Proyecto::repartirTecleados(const std::vector<NivelAnterior>& 
     Conservado conservado;
     tecleados::Tecleado tecleado;
     std::size_t nivel;  // of the new plan
+    bool pasa;          // from another level's set
   };
   std::vector<Candidato> candidatos;
   Reparto r;
+  // The new level holding the same measures as each earlier set; of the earlier sets coming back as
+  // one level, that level's own set keeps its values and texts there, and what another brings moves to
+  // it only where that one has none, said either way.
+  std::vector<std::optional<std::size_t>> vuelven;
   for (const auto& a : anteriores) {
-    // The new level holding the same measures.
     std::optional<std::size_t> vuelve;
     for (std::size_t n = 0; n < nuevos.size() && !vuelve; ++n)
       if (nuevos[n] && nuevos[n]->huella == a.huella) vuelve = n;
+    vuelven.push_back(vuelve);
+  }
+  const auto propioDe = [&](std::size_t n) -> const NivelAnterior* {
+    for (std::size_t k = 0; k < anteriores.size(); ++k)
+      if (vuelven[k] == n && anteriores[k].nivel == n) return &anteriores[k];
+    return nullptr;
+  };
+  for (std::size_t k = 0; k < anteriores.size(); ++k) {
+    const NivelAnterior& a = anteriores[k];
+    const std::optional<std::size_t> vuelve = vuelven[k];
+    // Its measures come back as another level: that level's own earlier set, if any.
+    const bool pasa = vuelve && a.nivel && *a.nivel != *vuelve;
+    const NivelAnterior* propio = pasa ? propioDe(*vuelve) : nullptr;
     // A level the certifier changed is named unless it comes back as that level, as it is now.
     if (a.cambiado && !(vuelve && a.nivel && *vuelve == *a.nivel))
       r.sustituidos.push_back({a.nivel, a.conjunto, "", Dato::Inversion, 0.0, true, alGenerar(a, nullptr), {}, {}});
-    // Its texts go with its measures; where they come back no more, they are named.
+    // Its texts go with its measures; where they come back no more, or to a level whose own set has
+    // its own, they are named; moved to another level, named too.
     for (const auto& [dato, texto] : {std::pair{Dato::Caracteristicas, &a.caracteristicas}, std::pair{Dato::OtrosDatos, &a.otrosDatos}}) {
       if (nombreDe(*texto).empty()) continue;
-      if (vuelve)
+      const bool ocupado = propio && !nombreDe(dato == Dato::Caracteristicas ? propio->caracteristicas : propio->otrosDatos).empty();
+      if (vuelve && !ocupado) {
         r.textos.push_back({nuevos[*vuelve]->conjunto, dato, *texto});
-      else
+        if (pasa) r.sustituidos.push_back({a.nivel, a.conjunto, "", dato, 0.0, true, AlGenerar::pasa(0.0, *vuelve), {}, nombreDe(*texto)});
+      } else {
         r.sustituidos.push_back({a.nivel, a.conjunto, "", dato, 0.0, true, alGenerar(a, nullptr), {}, nombreDe(*texto)});
+      }
     }
     for (const auto& v : a.valores) {
       tecleados::Tecleado t{a.nivel, a.conjunto, v.medida, v.dato, v.valor, v.sabido, {}, v.registro ? a.registro.medidas[*v.registro].piezas : nombres::NombreGenerado{}, {}};
       const auto medida = vuelve ? medidaQue(*nuevos[*vuelve], a, v) : nullptr;
+      // The value the level's own set brings for the same measure stands: this one is replaced by it.
+      const NivelAnterior::Distinto* delPropio = nullptr;
+      if (medida && propio)
+        for (const auto& w : propio->valores)
+          if (w.dato == v.dato && medidaQue(*nuevos[*vuelve], *propio, w) == medida) delPropio = &w;
+      if (delPropio) {
+        t.alGenerar = AlGenerar::conValor(delPropio->valor, *vuelve);
+        r.sustituidos.push_back(std::move(t));
+        continue;
+      }
       t.alGenerar = medida ? conValor(*medida, v, *vuelve) : alGenerar(a, &v);
       if (t.alGenerar.que == Que::Valor && alCentimo(v.valor, t.alGenerar.valor)) continue;  // nothing replaced
       if (medida && v.sabido)
-        candidatos.push_back({{medida, v.dato, v.valor}, std::move(t), *vuelve});
+        candidatos.push_back({{medida, v.dato, v.valor}, std::move(t), *vuelve, pasa});
       else
         r.sustituidos.push_back(std::move(t));
     }
@@ -470,6 +495,15 @@ Proyecto::Reparto Proyecto::repartirTecleados(const std::vector<NivelAnterior>& 
   }
   for (const auto& c : candidatos)
     if (c.conservado.dato != Dato::Inversion) r.conservados.push_back(c.conservado);
+  // A value kept that moves to another level's set is said, with what it takes the place of there.
+  for (const auto& c : candidatos)
+    if (c.pasa && std::any_of(r.conservados.begin(), r.conservados.end(), [&](const Conservado& k) {
+          return k.medida == c.conservado.medida && k.dato == c.conservado.dato;
+        })) {
+      tecleados::Tecleado t = c.tecleado;
+      t.alGenerar = AlGenerar::pasa(escritoPorElComplemento(*c.conservado.medida)[static_cast<std::size_t>(c.conservado.dato)], c.nivel);
+      r.sustituidos.push_back(std::move(t));
+    }
   // A level coming back with other measures is said at the price "Sí" writes, the investments kept in it.
   for (auto& t : r.sustituidos)
     if (t.alGenerar.que == Que::OtrasMedidas && precios[t.alGenerar.nivel]) t.alGenerar.valor = *precios[t.alGenerar.nivel];

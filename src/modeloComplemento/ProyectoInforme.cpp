@@ -432,14 +432,11 @@ std::optional<std::string> Proyecto::desfasePrecios() const {
 std::optional<std::string> Proyecto::comprobarNiveles() {
   if (!proyectoInterfazTesk) throw comun::ErrorComplemento("El proyecto del complemento no tiene proyecto de interfaz");
   it::Proyecto& p = *proyectoInterfazTesk;
-  // Every set read and rated; the certifier's own go back to the host as read while the add-on
-  // changes nothing of them, the levels as the add-on writes them.
-  std::vector<Valor> deNiveles = nivelesDelHost();
-  for (const auto* c : nivelesGenerados()) deNiveles.push_back(c->conjuntoTesk);
-  p.importarDeTeskConjuntosElegidos({}, [&](const Valor& h) {
-    return std::none_of(deNiveles.begin(), deNiveles.end(), [&](const Valor& n) { return n.mismoObjeto(h); });
-  });
+  // Every host set read and rated, and given back to the host as read while the add-on changes
+  // nothing of it: the certifier's own and the levels of an earlier session, as the certifier left them.
+  p.importarDeTeskConjuntosElegidos({}, [](const Valor&) { return true; });
   reconocerNombresGenerados();  // the levels read back as they were generated
+  p.fijarConjuntosLeidos();
   if (plan_) return nivelesDesfasados();
   const auto guardados = nivelesGenerados();
   // A plan of an earlier rule names its offered levels' sets: each is still there by its name, once.

@@ -71,6 +71,9 @@ std::string alGenerar(const Tecleado& t) {
                                  {nivel(g.nivel), nivel(static_cast<std::size_t>(g.cubiertoPor.value_or(1) - 1))});
     case Q::NoAlcanzado: return comun::traducidoCon(_N("al generar, el {} no se alcanza"), {nivel(g.nivel)});
     case Q::NoVuelve: return _C("al generar, no vuelve con las mismas medidas");
+    case Q::Pasa:
+      if (esTexto(t.dato)) return comun::traducidoCon(_N("al generar pasa al {}"), {nivel(g.nivel)});
+      return comun::traducidoCon(_N("al generar pasa al {}, en lugar de {}"), {nivel(g.nivel), cantidad(t.dato, g.valor)});
   }
   return {};
 }
@@ -89,7 +92,7 @@ std::string linea(const Tecleado& t) {
   if (esTexto(t.dato))
     return comun::traducidoCon(_N("{}, {}: «{}» en el proyecto, {}"), {quien, nombreDato(t.dato), comienzo(t.texto), alGenerar(t)});
   if (t.medida.empty())
-    return comun::traducidoCon(_N("{}: sus medidas no son las que se generaron, cambiadas en el proyecto; {}"), {quien, alGenerar(t)});
+    return comun::traducidoCon(_N("{}: sus medidas no son las que se generaron, cambiadas en el proyecto, y generar borra el conjunto; {}"), {quien, alGenerar(t)});
   const std::string que = "«" + (t.piezas.empty() ? t.medida : nombres::mostrado(t.piezas)) + "», " + nombreDato(t.dato);
   // A value typed is in the project; of one the file cannot say, that too is said.
   const std::string valor = t.sabido ? comun::traducidoCon(_N("{} en el proyecto"), {cantidad(t.dato, t.valor)})

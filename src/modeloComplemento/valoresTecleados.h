@@ -25,6 +25,7 @@ struct AlGenerar {
     NoOfrecido,    // the level, not offered: `cubiertoPor` covers it
     NoAlcanzado,   // the level, not reached
     NoVuelve,      // no level known of the set: not with the same measures
+    Pasa,          // kept, it goes to another level's set, in place of `valor` (the add-on's there)
   };
   Que que = Que::NoVuelve;
   double valor = 0.0;
@@ -40,6 +41,7 @@ struct AlGenerar {
     return r;
   }
   static AlGenerar noAlcanzado(std::size_t nivel) { return de(Que::NoAlcanzado, 0.0, nivel); }
+  static AlGenerar pasa(double enLugarDe, std::size_t nivel) { return de(Que::Pasa, enLugarDe, nivel); }
 
 private:
   static AlGenerar de(Que que, double valor, std::size_t nivel) {

@@ -358,13 +358,13 @@ TEST_P(RondaDeLosNiveles, CadaNivelVuelveDelArchivoComoSeHizo) {
   proyecto->proyectoInterfazTesk->tesk->saveTesk(ruta);
   const Salida host = calificar(ruta);
   EXPECT_EQ(host.codigo, 0) << host.texto;
-  // The road of `recorrido` reads the file as the add-on does: its copy is the file but for what a save
-  // changes on purpose, and the host rates every set of it, every level, as it rates the file's.
+  // The road of `recorrido` reads the file as the add-on does, each level as it was made, and gives
+  // every set back as read: its copy is the file, and the host rates every set of it, every level, as
+  // it rates the file's.
   const fs::path copia = carpeta / "recorrido.tesk";
   const Salida recorrido = simulador("recorrido", {ruta, copia});
   EXPECT_EQ(recorrido.codigo, 0) << recorrido.texto;
-  EXPECT_NE(recorrido.texto.find(", registro a registro: igual, salvo lo que la exportación cambia adrede\n"), std::string::npos)
-      << recorrido.texto;
+  EXPECT_NE(recorrido.texto.find(", registro a registro: igual\n"), std::string::npos) << recorrido.texto;
   const auto sinArchivo = [](const std::string& texto) { return texto.substr(texto.find('\n')); };  // after "Archivo: …"
   EXPECT_EQ(sinArchivo(calificar(copia).texto), sinArchivo(host.texto));
 

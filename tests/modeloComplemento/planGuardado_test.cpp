@@ -993,7 +993,7 @@ TEST_F(PlanGuardado, LoTecleadoEsLoQueDifiereDeLoQueEscribioElComplemento) {
   };
   // Any edit of a level's set in the host is a change of that level, named before it is replaced.
   const auto cambiadoEnElHost = [](const char* nivel) {
-    return std::string("«") + nivel + "» del " + nivel + ": sus medidas no son las que se generaron, cambiadas en el proyecto; al generar, ";
+    return std::string("«") + nivel + "» del " + nivel + ": sus medidas no son las que se generaron, cambiadas en el proyecto, y generar borra el conjunto; al generar, ";
   };
   const std::string descripcion = "Cubierta por el interior y aerotermia, con la obra en verano";
   // A measure named as the sets wizard names it, an amount bound to its "€" by a no-break space.
@@ -1012,7 +1012,7 @@ TEST_F(PlanGuardado, LoTecleadoEsLoQueDifiereDeLoQueEscribioElComplemento) {
       {"a price typed on one measure, the heat pump switched off", poner("Nivel 3", "Aislamiento", F::kInversion, 9500.0), sinBomba,
        {"«Nivel 3» del Nivel 3, «Aislamiento", "», inversión: 9.500,00\u00a0€ en el proyecto, "}, {}, false, {}},
       {"a measure changed in the host", conductividad, {},
-       {"«Nivel 3» del Nivel 3: sus medidas no son las que se generaron, cambiadas en el proyecto; al generar, "}, {{"Nivel 3", 16227.0}}, false, {}},
+       {"«Nivel 3» del Nivel 3: sus medidas no son las que se generaron, cambiadas en el proyecto, y generar borra el conjunto; al generar, "}, {{"Nivel 3", 16227.0}}, false, {}},
       {"a measure taken out in the host", sinLaCubierta, {}, {cambiadoEnElHost("Nivel 3")}, {{"Nivel 3", 16227.0}}, true, {}},
       // A plan without the fingerprints of its sets: the record says what changed.
       {"a measure taken out in the host, a plan of an earlier rule", sinLaCubierta, reglaAnterior, {cambiadoEnElHost("Nivel 3")},

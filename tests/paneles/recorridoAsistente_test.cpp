@@ -1447,6 +1447,11 @@ TEST_F(CostesTecleados, ElInformeDeNivelesDesfasadosPreguntaAntesDeSustituir) {
                                                               true, *caso.alGenerar,
                                                               {externos::nombres::clave("Climatización bombas de calor")}, {}});
         EXPECT_NE(pregunta.texto.find(linea), std::string::npos) << linea << "\nin\n" << pregunta.texto;
+        // "No": the report not written, and said.
+        if (respuesta == wxID_NO) {
+          ASSERT_GE(dialogos.vistos.size(), 3u);
+          EXPECT_EQ(dialogos.vistos[2].texto, _C("No se ha escrito el informe."));
+        }
       }
       EXPECT_EQ(informes.size(), escritos + (respuesta == wxID_YES)) << "the report written on «Sí» only";
       // The not-reached warning, if any, is a message box: it takes no answer.
@@ -1587,7 +1592,7 @@ TEST_F(CostesTecleados, CadaEdicionDeUnNivelEnElHostSeNombraEnLaVentana) {
   };
   // A level's change as the question names it: the set's name in the file, the level's in the session.
   const auto cambiado = [&](int k) {
-    return comun::traducidoCon(comun::_N("{}: sus medidas no son las que se generaron, cambiadas en el proyecto; {}"),
+    return comun::traducidoCon(comun::_N("{}: sus medidas no son las que se generaron, cambiadas en el proyecto, y generar borra el conjunto; {}"),
                                {comun::traducidoCon(comun::_N("«{}» del {}"), {delArchivo(k), deSesion(k)}), ""});
   };
   // The saved state's record of the levels' sets, in no order of meaning.

@@ -377,9 +377,9 @@ TEST_F(Programa, CadaEdicionDeUnNivelEnElHostSeNombraEnCualquierIdioma) {
     const char* ocupados;  // the rename request's opening
   };
   const std::map<std::string, Textos> textos = {
-      {"es", {"» del ", ": sus medidas no son las que se generaron, cambiadas en el proyecto; ",
+      {"es", {"» del ", ": sus medidas no son las que se generaron, cambiadas en el proyecto, y generar borra el conjunto; ",
               "No se han generado los niveles: el proyecto tiene conjuntos de medidas propios con el nombre que la generación da a un nivel ("}},
-      {"en", {"» of ", ": its measures are not those generated, changed in the project; ",
+      {"en", {"» of ", ": its measures are not those generated, changed in the project, and generating deletes the set; ",
               "The levels have not been generated: the project has measure sets of its own with the name the generation gives a level ("}},
   };
   struct Caso {
@@ -806,10 +806,10 @@ TEST_F(Programa, ElRecorridoDeLaOficinaGuardaLoQueLeyo) {
 
 // The office with only the «Aerotermia» criterion, its levels saved by `escenarios --guardar`: the road
 // reads the file as the add-on does, each level's heat pump as it was made, so its copy rates every
-// set as the file; inside a set only what its rating stores differs, each named by its field. A list
-// the host shared inside a level's set, which the copy writes twice, is listed at its place and fails
-// the road; a level the saved state no longer names as generated (renamed in the host) is a set of the
-// certifier's, which the copy gives back as read. The copy's report takes the levels as the file's.
+// set as the file, and gives each level back as read: the file record by record, a list the host
+// shared inside a level's set still shared; a level the saved state no longer names as generated
+// (renamed in the host) is a set of the certifier's, which the copy gives back as read too. The copy's
+// report takes the levels as the file's.
 TEST_F(Programa, ElRecorridoSoloExcusaEnLosConjuntosLoQueSuCalificacionGuarda) {
   using M = filas::Mejoras;
   using I = filas::EntradaInstalaciones;
@@ -835,9 +835,6 @@ TEST_F(Programa, ElRecorridoSoloExcusaEnLosConjuntosLoQueSuCalificacionGuarda) {
     return atributo(c, "mejoras")[M::kInstalaciones][I::kCambia] == comun::Valor(true);
   });
   ASSERT_NE(nivel, conjuntos.end());
-  const std::string mejoras = "listadoConjuntosMMUsuario[" + std::to_string(nivel - conjuntos.begin()) +
-                              "].grupoMedidasMejora['mejoras'][" + std::to_string(M::kInstalaciones) + "][" +
-                              std::to_string(I::kListas) + "]";
   const comun::Valor nombre = atributo(*nivel, "nombre");
   struct Caso {
     const char* que;
@@ -847,14 +844,14 @@ TEST_F(Programa, ElRecorridoSoloExcusaEnLosConjuntosLoQueSuCalificacionGuarda) {
     int informe = 0;    // of the copy's report, and the file's
   };
   const Caso casos[] = {
-      {"como se guardó", {}, 0, "«datosNuevoEdificio» de cada conjunto de medidas: el conjunto leído se califica y guarda su edificio mejorado, calificado\n"},
+      {"como se guardó", {}, 0, ", registro a registro: igual\n"},
       {"una lista compartida",
        [&](std::vector<comun::Valor>& r) {
          const comun::Valor listas = atributo(r[RegistrosArchivo::kConjuntosMedidas][nivel - conjuntos.begin()], "mejoras")[M::kInstalaciones][I::kListas];
          ASSERT_TRUE(comun::igualesEstrictos(listas[0], listas[1])) << listas.repr();
          listas.elementosLista()[1] = listas[0];
        },
-       1, "  no buscada: " + mejoras + "[1]: comparte la lista de " + mejoras + "[0] en el original, no en la copia\n"},
+       0, ", registro a registro: igual\n"},
       {"un nivel renombrado",
        [&](std::vector<comun::Valor>& r) {
          ponerAtributo(r[RegistrosArchivo::kConjuntosMedidas][nivel - conjuntos.begin()], "nombre", comun::Valor("Aerotermia del certificador"));
@@ -879,9 +876,8 @@ TEST_F(Programa, ElRecorridoSoloExcusaEnLosConjuntosLoQueSuCalificacionGuarda) {
 
 // The dwelling with its levels saved by `escenarios --guardar`: the road's copy gives the certifier's
 // own set back as the add-on's save keeps it, as read (its entries and cost rows in its order, a kind
-// as a byte text, an unticked installations entry that holds its lists), while each level is read and
-// written as it was made. A cost spelt otherwise than the add-on spells the same number is named with
-// its reason; a level's entry the copy writes otherwise fails the road at its place.
+// as a byte text, an unticked installations entry that holds its lists), and each level, read as it
+// was made, back as read too (a kind as a byte text, a cost spelt otherwise than the add-on spells it).
 TEST_F(Programa, ElRecorridoDevuelveLosConjuntosDelCertificadorComoSeLeyeron) {
   using M = filas::Mejoras;
   using E = filas::EntradaMedida;
@@ -917,8 +913,6 @@ TEST_F(Programa, ElRecorridoDevuelveLosConjuntosDelCertificadorComoSeLeyeron) {
   const auto enBytes = [](const comun::Valor& entrada) {
     entrada.elementosLista()[E::kEtiqueta] = comun::Valor::bytes(comun::aCodigo(entrada[E::kEtiqueta].str()));
   };
-  const std::string entradaCubierta = "listadoConjuntosMMUsuario[" + std::to_string(cubierta) +
-                                      "].grupoMedidasMejora['mejoras'][0][0][1]: ";
   struct Caso {
     const char* que;
     std::function<void(std::vector<comun::Valor>&)> cambio;
@@ -950,23 +944,22 @@ TEST_F(Programa, ElRecorridoDevuelveLosConjuntosDelCertificadorComoSeLeyeron) {
        },
        0, "Conjuntos de medidas del certificador: 1, se guardan como se leyeron\n"},
       {"un tipo de medida en bytes", [&](std::vector<comun::Valor>& r) { enBytes(mejoras(r, propio)[M::kEnvolvente][0]); },
-       0, ", registro a registro: igual, salvo lo que la exportación cambia adrede\n"},
+       0, ", registro a registro: igual\n"},
       {"unas instalaciones sin marcar con sus listas",
        [&](std::vector<comun::Valor>& r) {
          const comun::Valor listas = mejoras(r, bomba)[M::kInstalaciones][I::kListas].copiaProfunda();
          ASSERT_GT(listas.tamano(), 0u);
          mejoras(r, propio)[M::kInstalaciones].elementosLista()[I::kListas] = listas;
        },
-       0, ", registro a registro: igual, salvo lo que la exportación cambia adrede\n"},
+       0, ", registro a registro: igual\n"},
       {"un coste sin decimales",
        [&](std::vector<comun::Valor>& r) {
          fila(r, "Ventanas nuevas", "Fachadas y ventanas")[F::kMantenimiento] = comun::Valor("40");
          fila(r, "Nuevas Instalaciones", "Nivel 2")[F::kInversion] = comun::Valor("7140");
        },
-       0, "  1 diferencia(s): vida útil, inversión y mantenimiento de cada medida leída se escriben como el complemento escribe "
-          "el número\n"},
+       0, ", registro a registro: igual\n"},
       {"un tipo en bytes en un nivel", [&](std::vector<comun::Valor>& r) { enBytes(mejoras(r, cubierta)[M::kEnvolvente][0]); },
-       1, "  no buscada: " + entradaCubierta + "'Adici\\xf3n de Aislamiento T\\xe9rmico' ≠ u'Adici\\xf3n de Aislamiento T\\xe9rmico'\n"},
+       0, ", registro a registro: igual\n"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);

@@ -242,6 +242,13 @@ void Proyecto::borrarConjunto(const Valor& nombreConjunto) {
   throw comun::ErrorComplemento("El proyecto no tiene ningún conjunto de medidas llamado " + nombreConjunto.str());
 }
 
+namespace {
+
+// The records the export writes whatever their check says.
+constexpr const char* kRegistrosAdministrativos[] = {"datosAdministrativos", "datosCertificador", "datosCliente"};
+
+}  // namespace
+
 std::vector<Proyecto::ErrorExportacion> Proyecto::getErroresExportacion() const {
   std::vector<ErrorExportacion> r;
   for (const Valor& v : erroresExportacion.elementos()) {
@@ -250,7 +257,9 @@ std::vector<Proyecto::ErrorExportacion> Proyecto::getErroresExportacion() const 
     if (!objeto) continue;  // an object destroyed since the export
     auto errores = objeto->getDiccErrores();
     if (conMensaje) errores.push_back({"exportarAAplicacionTesk", {v[kErrorMensaje].str()}});
-    r.push_back({&objeto->claseModelo(), objeto, std::move(errores)});
+    const bool escrito = objeto.get() == this || std::any_of(std::begin(kRegistrosAdministrativos), std::end(kRegistrosAdministrativos),
+                                                              [&](const char* r) { return inversoUnico(r) == objeto; });
+    r.push_back({&objeto->claseModelo(), objeto, std::move(errores), !escrito});
   }
   return r;
 }

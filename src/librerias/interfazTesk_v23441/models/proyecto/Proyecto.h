@@ -137,11 +137,13 @@ class Proyecto : public InstalacionesAuxiliar {
   void borrarConjunto(const comun::Valor& nombreConjunto);
   // One entry per object that failed its own check while exporting to the host, in that order, with
   // its errors as they are now; an entry whose export raised adds its message under
-  // "exportarAAplicacionTesk".
+  // "exportarAAplicacionTesk". The project's own records (the project, its administrative, certifier's
+  // and client's data) are written whatever their check says; any other such object is left out.
   struct ErrorExportacion {
     const modelosBase::Clase* clase;
     std::shared_ptr<modelosBase::Model> objeto;
     modelosBase::ErroresPorCampo errores;
+    bool fueraDelArchivo = true;
   };
   std::vector<ErrorExportacion> getErroresExportacion() const;
 
@@ -463,7 +465,9 @@ class Proyecto : public InstalacionesAuxiliar {
   // One set per host measure set of the bridge's list (found again by its host object). A set whose
   // import fails, and a whole-building set whose file cannot be found, leave nothing in the model:
   // their host objects go to conjuntosTeskApartados, written back unchanged by the next export, and a
-  // message to avisosConjuntos (and the log). The list's order is kept in ordenConjuntosTesk.
+  // message to avisosConjuntos (and the log). The list's order is kept in ordenConjuntosTesk. A host
+  // set an earlier export wrote for a set of the project's own (one no import found in the host) is
+  // that set's: neither read again nor kept aside. Each set reads its own cost rows (filasConjuntoTesk).
   void importarDeTeskConjuntos();
   // Only the host sets `leer` picks (all of them when it is empty) read so; the others kept aside
   // unread, with their cost rows, as conservarConjuntosTesk keeps them (a set of the project that
@@ -492,21 +496,37 @@ class Proyecto : public InstalacionesAuxiliar {
   void exportarAAplicacionTeskAnalisisEconomico();
   // [the bridge's general section, the price texts, the cost rows, none].
   comun::Valor exportarAAplicacionTeskDatosEconomicos() const;
-  // The cost rows of the sets in the order of the export: every measure's row of a set of the
-  // project, the kept rows of a set kept aside or kept as read and unchanged.
+  // The cost rows of the sets of the export, each set's once: a set kept aside or kept as read and
+  // unchanged its own rows, in their places in the host's table; a set the project writes every
+  // measure's row, in the place of its host set's first row, else after the others.
   comun::Valor exportarAAplicacionTeskCosteConjuntos() const;
-  // Plain attributes: host sets the import did not read, their cost rows, and why; the host sets in
-  // the order the last import found them.
+  // The cost rows of a host set of the last import, as the host holds them (none for another set).
+  // The host keys a row by its set's and measure's names alone; of two or more sets of one name, a row
+  // belongs to the first of them holding a measure of the row's name and no row of it yet, else to the
+  // first with no row of it yet, else to the first: every row of the host's table to one set.
+  comun::Valor filasConjuntoTesk(const comun::Valor& conjuntoTesk) const;
+  // The sets kept as read take what their mirrors write now as what they wrote when read: after the
+  // adjustments a road makes to what it read (names in the session's language, the generation's
+  // order), they still go back as the host gave them.
+  void fijarConjuntosLeidos();
+  // Plain attributes: host sets the import did not read, and why; the host sets in the order the last
+  // import found them.
   comun::Valor conjuntosTeskApartados = comun::Valor::lista();
-  comun::Valor costesTeskApartados = comun::Valor::lista();
   std::vector<std::string> avisosConjuntos;
   comun::Valor ordenConjuntosTesk = comun::Valor::lista();
-  // A host set read to be given back: its attributes and cost rows as the host gave them, and what
-  // the set that mirrors it wrote of itself just after reading (name, measures, texts, cost rows).
+  // The host's cost table as the last import found it, and the rows of each of its sets in it.
+  struct FilasConjuntoTesk {
+    comun::Valor conjuntoTesk;
+    std::vector<std::size_t> filas;
+  };
+  comun::Valor costesTeskLeidos = comun::Valor::lista();
+  std::vector<FilasConjuntoTesk> filasConjuntosTesk;
+  // A host set read to be given back: its attributes as the host gave them, and what the set that
+  // mirrors it wrote of itself just after reading (name, measures, texts, cost rows).
   struct ConjuntoTeskLeido {
     comun::Valor conjuntoTesk;
     comun::Diccionario atributos;
-    comun::Valor filas, escrito;
+    comun::Valor escrito;
   };
   std::vector<ConjuntoTeskLeido> conjuntosTeskLeidos;
 
@@ -609,6 +629,8 @@ private:
     comun::Valor apartado;
   };
   std::vector<ConjuntoExportado> conjuntosExportados() const;
+  // filasConjuntosTesk made anew from the host's table for those host sets.
+  void repartirFilasConjuntosTesk(const comun::Lista& conjuntosTesk);
   // The set's entry of conjuntosTeskLeidos while it writes what it wrote when read, else null.
   const ConjuntoTeskLeido* leidoSinCambios(const ConjuntoMedidaMejora& conjunto) const;
 };

@@ -1,8 +1,10 @@
 // The project's measure sets and economic-analysis data with the bridge.
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <iostream>
+#include <vector>
 
 #include "comun/ErrorComplemento.h"
 #include "comun/comparacionEstricta.h"
@@ -14,6 +16,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "tesk/filas/analisisEconomico.h"
+#include "tesk/filas/medidas.h"
 
 namespace interfazTesk {
 
@@ -39,10 +42,28 @@ bool existeArchivo(const Valor& ruta) {
 
 const Valor& nombreDe(const Valor& conjuntoTesk) { return conjuntoTesk.objetoHost().atributo("nombre"); }
 
-// The rows of the host's cost table that belong to a set of that name.
-bool esFilaDe(const Valor& fila, const Valor& nombre) {
-  using F = tesk::filas::FilaCoste;
-  return fila.esSecuencia() && fila.tamano() > F::kConjunto && fila[F::kConjunto] == nombre;
+// The labels of the cost rows of a host set's measures: its envelope entries' names and, with an
+// installations entry that holds installations (ticked or not), that measure's fixed label.
+std::vector<Valor> etiquetasDe(const Valor& conjuntoTesk) {
+  using M = tesk::filas::Mejoras;
+  std::vector<Valor> r;
+  const Valor* hay = conjuntoTesk.objetoHost().atributos.buscar(Valor("mejoras"));
+  if (!hay || !hay->esSecuencia() || hay->tamano() != M::kPosiciones) return r;
+  const Valor& mejoras = *hay;
+  if (mejoras[M::kEnvolvente].esSecuencia())
+    for (const Valor& e : mejoras[M::kEnvolvente].elementos())
+      if (e.esSecuencia() && e.tamano() > tesk::filas::EntradaMedida::kNombre) r.push_back(e[tesk::filas::EntradaMedida::kNombre]);
+  using I = tesk::filas::EntradaInstalaciones;
+  const Valor& instalaciones = mejoras[M::kInstalaciones];
+  if (instalaciones.esSecuencia() && instalaciones.tamano() >= I::kPosiciones &&
+      (instalaciones[I::kCambia].verdad() || (instalaciones[I::kListas].esSecuencia() && instalaciones[I::kListas].tamano() > 0)))
+    r.emplace_back(MedidaMejoraInstalaciones::kNombreFila);
+  return r;
+}
+
+// The host's cost table, or none.
+const Valor* tablaCostes(const Valor& analisis) {
+  return analisis.esSecuencia() && analisis.tamano() > kCostes && analisis[kCostes].esSecuencia() ? &analisis[kCostes] : nullptr;
 }
 
 bool contiene(const Valor& lista, const Valor& objeto) {
@@ -63,27 +84,77 @@ Valor escritoDe(const ConjuntoMedidaMejora& c) {
 
 }  // namespace
 
+void Proyecto::repartirFilasConjuntosTesk(const comun::Lista& conjuntosTesk) {
+  using F = tesk::filas::FilaCoste;
+  const Valor* tabla = tablaCostes(tesk->datosAnalisis);
+  costesTeskLeidos = tabla ? tabla->copiaProfunda() : Valor::lista();
+  filasConjuntosTesk.clear();
+  std::vector<std::vector<Valor>> etiquetas;
+  for (const Valor& h : conjuntosTesk) {
+    filasConjuntosTesk.push_back({h, {}});
+    etiquetas.push_back(etiquetasDe(h));
+  }
+  const comun::Lista& filas = costesTeskLeidos.elementos();
+  for (std::size_t i = 0; i < filas.size(); ++i) {
+    const Valor& fila = filas[i];
+    if (!fila.esSecuencia() || fila.tamano() <= static_cast<std::size_t>(std::max(F::kConjunto, F::kMedida))) continue;
+    std::vector<std::size_t> llamados;
+    for (std::size_t k = 0; k < conjuntosTesk.size(); ++k)
+      if (nombreDe(conjuntosTesk[k]) == fila[F::kConjunto]) llamados.push_back(k);
+    if (llamados.empty()) continue;  // of no set: the host's check refuses it
+    const auto sinFila = [&](std::size_t k) {
+      const auto& suyas = filasConjuntosTesk[k].filas;
+      return std::none_of(suyas.begin(), suyas.end(), [&](std::size_t j) { return filas[j][F::kMedida] == fila[F::kMedida]; });
+    };
+    const auto tiene = [&](std::size_t k) {
+      return std::find(etiquetas[k].begin(), etiquetas[k].end(), fila[F::kMedida]) != etiquetas[k].end();
+    };
+    auto elegido = std::find_if(llamados.begin(), llamados.end(), [&](std::size_t k) { return tiene(k) && sinFila(k); });
+    if (elegido == llamados.end()) elegido = std::find_if(llamados.begin(), llamados.end(), sinFila);
+    filasConjuntosTesk[elegido == llamados.end() ? llamados.front() : *elegido].filas.push_back(i);
+  }
+}
+
+Valor Proyecto::filasConjuntoTesk(const Valor& conjuntoTesk) const {
+  comun::Lista r;
+  for (const FilasConjuntoTesk& f : filasConjuntosTesk)
+    if (f.conjuntoTesk.mismoObjeto(conjuntoTesk)) {
+      for (const std::size_t i : f.filas) r.push_back(costesTeskLeidos[static_cast<long>(i)]);
+      break;
+    }
+  return Valor::lista(std::move(r));
+}
+
+void Proyecto::fijarConjuntosLeidos() {
+  for (ConjuntoTeskLeido& l : conjuntosTeskLeidos)
+    for (const auto& conjunto : inversos<ConjuntoMedidaMejora>("conjuntos"))
+      if (conjunto->conjuntoTesk.mismoObjeto(l.conjuntoTesk)) l.escrito = escritoDe(*conjunto);
+}
+
 void Proyecto::importarDeTeskConjuntosMM(const LeerConjunto& leer, const LeerConjunto& devolver) {
   const auto yo = std::static_pointer_cast<Proyecto>(shared_from_this());
+  const Valor listado = tesk->listadoConjuntosMMUsuario;
+  if (!listado.esSecuencia()) throw comun::ErrorComplemento("Los conjuntos de medidas del host no son una lista");
+  const auto conjuntos = inversos<ConjuntoMedidaMejora>("conjuntos");
+  // The host sets an export wrote for the project's own sets: the project's, not the host's.
+  const auto propio = [&](const Valor& h) {
+    return !contiene(ordenConjuntosTesk, h) &&
+           std::any_of(conjuntos.begin(), conjuntos.end(), [&](const auto& c) { return c->conjuntoTesk.mismoObjeto(h); });
+  };
+  comun::Lista delHost;
+  for (const Valor& h : listado.elementos())
+    if (h.esObjetoHost() && !propio(h)) delHost.push_back(h);
   conjuntosTeskApartados = Valor::lista();
-  costesTeskApartados = Valor::lista();
   conjuntosTeskLeidos.clear();
   avisosConjuntos.clear();
-  const auto filasDe = [&](const Valor& h) {
-    comun::Lista filas;
-    const Valor& analisis = tesk->datosAnalisis;
-    if (analisis.esSecuencia() && analisis.tamano() > kCostes && analisis[kCostes].esSecuencia())
-      for (const Valor& fila : analisis[kCostes].elementos())
-        if (esFilaDe(fila, nombreDe(h))) filas.push_back(fila);
-    return filas;
-  };
+  ordenConjuntosTesk = Valor::lista(delHost);
+  repartirFilasConjuntosTesk(delHost);
   const auto conservar = [&](const Valor& h, const std::shared_ptr<ConjuntoMedidaMejora>& conjunto) {
     if (conjunto) {
       conjunto->borrarMedidas();
       conjunto->delete_();
     }
     conjuntosTeskApartados.elementosLista().push_back(h);
-    for (const Valor& fila : filasDe(h)) costesTeskApartados.elementosLista().push_back(fila);
   };
   const auto apartar = [&](const Valor& h, const std::shared_ptr<ConjuntoMedidaMejora>& conjunto,
                            const std::string& motivo) {
@@ -91,28 +162,18 @@ void Proyecto::importarDeTeskConjuntosMM(const LeerConjunto& leer, const LeerCon
     avisosConjuntos.push_back(comun::traducido("El conjunto de medidas") + " " + comun::valorMostrado(nombreDe(h)) + " " +
                               comun::traducido("no se ha leído") + ": " + motivo);
   };
-  const auto costes = [&]() -> Valor {
-    const Valor& analisis = tesk->datosAnalisis;
-    if (!analisis.esSecuencia() || analisis.tamano() <= kCostes)
-      throw comun::ErrorComplemento("Los datos económicos del host no tienen la tabla de costes");
-    return analisis[kCostes];
-  };
-  // A set picked to be given back keeps `h` as the host gave it, before the reading rates it into `h`.
+  // Each set reads its own rows; one picked to be given back keeps `h` as the host gave it, before the
+  // reading rates it into `h`.
   const auto leerConjunto = [&](const Valor& h, const std::shared_ptr<ConjuntoMedidaMejora>& conjunto) {
-    if (!devolver || !devolver(h)) return conjunto->importarDeTesk(h, costes());
-    ConjuntoTeskLeido leido{h, h.objetoHost().atributos, Valor::lista(filasDe(h)), Valor()};
-    conjunto->importarDeTesk(h, costes());
+    if (!tablaCostes(tesk->datosAnalisis))
+      throw comun::ErrorComplemento("Los datos económicos del host no tienen la tabla de costes");
+    if (!devolver || !devolver(h)) return conjunto->importarDeTesk(h, filasConjuntoTesk(h));
+    ConjuntoTeskLeido leido{h, h.objetoHost().atributos, Valor()};
+    conjunto->importarDeTesk(h, filasConjuntoTesk(h));
     leido.escrito = escritoDe(*conjunto);
     conjuntosTeskLeidos.push_back(std::move(leido));
   };
-  const Valor listado = tesk->listadoConjuntosMMUsuario;
-  if (!listado.esSecuencia()) throw comun::ErrorComplemento("Los conjuntos de medidas del host no son una lista");
-  ordenConjuntosTesk = Valor::lista();
-  for (const Valor& h : listado.elementos())
-    if (h.esObjetoHost()) ordenConjuntosTesk.elementosLista().push_back(h);
-  const auto conjuntos = inversos<ConjuntoMedidaMejora>("conjuntos");
-  for (const Valor& h : listado.elementos()) {
-    if (!h.esObjetoHost()) continue;
+  for (const Valor& h : delHost) {
     if (leer && !leer(h)) {
       const auto espejo = std::find_if(conjuntos.begin(), conjuntos.end(),
                                        [&](const auto& c) { return c->conjuntoTesk.mismoObjeto(h); });
@@ -160,17 +221,12 @@ void Proyecto::importarDeTeskConjuntosMM(const LeerConjunto& leer, const LeerCon
 void Proyecto::conservarConjuntosTesk() {
   const Valor& listado = tesk->listadoConjuntosMMUsuario;
   if (!listado.esSecuencia()) throw comun::ErrorComplemento("Los conjuntos de medidas del host no son una lista");
-  comun::Lista conservados, costes;
+  comun::Lista conservados;
   for (const Valor& h : listado.elementos())
     if (h.esObjetoHost()) conservados.push_back(h);
-  const Valor& analisis = tesk->datosAnalisis;
-  if (analisis.esSecuencia() && analisis.tamano() > kCostes && analisis[kCostes].esSecuencia())
-    for (const Valor& fila : analisis[kCostes].elementos())
-      if (std::any_of(conservados.begin(), conservados.end(), [&](const Valor& h) { return esFilaDe(fila, nombreDe(h)); }))
-        costes.push_back(fila);
+  repartirFilasConjuntosTesk(conservados);
   ordenConjuntosTesk = Valor::lista(conservados);
   conjuntosTeskApartados = Valor::lista(std::move(conservados));
-  costesTeskApartados = Valor::lista(std::move(costes));
   avisosConjuntos.clear();
 }
 
@@ -180,19 +236,9 @@ void Proyecto::quitarConjuntoTesk(const Valor& conjuntoTesk) {
       conjunto->borrarMedidas();
       conjunto->delete_();
     }
-  if (contiene(conjuntosTeskApartados, conjuntoTesk)) {
-    quitar(conjuntosTeskApartados, conjuntoTesk);
-    // Its rows go unless another set kept aside bears its name.
-    const Valor& nombre = nombreDe(conjuntoTesk);
-    const bool otro = std::any_of(conjuntosTeskApartados.elementos().begin(), conjuntosTeskApartados.elementos().end(),
-                                  [&](const Valor& h) { return nombreDe(h) == nombre; });
-    if (!otro) {
-      comun::Lista& filas = costesTeskApartados.elementosLista();
-      filas.erase(std::remove_if(filas.begin(), filas.end(), [&](const Valor& f) { return esFilaDe(f, nombre); }),
-                  filas.end());
-    }
-  }
+  quitar(conjuntosTeskApartados, conjuntoTesk);
   quitar(ordenConjuntosTesk, conjuntoTesk);
+  std::erase_if(filasConjuntosTesk, [&](const FilasConjuntoTesk& f) { return f.conjuntoTesk.mismoObjeto(conjuntoTesk); });
   std::erase_if(conjuntosTeskLeidos, [&](const ConjuntoTeskLeido& l) { return l.conjuntoTesk.mismoObjeto(conjuntoTesk); });
   if (tesk->listadoConjuntosMMUsuario.esLista()) quitar(tesk->listadoConjuntosMMUsuario, conjuntoTesk);
 }
@@ -251,49 +297,32 @@ void Proyecto::exportarAAplicacionTeskConjuntosMM() {
 }
 
 Valor Proyecto::exportarAAplicacionTeskCosteConjuntos() const {
-  using F = tesk::filas::FilaCoste;
-  const auto exportados = conjuntosExportados();
-  // The rows each set writes from its measures. The host keys a row by its set's and measure's names,
-  // so a set of the same name kept aside, or given back as read, leaves those rows to it: no set of the
-  // certifier's is given a level's row, nor a row written twice.
-  std::vector<comun::Lista> propias(exportados.size());
-  std::vector<const ConjuntoTeskLeido*> leidos(exportados.size(), nullptr);
-  for (std::size_t k = 0; k < exportados.size(); ++k) {
-    const auto& conjunto = exportados[k].conjunto;
-    if (!conjunto) continue;
-    if ((leidos[k] = leidoSinCambios(*conjunto))) continue;
+  const comun::Lista& leidas = costesTeskLeidos.elementos();
+  // A row read given back in its place; the rows a set of the project writes in the place of its host
+  // set's first row, or after all.
+  std::vector<bool> devuelta(leidas.size(), false);
+  std::vector<comun::Lista> enSuSitio(leidas.size());
+  comun::Lista alFinal;
+  for (const auto& [conjunto, apartado] : conjuntosExportados()) {
+    const Valor& h = conjunto ? conjunto->conjuntoTesk : apartado;
+    const auto suyas = std::find_if(filasConjuntosTesk.begin(), filasConjuntosTesk.end(),
+                                    [&](const FilasConjuntoTesk& f) { return f.conjuntoTesk.mismoObjeto(h); });
+    const bool conFilas = suyas != filasConjuntosTesk.end();
+    if (!conjunto || leidoSinCambios(*conjunto)) {
+      if (conFilas)
+        for (const std::size_t i : suyas->filas) devuelta[i] = true;
+      continue;
+    }
+    comun::Lista& destino = conFilas && !suyas->filas.empty() ? enSuSitio[suyas->filas.front()] : alFinal;
     for (const auto& medida : conjunto->inversos<MedidaMejora>("medidas"))
-      propias[k].push_back(medida->exportarAAplicacionTeskDatosAnalisisEconomico());
+      destino.push_back(medida->exportarAAplicacionTeskDatosAnalisisEconomico());
   }
-  const auto deOtro = [&](const Valor& fila) {
-    return fila.esSecuencia() && fila.tamano() > F::kMedida && std::any_of(propias.begin(), propias.end(), [&](const comun::Lista& suyas) {
-             return std::any_of(suyas.begin(), suyas.end(), [&](const Valor& p) {
-               return p[F::kConjunto] == fila[F::kConjunto] && p[F::kMedida] == fila[F::kMedida];
-             });
-           });
-  };
   comun::Lista filas;
-  const auto& apartadas = costesTeskApartados.elementos();
-  std::vector<bool> escrita(apartadas.size(), false);
-  for (std::size_t i = 0; i < apartadas.size(); ++i) escrita[i] = deOtro(apartadas[i]);
-  for (std::size_t k = 0; k < exportados.size(); ++k) {
-    if (leidos[k]) {
-      for (const Valor& fila : leidos[k]->filas.elementos())
-        if (!deOtro(fila)) filas.push_back(fila);
-      continue;
-    }
-    if (exportados[k].conjunto) {
-      filas.insert(filas.end(), propias[k].begin(), propias[k].end());
-      continue;
-    }
-    for (std::size_t i = 0; i < apartadas.size(); ++i)
-      if (!escrita[i] && esFilaDe(apartadas[i], nombreDe(exportados[k].apartado))) {
-        filas.push_back(apartadas[i]);
-        escrita[i] = true;
-      }
+  for (std::size_t i = 0; i < leidas.size(); ++i) {
+    if (devuelta[i]) filas.push_back(leidas[i]);
+    filas.insert(filas.end(), enSuSitio[i].begin(), enSuSitio[i].end());
   }
-  for (std::size_t i = 0; i < apartadas.size(); ++i)
-    if (!escrita[i]) filas.push_back(apartadas[i]);
+  filas.insert(filas.end(), alFinal.begin(), alFinal.end());
   return Valor::lista(std::move(filas));
 }
 

@@ -117,7 +117,8 @@ struct Proyecto::Importacion {
     adoptar(destino, nuevo, f);
     if (alcance == Alcance::completo) {
       destino.conjuntosTeskApartados = nuevo->conjuntosTeskApartados;
-      destino.costesTeskApartados = nuevo->costesTeskApartados;
+      destino.costesTeskLeidos = nuevo->costesTeskLeidos;
+      destino.filasConjuntosTesk = nuevo->filasConjuntosTesk;
       destino.avisosConjuntos = nuevo->avisosConjuntos;
       destino.ordenConjuntosTesk = nuevo->ordenConjuntosTesk;
       destino.conjuntosTeskLeidos = nuevo->conjuntosTeskLeidos;

@@ -269,6 +269,15 @@ const Valor& Tesk::procesarDatosGeneralesTesk(const Valor& datos) {
   return datos;
 }
 
+Valor Tesk::datosGeneralesLeidos() const {
+  if (comoSeLeyo || !datosGen.esSecuencia()) return datosGen;
+  try {
+    return procesarDatosGeneralesTesk(Valor::lista(datosGen.elementos()));
+  } catch (const ErrorComplemento&) {
+    return datosGen;  // not as the host holds them: as they are
+  }
+}
+
 void Tesk::importarDeAplicacion() {
   auto& v = principal();
   version = Valor("TESKv" + v.version.str() + " " + comun::deCodigo(v.programa.bytesCrudos()));

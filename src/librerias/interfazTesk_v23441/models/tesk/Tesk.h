@@ -110,6 +110,9 @@ class Tesk : public modelosBase::Model {
   // Number texts of the general data (positions 6 to 9, 13 parts 1 and 2, 16) into numbers, in place;
   // gives `datos` back.
   static const comun::Valor& procesarDatosGeneralesTesk(const comun::Valor& datos);
+  // The general data as a reading of the host gives them: the bridge's as read, or, once a write-back
+  // left them as the host holds them (their numbers as texts), those processed as a reading does.
+  comun::Valor datosGeneralesLeidos() const;
   // From a host project file. Everything is read and checked before the bridge changes: a file that
   // cannot be read (a folder, a truncated or damaged record, an unknown class) throws
   // tesk::ErrorArchivoTesk naming the record and leaves the bridge as it was.

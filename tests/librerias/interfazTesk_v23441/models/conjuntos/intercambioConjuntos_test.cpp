@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <filesystem>
@@ -526,8 +527,8 @@ TEST_F(ConjuntosConElHost, UnConjuntoConUnNumeroFueraDeSuCampoSeGuardaAparte) {
 }
 
 // A road that reads the base case only keeps the host's sets as they are: each goes back unchanged,
-// in its place, with its cost rows; the project's new sets follow; a set read only when picked, the
-// others kept so; a set taken out is gone.
+// in its place, with its cost rows in theirs; the project's new sets follow; a set read only when
+// picked, the others kept so, the project's own sets its own; a set taken out is gone.
 TEST_F(ConjuntosConElHost, LosConjuntosConservadosVuelvenComoEranYEnSuOrden) {
   exportar();
   const Valor a = p->tesk->listadoConjuntosMMUsuario[0];
@@ -566,8 +567,8 @@ TEST_F(ConjuntosConElHost, LosConjuntosConservadosVuelvenComoEranYEnSuOrden) {
   EXPECT_EQ(huella(b), antesB);
   std::vector<std::string> nombresFilas;
   for (const Valor& f : p->tesk->datosAnalisis[2].elementos()) nombresFilas.push_back(f[1].str());
-  std::vector<std::string> esperadas(filasA, "Otro");
-  esperadas.insert(esperadas.end(), filasA, "Conjunto 1");
+  std::vector<std::string> esperadas(filasA, "Conjunto 1");
+  esperadas.insert(esperadas.end(), filasA, "Otro");
   esperadas.push_back("Nivel 1");
   EXPECT_EQ(nombresFilas, esperadas);
 
@@ -580,15 +581,17 @@ TEST_F(ConjuntosConElHost, LosConjuntosConservadosVuelvenComoEranYEnSuOrden) {
   EXPECT_EQ(tesk::atributo(p->tesk->listadoConjuntosMMUsuario[1], "nombre"), Valor("Conjunto 1"));
   EXPECT_EQ(tesk::atributo(p->tesk->listadoConjuntosMMUsuario[2], "nombre"), Valor("Nivel 1"));
 
-  // Read again with only `a` picked (the road of `recorrido`): the sets that mirrored `b` and the new
-  // level go, and their host objects go back as they stand, in their places, with their rows.
+  // Read again with only `a` picked (the road of `recorrido`): the set that mirrored `b` goes, its host
+  // object back as it stands, in its place, with its rows; the new level, which the export wrote for
+  // the project, stays the project's, neither read again nor kept aside.
   const std::string escritoB = huella(b);
   const Valor nivel = nuevo->conjuntoTesk;
   const std::string escritoNivel = huella(nivel);
   p->importarDeTeskConjuntosElegidos([&](const Valor& h) { return h.mismoObjeto(a); });
   const auto leidos = p->inversos<ConjuntoMedidaMejora>("conjuntos");
-  ASSERT_EQ(leidos.size(), 1u);
-  EXPECT_TRUE(leidos[0]->conjuntoTesk.mismoObjeto(a));
+  ASSERT_EQ(leidos.size(), 2u);
+  EXPECT_EQ(std::count(leidos.begin(), leidos.end(), nuevo), 1);
+  EXPECT_EQ(std::count_if(leidos.begin(), leidos.end(), [&](const auto& c) { return c->conjuntoTesk.mismoObjeto(a); }), 1);
   EXPECT_TRUE(p->avisosConjuntos.empty());
   exportar();
   ASSERT_EQ(p->tesk->listadoConjuntosMMUsuario.tamano(), 3u);

@@ -1,0 +1,254 @@
+// What the certifier left in the host comes back as it stands: a file whose levels a session saved,
+// then edited in the host (a table of edits), opened as the start-up does and saved again, plainly or
+// after the report's check of its levels (answered "No" where it asks to generate them again), gives
+// every set and every cost row back as read, row by row; the host rates every set of it. In the
+// language of the run (TESK_IDIOMA: every case once in Spanish and once in English).
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "arranqueProyecto/arranqueProyecto.h"
+#include "asistentes/informeProyecto.h"
+#include "comun/comparacionEstricta.h"
+#include "complemento/entornoPruebas.h"
+#include "modeloComplemento/muestraComplemento.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "tesk/archivoTesk.h"
+#include "tesk/clasesHost.h"
+#include "tesk/filas/analisisEconomico.h"
+#include "tesk/filas/medidas.h"
+
+namespace externos {
+namespace {
+
+namespace fs = std::filesystem;
+using comun::Valor;
+using Registros = std::vector<Valor>;
+using R = tesk::RegistrosArchivo;
+using F = tesk::filas::FilaCoste;
+using M = tesk::filas::Mejoras;
+using I = tesk::filas::EntradaInstalaciones;
+using E = tesk::filas::EntradaMedida;
+
+const std::string kIdioma = [] {
+  const char* v = std::getenv("TESK_IDIOMA");
+  return std::string(v && *v ? v : "es");
+}();
+
+// The certifier's own set of the shipped dwelling.
+const std::string kPropio = "Fachadas y ventanas";
+
+comun::Lista& conjuntos(Registros& r) { return r[R::kConjuntosMedidas].elementosLista(); }
+comun::Lista& filas(Registros& r) {
+  return r[R::kDatosAnalisis].elementosLista()[tesk::filas::DatosAnalisis::kCostesMedidas].elementosLista();
+}
+std::string nombreDe(const Valor& conjunto) { return tesk::atributo(conjunto, "nombre").str(); }
+Valor conjunto(Registros& r, const std::string& nombre) {
+  for (const Valor& c : conjuntos(r))
+    if (nombreDe(c) == nombre) return c;
+  ADD_FAILURE() << "no set " << nombre;
+  return Valor();
+}
+Valor& mejoras(Registros& r, const std::string& nombre) {
+  return conjunto(r, nombre).objetoHost().atributos[Valor("mejoras")];
+}
+void renombrar(Registros& r, const std::string& de, const std::string& a) {
+  tesk::ponerAtributo(conjunto(r, de), "nombre", Valor(a));
+  for (Valor& f : filas(r))
+    if (f[F::kConjunto].str() == de) f.elementosLista()[F::kConjunto] = Valor(a);
+}
+
+struct Salida {
+  int codigo;
+  std::string texto;
+};
+
+// A command of the simulator on those files, in the run's language; its standard output and errors.
+Salida simulador(const std::string& orden, const std::vector<fs::path>& archivos) {
+  std::string linea = "TESK_IDIOMA=" + kIdioma + " TESK_DIRECTORIO='" + complemento::pruebas::directorioTesk.string() +
+                      "' TESK_DIRECTORIO_DOC='" + complemento::pruebas::carpetaDocumentos().string() + "' '" SIMULADOR_TESK "' " + orden;
+  for (const fs::path& a : archivos) linea += " '" + a.string() + "'";
+  linea += " 2>&1";
+  FILE* f = ::popen(linea.c_str(), "r");
+  if (!f) return {-1, "no se pudo ejecutar " + linea};
+  std::string texto;
+  char bufer[4096];
+  for (std::size_t n; (n = std::fread(bufer, 1, sizeof bufer, f)) > 0;) texto.append(bufer, n);
+  const int estado = ::pclose(f);
+  return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, texto};
+}
+
+class DevolucionConjuntos : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(complemento::pruebas::prepararEntorno(kIdioma));
+    abrir(tesk::pruebas::rutaMuestra());
+  }
+  void TearDown() override { muestra_.reset(); }
+  void abrir(const fs::path& ruta) {
+    muestra_.reset();
+    muestra_.emplace(ruta);
+    complemento::getDiccInformacionExtra(proyecto());
+  }
+  Proyecto& proyecto() const { return *muestra_->proyecto; }
+  fs::path ruta(const std::string& nombre) const {
+    return fs::path(::testing::TempDir()) / (nombre + "_" + kIdioma + "_" + std::to_string(::getpid()) + ".tesk");
+  }
+  // Written back as the main wizard's close "Sí" does, and saved.
+  void guardar(const fs::path& destino) const {
+    proyecto().exportarAInterfazTesk();
+    proyecto().proyectoInterfazTesk->saveArchivoTesk(destino);
+  }
+  // The report as "Generar informe" writes it, in the test folder and opened by no viewer; a "No" to
+  // generating the levels again writes nothing more.
+  InformeProyecto informe() const {
+    generadorInforme::OpcionesInforme opciones;
+    opciones.carpeta = ::testing::TempDir();
+    opciones.nombre = "devolucion_" + kIdioma + std::to_string(::getpid());
+    opciones.abrir = [](const fs::path&) {};
+    auto r = escribirInformeProyecto(proyecto(), opciones);
+    if (!r.filename.empty()) fs::remove(r.filename);
+    return r;
+  }
+  std::optional<pruebas::Muestra> muestra_;
+};
+
+// Every set of `leidos` and every cost row, in their order, as `guardados` holds them.
+void comoSeLeyo(Registros& guardados, Registros& leidos) {
+  ASSERT_EQ(conjuntos(guardados).size(), conjuntos(leidos).size());
+  for (std::size_t k = 0; k < conjuntos(leidos).size(); ++k)
+    EXPECT_TRUE(comun::igualesEstrictos(conjuntos(guardados)[k], conjuntos(leidos)[k]))
+        << nombreDe(conjuntos(leidos)[k]) << ":\n" << conjuntos(guardados)[k].repr() << "\n≠\n" << conjuntos(leidos)[k].repr();
+  EXPECT_EQ(filas(guardados).size(), filas(leidos).size());
+  for (std::size_t k = 0; k < std::min(filas(guardados).size(), filas(leidos).size()); ++k)
+    EXPECT_TRUE(comun::igualesEstrictos(filas(guardados)[k], filas(leidos)[k]))
+        << "fila " << k << ": " << filas(guardados)[k].repr() << " ≠ " << filas(leidos)[k].repr();
+}
+
+// Each host edit of a file whose levels a session saved, on each road that does not generate them
+// again: what was read is what is saved, and the host rates every set of it.
+TEST_F(DevolucionConjuntos, CadaEdicionDelHostVuelveComoSeLeyo) {
+  ASSERT_TRUE(proyecto().creacionConjuntosSegunEscenarios(nullptr));
+  const std::string nivel2 = proyecto().plan()->niveles[1].nombre, nivel3 = proyecto().plan()->niveles[2].nombre;
+  const fs::path base = ruta("niveles");
+  guardar(base);
+  const Registros guardado = tesk::leerArchivoTesk(base);
+  const auto filaDe = [](Registros& r, const std::string& de) {
+    for (const Valor& f : filas(r))
+      if (f[F::kConjunto].str() == de) return f.copiaProfunda();
+    ADD_FAILURE() << "no row of " << de;
+    return Valor();
+  };
+  struct Edicion {
+    const char* que;
+    std::function<void(Registros&)> editar;
+  } ediciones[] = {
+      {"sin tocar", [](Registros&) {}},
+      {"las instalaciones de un nivel sin marcar",
+       [&](Registros& r) { mejoras(r, nivel3)[M::kInstalaciones].elementosLista()[I::kCambia] = Valor(false); }},
+      {"una medida del certificador añadida a un nivel, su fila al final",
+       [&](Registros& r) {
+         const Valor entrada = mejoras(r, kPropio)[M::kEnvolvente][0].copiaProfunda();
+         mejoras(r, nivel3)[M::kEnvolvente].elementosLista().push_back(entrada);
+         Valor fila = filaDe(r, kPropio);
+         fila.elementosLista()[F::kConjunto] = Valor(nivel3);
+         fila.elementosLista()[F::kMedida] = entrada[E::kNombre];
+         filas(r).push_back(fila);
+       }},
+      {"el conjunto del certificador copiado con su nombre y sus filas",
+       [&](Registros& r) {
+         conjuntos(r).insert(conjuntos(r).begin() + 1, conjunto(r, kPropio).copiaProfunda());
+         comun::Lista copias;
+         for (const Valor& f : filas(r))
+           if (f[F::kConjunto].str() == kPropio) {
+             copias.push_back(f.copiaProfunda());
+             copias.back().elementosLista()[F::kInversion] = Valor("5000");
+           }
+         filas(r).insert(filas(r).end(), copias.begin(), copias.end());
+       }},
+      {"dos niveles intercambiados", [&](Registros& r) {
+         renombrar(r, nivel2, "x");
+         renombrar(r, nivel3, nivel2);
+         renombrar(r, "x", nivel3);
+       }},
+      {"el conjunto del certificador con el nombre de un nivel", [&](Registros& r) { renombrar(r, kPropio, nivel3); }},
+  };
+  struct Camino {
+    const char* que;
+    std::function<void()> recorrer;
+  } caminos[] = {
+      {"abrir y cerrar", [] {}},
+      {"el informe, «No» y cerrar", [&] { informe(); }},
+  };
+  for (const Edicion& e : ediciones) {
+    SCOPED_TRACE(e.que);
+    Registros editado = guardado;
+    for (Valor& v : editado) v = v.copiaProfunda();
+    e.editar(editado);
+    const fs::path archivo = ruta("editado");
+    tesk::escribirArchivoTesk(archivo, editado);
+    for (const Camino& c : caminos) {
+      SCOPED_TRACE(c.que);
+      abrir(archivo);
+      c.recorrer();
+      const fs::path salida = ruta("guardado");
+      guardar(salida);
+      Registros leidos = tesk::leerArchivoTesk(archivo), guardados = tesk::leerArchivoTesk(salida);
+      comoSeLeyo(guardados, leidos);
+      const Salida calificado = simulador("calificar", {salida});
+      EXPECT_EQ(calificado.codigo, 0) << calificado.texto;
+      fs::remove(salida);
+    }
+    // `recorrido`'s copy too.
+    const fs::path copia = ruta("recorrido");
+    const Salida recorrido = simulador("recorrido", {archivo, copia});
+    EXPECT_EQ(recorrido.codigo, 0) << recorrido.texto;
+    Registros leidos = tesk::leerArchivoTesk(archivo), copiados = tesk::leerArchivoTesk(copia);
+    comoSeLeyo(copiados, leidos);
+    fs::remove(copia);
+    fs::remove(archivo);
+  }
+  fs::remove(base);
+}
+
+// A save the host refuses leaves the session's levels its own: written back to the host, they are
+// still current for the report, a generation asks nothing of them and makes each once, and the file
+// saved at last holds each set once, its levels current when reopened.
+TEST_F(DevolucionConjuntos, TrasUnaDevolucionLosNivelesSiguenSiendoLosDeLaSesion) {
+  ASSERT_TRUE(proyecto().creacionConjuntosSegunEscenarios(nullptr));
+  proyecto().exportarAInterfazTesk();  // the close's write-back, its file then refused
+  const InformeProyecto primero = informe();
+  EXPECT_EQ(primero.nivelesDesfasados, std::nullopt);
+  EXPECT_FALSE(primero.datos.diccEscenarios.empty());
+  proyecto().exportarAInterfazTesk();
+  bool preguntado = false;
+  ASSERT_TRUE(proyecto().creacionConjuntosSegunEscenarios(nullptr, escenarios::Modo::PorCoste, [&](const auto&) {
+    preguntado = true;
+    return true;
+  }));
+  EXPECT_FALSE(preguntado);
+  const fs::path archivo = ruta("devuelto");
+  guardar(archivo);
+  Registros guardados = tesk::leerArchivoTesk(archivo);
+  std::vector<std::string> nombres;
+  for (const Valor& c : conjuntos(guardados)) nombres.push_back(nombreDe(c));
+  std::vector<std::string> esperados{kPropio};
+  for (const auto& n : proyecto().plan()->niveles)
+    if (n.estado == plan::Estado::Ofrecido) esperados.push_back(n.nombre);
+  EXPECT_EQ(nombres, esperados);
+  abrir(archivo);
+  EXPECT_EQ(informe().nivelesDesfasados, std::nullopt);
+  fs::remove(archivo);
+}
+
+}  // namespace
+}  // namespace externos
