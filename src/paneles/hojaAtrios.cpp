@@ -129,7 +129,9 @@ void HojaAtrios::OnCheckBox(wxCommandEvent& event) {
   if (!casilla) return;
   const std::size_t posicion = std::stoul(casilla->GetName().ToStdString());
   fachadas().at(posicion)->esPatio = Valor(casilla->IsChecked());
-  // The façade and courtyard criteria follow the mark at once.
+  // The façade and courtyard criteria follow the mark at once: the set-up panel's commands give the
+  // criteria their lists again only while the certifier has changed none, so after such a change a
+  // mark would not reach the generation. The lists hold the elements themselves, so nothing is lost.
   proyecto.asignarListadosCriterios();
   onCargarListadoCerramientos();
 }

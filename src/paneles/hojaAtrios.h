@@ -26,9 +26,9 @@ class Cerramiento;
 
 namespace paneles {
 
-// The U-value column's text: rounded to two decimals (halves away from zero), "." as the mark and
-// at least one decimal (0.125 → "0.13", 1 → "1.0"); a value that is no number in its plain text.
-// Reading U twice when the first fails, as the list does.
+// The U-value column's text: rounded to two decimals (halves away from zero) and shown with two in
+// the session's number style, as the windows' other figures (0.125 → "0,13", 1 → "1,00" in Spanish);
+// a value that is no number in its plain text. Reading U twice when the first fails, as the list does.
 std::string textoU(interfazTesk::Cerramiento& cerramiento);
 
 class HojaAtrios : public miWx::LienzoBase {

@@ -20,9 +20,14 @@
 #include "sustitutoMiWx/mostrarMensajeError.h"
 #include "modeloComplemento/Proyecto.h"
 #include "modeloComplemento/conjuntos.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "miWx/BarraMandos.h"
+#include "modeloComplemento/elementos.h"
+#include "paneles/hojaAtrios.h"
 #include "paneles/vistaEleccionTerrazas.h"
+#include "personaEnPantalla.h"
 #include "proyectoHojas.h"
 #include "tesk/aplicacionGrafica.h"
 #include "tesk/ayudaPruebas.h"
@@ -228,6 +233,50 @@ TEST_F(Generacion, ActualizaLosCriteriosSoloSiNoLosCambioElCertificador) {
     wizardConjuntosAbierto()->funcionCerrarPantalla();
     procesarEventos();
     fachada[0]->esPatio = Valor(false);
+    proyecto().asignarListadosCriterios();
+    marco->DestroyChildren();
+    procesarEventos();
+  }
+}
+
+// A façade marked on the courtyard page is insulated as a courtyard one by the next generation, also
+// once the certifier has changed the criteria (a flag the saved state keeps), when the generation
+// takes the criteria's lists as they are.
+TEST_F(Generacion, UnPatioMarcadoSeAislaComoPatioAunqueSeHayanCambiadoLosCriterios) {
+  interfazTesk::camposDe(*proyecto().proyectoInterfazTesk).tipoEdificio = Valor("Bloque de Viviendas");
+  const auto fachada =
+      externos::Fachada::objects().filter<externos::Fachada>({{"proyecto", Valor(complemento::vg().proyecto)}}).at(0);
+  const Valor nombre = fachada->cerramientoInterfazTesk->nombre;
+  const auto patios = pruebas::criterio("Aislamiento patios");
+  Persona persona;
+  for (const bool actualizados : {false, true}) {
+    SCOPED_TRACE(actualizados);
+    proyecto().seHanActualizadoCriterios = Valor(actualizados);
+    auto* v = panel();
+    ASSERT_NO_FATAL_FAILURE(persona.pestana(v->nb, 1));
+    auto* lista = v->pagePatios->list_ctrl;
+    ASSERT_EQ(lista->GetItemText(0, 1), U(fachada->nombre.str()));
+    ASSERT_NO_FATAL_FAILURE(persona.marcar(lista->GetItemWindow(0, 0)));
+    ASSERT_EQ(fachada->esPatio, Valor(true));
+    generar(v);
+    ASSERT_TRUE(proyecto().conjuntosDeMejora);
+    std::size_t aislada = 0;
+    for (const auto& c : *proyecto().conjuntosDeMejora)
+      for (const auto& m : c->medidas) {
+        const Valor& seleccion = m->medidaInterfazTesk->seleccion;
+        if (!seleccion.esSecuencia()) continue;
+        for (const Valor& e : seleccion.elementos())
+          if (e == nombre) {
+            ++aislada;
+            EXPECT_EQ(m->criterio, patios) << m->nombre.str();
+          }
+      }
+    EXPECT_GT(aislada, 0u) << "some level insulates the courtyard";
+    auto* w = wizardConjuntosAbierto();
+    ASSERT_TRUE(w);
+    w->funcionCerrarPantalla();
+    procesarEventos();
+    fachada->esPatio = Valor(false);
     proyecto().asignarListadosCriterios();
     marco->DestroyChildren();
     procesarEventos();

@@ -1319,8 +1319,9 @@ TEST_F(CostesTecleados, SeConservanOSePreguntanAntesDeSustituirse) {
     for (double cifra : {7500.0, kNivel2SinBomba, 120.0})
       EXPECT_NE(pregunta.find(enLaPregunta(cifra)), std::string::npos) << enLaPregunta(cifra) << " in " << pregunta;
     EXPECT_EQ(abierta<externos::WizardConjuntos>() != nullptr, respuesta == wxID_YES);
-    if (auto* c = abierta<externos::WizardConjuntos>())
+    if (auto* c = abierta<externos::WizardConjuntos>()) {
       ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*c->panelBotones).buttonAnterior));
+    }
     // The not-reached warning, if any, is a message box: it takes no answer.
     ASSERT_NO_FATAL_FAILURE(cerrarYGuardar(principal));
     if (respuesta == wxID_NO) {
