@@ -323,8 +323,11 @@ std::vector<Proyecto::NivelAnterior> Proyecto::nivelesAnteriores() const {
           if (alCentimo(valor, (*escrito)[k])) continue;
         } else if (kDatos[k] != Dato::Inversion) {
           if (alCentimo(valor, porOmision(it::MedidaMejora::clase(), kDatos[k]))) continue;
-        } else if (conRegistro && !registro) {
-          // A measure the record does not name: the add-on never wrote its row.
+        } else if (conRegistro && !registro &&
+                   std::none_of(a.registro.medidas.begin(), a.registro.medidas.end(), [&](const auto& m) {
+                     return m.escrito && alCentimo(valor, (*m.escrito)[k]);
+                   })) {
+          // A measure the record does not name, at no value the add-on wrote in the set: typed.
         } else if (inversionesPropias) {
           continue;
         } else {

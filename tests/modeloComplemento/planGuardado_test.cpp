@@ -1018,13 +1018,28 @@ TEST_F(PlanGuardado, LoTecleadoEsLoQueDifiereDeLoQueEscribioElComplemento) {
       {"a measure taken out in the host, a plan of an earlier rule", sinLaCubierta, reglaAnterior, {cambiadoEnElHost("Nivel 3")},
        {{"Nivel 3", 16227.0}}, true, {}},
       {"a measure added in the host", otraCubierta, {}, {cambiadoEnElHost("Nivel 3")}, {{"Nivel 3", 16227.0}}, true, {}},
+      // Its row the record says the add-on never wrote: typed.
+      {"a measure added in the host, its row priced", juntos(otraCubierta, [&](Registros& r) {
+         // A copy of one of the level's rows: its life and upkeep the add-on's.
+         Valor fila = *std::find_if(filasDe(r).begin(), filasDe(r).end(), [](const Valor& f) { return f[F::kConjunto].str() == "Nivel 3"; });
+         fila = fila.copiaProfunda();
+         fila.elementosLista()[F::kMedida] = Valor("Otra cubierta");
+         fila.elementosLista()[F::kInversion] = Valor("4321.0");
+         filasDe(r).push_back(fila);
+       }), {},
+       {cambiadoEnElHost("Nivel 3"), "«Nivel 3» del Nivel 3, «Otra cubierta», inversión: 4.321,00\u00a0€ en el proyecto, al generar"},
+       {{"Nivel 3", 16227.0}}, true, {}},
       {"a measure renamed in the host", cubiertaRenombrada, {}, {cambiadoEnElHost("Nivel 3")}, {{"Nivel 3", 16227.0}}, true, {}},
       {"the installations unticked in the host", instalacionesSinMarcar, {}, {cambiadoEnElHost("Nivel 3")}, {{"Nivel 3", 16227.0}}, true, {}},
       // What the add-on wrote moves with its measures: not asked about.
       {"two levels' names swapped", intercambiados, {}, {cambiadoEnElHost("Nivel 2"), cambiadoEnElHost("Nivel 3")},
        {{"Nivel 2", 7140.0}, {"Nivel 3", 16227.0}}, true, {}},
+      // A price typed moves with its measure to the other level, said with what it takes the place of.
       {"a price typed, two levels' names swapped", juntos(poner("Nivel 2", "Nuevas", F::kInversion, 7500.0), intercambiados), {},
-       {cambiadoEnElHost("Nivel 2"), cambiadoEnElHost("Nivel 3")}, {{"Nivel 2", 7500.0}, {"Nivel 3", 16227.0}}, true, {}},
+       {cambiadoEnElHost("Nivel 2"), cambiadoEnElHost("Nivel 3"),
+        "«Nivel 3» del Nivel 3, «Climatización bombas de calor», inversión: 7.500,00\u00a0€ en el proyecto, al generar pasa al Nivel 2, "
+        "en lugar de 7.140,00\u00a0€"},
+       {{"Nivel 2", 7500.0}, {"Nivel 3", 16227.0}}, true, {}},
       // Its level offered with other measures: the line says so, though its measure is in another level.
       {"an upkeep typed, the roof switched off", poner("Nivel 3", "Nuevas", F::kMantenimiento, 120.0), sinCubierta,
        {"«Nivel 3» del Nivel 3, «Climatización bombas de calor», mantenimiento anual: 120,00\u00a0€ en el proyecto, al generar, el Nivel 3 "
@@ -1090,6 +1105,14 @@ TEST_F(PlanGuardado, LoTecleadoEsLoQueDifiereDeLoQueEscribioElComplemento) {
         case tecleados::AlGenerar::Que::NoOfrecido: EXPECT_EQ(plan.niveles[g.nivel].estado, plan::Estado::NoOfrecido); break;
         case tecleados::AlGenerar::Que::NoAlcanzado: EXPECT_EQ(plan.niveles[g.nivel].estado, plan::Estado::NoAlcanzado); break;
         case tecleados::AlGenerar::Que::NoVuelve: ADD_FAILURE() << "a level of the plan: " << tecleados::linea(t); break;
+        case tecleados::AlGenerar::Que::Pasa:  // kept, in the level it goes to
+          for (const Valor& f : filasDe(despues))
+            if (!tecleados::esTexto(t.dato) && f[F::kConjunto].str() == nivel && f[F::kMedida].str() == t.medida) {
+              const long posicion = t.dato == tecleados::Dato::Inversion ? F::kInversion
+                                    : t.dato == tecleados::Dato::VidaUtil ? F::kVidaUtil : F::kMantenimiento;
+              EXPECT_NEAR(*numeroHost(f[posicion]), t.valor, 0.005) << tecleados::linea(t);
+            }
+          break;
       }
     }
     for (const auto& [conjunto, precio] : caso.escritos) EXPECT_NEAR(total(conjunto), precio, 0.005) << conjunto;

@@ -100,7 +100,8 @@ void Proyecto::repartirFilasConjuntosTesk(const comun::Lista& conjuntosTesk) {
     if (!fila.esSecuencia() || fila.tamano() <= static_cast<std::size_t>(std::max(F::kConjunto, F::kMedida))) continue;
     std::vector<std::size_t> llamados;
     for (std::size_t k = 0; k < conjuntosTesk.size(); ++k)
-      if (nombreDe(conjuntosTesk[k]) == fila[F::kConjunto]) llamados.push_back(k);
+      if (const Valor* nombre = conjuntosTesk[k].objetoHost().atributos.buscar(Valor("nombre")); nombre && *nombre == fila[F::kConjunto])
+        llamados.push_back(k);
     if (llamados.empty()) continue;  // of no set: the host's check refuses it
     const auto sinFila = [&](std::size_t k) {
       const auto& suyas = filasConjuntosTesk[k].filas;
