@@ -41,6 +41,7 @@
 #include "ventanasNativas.h"
 #include "complemento/entornoPruebas.h"
 #include "complemento/traduccionTextos.h"
+#include "comun/comparacionEstricta.h"
 #include "comun/formato.h"
 #include "comun/rendimientoGenerador.h"
 #include "comun/traduccion.h"
@@ -1667,6 +1668,168 @@ TEST_F(CostesTecleados, CadaEdicionDeUnNivelEnElHostSeNombraEnLaVentana) {
       }
     }
   }
+}
+
+// What the certifier left in the host comes back as it stands, through the window: on a file whose
+// levels were saved in this language or the other, «Nivel 3»'s installations unticked in the host or a
+// measure of the certifier's added to it (its cost row at the table's end), "Generar informe" asks to
+// generate the levels again. "No" says no report was written, and the close "Sí" saves every set and
+// cost row as read, row by row; "Sí" gives each set only rows of its own measures, and the host rates
+// every set of the file.
+TEST_F(CostesTecleados, UnNoDelInformeDevuelveLosConjuntosComoSeLeyeron) {
+  using F = tesk::filas::FilaCoste;
+  using E = tesk::filas::EntradaMedida;
+  using I = tesk::filas::EntradaInstalaciones;
+  using M = tesk::filas::Mejoras;
+  using R = tesk::RegistrosArchivo;
+  using Registros = std::vector<comun::Valor>;
+  const std::string otro = complemento::idioma() == "en" ? "es" : "en";
+  const auto catalogo = complemento::abrirTraduccion(complemento::pruebas::directorioTesk, "Plugins", otro);
+  const auto filasDe = [](Registros& r) -> comun::Lista& {
+    return r[R::kDatosAnalisis].elementosLista()[tesk::filas::DatosAnalisis::kCostesMedidas].elementosLista();
+  };
+  const auto mejorasDe = [](Registros& r, const std::string& nombre) -> comun::Valor {
+    for (const comun::Valor& c : r[R::kConjuntosMedidas].elementos())
+      if (tesk::atributo(c, "nombre").str() == nombre) return tesk::atributo(c, "mejoras");
+    ADD_FAILURE() << "no set " << nombre;
+    return comun::Valor::lista({comun::Valor::lista(), comun::Valor::lista({comun::Valor(""), comun::Valor::lista(), comun::Valor(false)})});
+  };
+  struct Edicion {
+    const char* que;
+    std::function<void(Registros&, const std::string& nivel)> editar;
+  };
+  const Edicion ediciones[] = {
+      {"the installations unticked",
+       [&](Registros& r, const std::string& nivel) { mejorasDe(r, nivel)[M::kInstalaciones].elementosLista()[I::kCambia] = comun::Valor(false); }},
+      {"a measure of the certifier's added, its row at the end",
+       [&](Registros& r, const std::string& nivel) {
+         const comun::Valor entrada = mejorasDe(r, "Fachadas y ventanas")[M::kEnvolvente][0].copiaProfunda();
+         mejorasDe(r, nivel)[M::kEnvolvente].elementosLista().push_back(entrada);
+         const auto propia = std::find_if(filasDe(r).begin(), filasDe(r).end(),
+                                          [&](const comun::Valor& f) { return f[F::kMedida] == entrada[E::kNombre]; });
+         ASSERT_NE(propia, filasDe(r).end());
+         comun::Valor fila = propia->copiaProfunda();
+         fila.elementosLista()[F::kConjunto] = comun::Valor(nivel);
+         filasDe(r).push_back(fila);
+       }},
+  };
+  // Whether every row of the file is of a measure of the set of its name.
+  const auto filasPropias = [&](Registros& r) {
+    for (const comun::Valor& f : filasDe(r)) {
+      const comun::Valor mejoras = mejorasDe(r, f[F::kConjunto].str());
+      bool suya = f[F::kMedida] == comun::Valor("Nuevas Instalaciones") && mejoras[M::kInstalaciones][I::kCambia].verdad();
+      for (const comun::Valor& e : mejoras[M::kEnvolvente].elementos()) suya = suya || e[E::kNombre] == f[F::kMedida];
+      if (!suya) return "«" + f[F::kConjunto].str() + "» → «" + f[F::kMedida].str() + "»";
+    }
+    return std::string();
+  };
+  for (const std::string& idioma : {complemento::idioma(), otro}) {
+    const std::string nivel = (idioma == complemento::idioma() ? _C("Nivel") : idioma == "es" ? std::string("Nivel") : catalogo.t.traducir("Nivel")) + " 3";
+    for (const Edicion& e : ediciones)
+      for (const int respuesta : {wxID_NO, wxID_YES}) {
+        SCOPED_TRACE(std::string(e.que) + ", the levels saved in " + idioma + (respuesta == wxID_NO ? ", No" : ", Sí"));
+        const fs::path ruta = muestraConNiveles(idioma);
+        Registros leidos = tesk::leerArchivoTesk(ruta);
+        ASSERT_NO_FATAL_FAILURE(e.editar(leidos, nivel));
+        tesk::escribirArchivoTesk(ruta, leidos);
+        Dialogos dialogos;
+        auto* principal = asistenteSobre(ruta);
+        // "Sí" to generate again, and to what the generation would replace, if asked.
+        dialogos.respuestas = {respuesta};
+        if (respuesta == wxID_YES) dialogos.respuestas.push_back(wxID_YES);
+        ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*principal->panelBotones).buttonInforme));
+        ASSERT_FALSE(dialogos.vistos.empty());
+        EXPECT_TRUE(dialogos.vistos[0].texto.ends_with("\n\n" + _C("¿Desea generar de nuevo los niveles de mejora?"))) << dialogos.vistos[0].texto;
+        if (respuesta == wxID_NO) {
+          ASSERT_EQ(dialogos.vistos.size(), 2u);
+          EXPECT_TRUE(dialogos.vistos[1].texto.starts_with(_C("No se ha escrito el informe."))) << dialogos.vistos[1].texto;
+        }
+        dialogos.respuestas.clear();
+        ASSERT_NO_FATAL_FAILURE(cerrarYGuardar(principal, dialogos, ruta));
+        EXPECT_TRUE(dialogos.fallo.empty()) << dialogos.fallo;
+        Registros guardados = tesk::leerArchivoTesk(ruta);
+        if (respuesta == wxID_NO) {
+          const comun::Lista &antes = leidos[R::kConjuntosMedidas].elementos(), &ahora = guardados[R::kConjuntosMedidas].elementos();
+          ASSERT_EQ(ahora.size(), antes.size());
+          for (std::size_t k = 0; k < antes.size(); ++k)
+            EXPECT_TRUE(comun::igualesEstrictos(ahora[k], antes[k])) << tesk::atributo(antes[k], "nombre").str();
+          ASSERT_EQ(filasDe(guardados).size(), filasDe(leidos).size());
+          for (std::size_t k = 0; k < filasDe(leidos).size(); ++k)
+            EXPECT_TRUE(comun::igualesEstrictos(filasDe(guardados)[k], filasDe(leidos)[k]))
+                << "row " << k << ": " << filasDe(guardados)[k].repr() << " ≠ " << filasDe(leidos)[k].repr();
+        } else {
+          EXPECT_EQ(filasPropias(guardados), "") << "a row of no measure of its set";
+          const std::string orden = "TESK_IDIOMA=" + complemento::idioma() + " '" SIMULADOR_TESK "' calificar '" + ruta.string() + "' >/dev/null 2>&1";
+          EXPECT_EQ(std::system(orden.c_str()), 0) << "the host rates every set";
+        }
+      }
+  }
+}
+
+// A save the host refuses leaves the session's levels its own: the roof corrected in the host and
+// «Nivel 3»'s roof typed at 9.500 €, "Generar informe" generates the levels again (the price kept, not
+// asked) and writes the report; the close "Sí" refused (the file read-only) and "No" to leaving, the
+// report again finds its levels current, writes it and asks nothing, and the close "Sí" at last saves
+// each set once, the typed price on its measure, a file whose report is written.
+TEST_F(CostesTecleados, TrasUnGuardadoRechazadoLosNivelesSonLosDeLaSesion) {
+  using F = tesk::filas::FilaCoste;
+  using R = tesk::RegistrosArchivo;
+  std::vector<fs::path> informes;
+  const auto anteriorInforme = externos::abrirInforme();
+  externos::abrirInforme() = [&](const fs::path& pdf) { informes.push_back(pdf); };
+  const fs::path ruta = muestraConNiveles();
+  const std::string nivel3 = _C("Nivel") + " 3";
+  const auto filaCubierta = [&](std::vector<comun::Valor>& r) -> comun::Lista* {
+    for (comun::Valor& f : r[R::kDatosAnalisis].elementosLista()[tesk::filas::DatosAnalisis::kCostesMedidas].elementosLista())
+      if (f[F::kConjunto].str() == nivel3 && f[F::kMedida].str().starts_with(_C("Aislamiento cubiertas"))) return &f.elementosLista();
+    return nullptr;
+  };
+  {
+    auto registros = tesk::leerArchivoTesk(ruta);
+    tesk::pruebas::corregirCubierta(registros);
+    comun::Lista* f = filaCubierta(registros);
+    ASSERT_TRUE(f);
+    (*f)[F::kInversion] = comun::Valor("9500.0");
+    tesk::escribirArchivoTesk(ruta, registros);
+  }
+  Dialogos dialogos;
+  auto* principal = asistenteSobre(ruta, [&] { complemento::vg().proyecto->proyectoInterfazTesk->tesk->saveTesk(ruta); });
+  auto& barra = dynamic_cast<miWx::BarraMandos&>(*principal->panelBotones);
+  dialogos.respuestas = {wxID_YES};
+  ASSERT_NO_FATAL_FAILURE(persona.clic(barra.buttonInforme));
+  ASSERT_EQ(informes.size(), 1u) << (dialogos.vistos.empty() ? "" : dialogos.vistos.back().texto);
+  EXPECT_TRUE(dialogos.respuestas.empty());
+
+  fs::permissions(ruta, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  dialogos.respuestas = {wxID_YES, wxID_NO};
+  ASSERT_NO_FATAL_FAILURE(cerrarConLaCaja(principal));
+  ASSERT_EQ(abierta<externos::WizardEscenarios>(), principal) << "the window stays";
+  fs::permissions(ruta, fs::perms::owner_write, fs::perm_options::add);
+
+  const std::size_t vistos = dialogos.vistos.size();
+  ASSERT_NO_FATAL_FAILURE(persona.clic(barra.buttonInforme));
+  EXPECT_EQ(dialogos.vistos.size(), vistos) << dialogos.vistos.back().texto;
+  EXPECT_EQ(informes.size(), 2u) << "the report written again, its levels current";
+
+  dialogos.respuestas = {wxID_YES};
+  ASSERT_NO_FATAL_FAILURE(cerrarConLaCaja(principal));
+  ASSERT_FALSE(abierta<externos::WizardEscenarios>());
+  EXPECT_TRUE(dialogos.fallo.empty()) << dialogos.fallo;
+  auto nombres = conjuntosDelArchivo(ruta);
+  std::ranges::sort(nombres);
+  std::vector<std::string> esperados{"Fachadas y ventanas", _C("Nivel") + " 2", nivel3};
+  std::ranges::sort(esperados);
+  EXPECT_EQ(nombres, esperados) << "each set once";
+  auto registros = tesk::leerArchivoTesk(ruta);
+  const comun::Lista* f = filaCubierta(registros);
+  ASSERT_TRUE(f);
+  EXPECT_EQ(comun::formato::numeroHostFinito((*f)[F::kInversion]), 9500.0);
+  const std::string orden = "TESK_IDIOMA=" + complemento::idioma() + " TESK_DIRECTORIO='" + complemento::pruebas::directorioTesk.string() +
+                            "' TESK_DIRECTORIO_DOC='" + (carpeta / "documentos").string() + "' '" SIMULADOR_TESK "' informe '" +
+                            ruta.string() + "' >/dev/null 2>&1";
+  EXPECT_EQ(std::system(orden.c_str()), 0) << "the saved file's report written";
+  for (const auto& pdf : informes) fs::remove(pdf);
+  externos::abrirInforme() = anteriorInforme;
 }
 
 // A save the host refuses is said in the window, and nothing of the session is lost: the criteria
