@@ -939,6 +939,24 @@ TEST_F(PlanGuardado, LoTecleadoEsLoQueDifiereDeLoQueEscribioElComplemento) {
     for (const auto& [c, n] : renombrados) tesk::ponerAtributo(c, "nombre", Valor(n));
     for (Valor& f : filasDe(r)) f.elementosLista()[F::kConjunto] = Valor(otro(f[F::kConjunto].str()));
   };
+  // «Nivel 3»'s roof copied into «Nivel 2» with its row: «Nivel 2» holds «Nivel 3»'s measures.
+  const auto cubiertaEnElDos = [&](Registros& r) {
+    const Valor entrada = mejorasDe(r, "Nivel 3")[tesk::filas::Mejoras::kEnvolvente].elementos().at(0).copiaProfunda();
+    mejorasDe(r, "Nivel 2")[tesk::filas::Mejoras::kEnvolvente].elementosLista().push_back(entrada);
+    for (const Valor& f : filasDe(r))
+      if (f[F::kConjunto].str() == "Nivel 3" && f[F::kMedida] == entrada[E::kNombre]) {
+        Valor fila = f.copiaProfunda();
+        fila.elementosLista()[F::kConjunto] = Valor("Nivel 2");
+        filasDe(r).push_back(fila);
+        return;
+      }
+    ADD_FAILURE() << "no row of «Nivel 3»'s roof";
+  };
+  const auto descritos = [](Registros& r) {
+    for (const Valor& c : r[R::kConjuntosMedidas].elementos())
+      if (const std::string n = tesk::atributo(c, "nombre").str(); n == "Nivel 2" || n == "Nivel 3")
+        tesk::ponerAtributo(c, "caracteristicas", Valor(n == "Nivel 2" ? "Texto del dos" : "Texto del tres"));
+  };
   const auto descrito = [](Registros& r) {
     for (const Valor& c : r[R::kConjuntosMedidas].elementos())
       if (tesk::atributo(c, "nombre").str() == "Nivel 3") {
@@ -1040,6 +1058,29 @@ TEST_F(PlanGuardado, LoTecleadoEsLoQueDifiereDeLoQueEscribioElComplemento) {
         "«Nivel 3» del Nivel 3, «Climatización bombas de calor», inversión: 7.500,00\u00a0€ en el proyecto, al generar pasa al Nivel 2, "
         "en lugar de 7.140,00\u00a0€"},
        {{"Nivel 2", 7500.0}, {"Nivel 3", 16227.0}}, true, {}},
+      // Two earlier sets coming back as one level: that level's own keeps its values and texts there; the
+      // other's are named with what takes their place, or with the level they go to and what they replace.
+      {"the roof taken out of «Nivel 3», both heat pumps typed",
+       juntos(juntos(sinLaCubierta, poner("Nivel 3", "Nuevas", F::kInversion, 8000.0)), poner("Nivel 2", "Nuevas", F::kInversion, 12000.0)), {},
+       {cambiadoEnElHost("Nivel 3"),
+        "«Nivel 3» del Nivel 3, «Climatización bombas de calor», inversión: 8.000,00\u00a0€ en el proyecto, 12.000,00\u00a0€ al generar, "
+        "en el Nivel 2"},
+       {{"Nivel 2", 12000.0}}, true, {}},
+      {"the roof taken out of «Nivel 3», its heat pump typed", juntos(sinLaCubierta, poner("Nivel 3", "Nuevas", F::kInversion, 8000.0)), {},
+       {cambiadoEnElHost("Nivel 3"),
+        "«Nivel 3» del Nivel 3, «Climatización bombas de calor», inversión: 8.000,00\u00a0€ en el proyecto, al generar pasa al Nivel 2, "
+        "en lugar de 7.140,00\u00a0€"},
+       {{"Nivel 2", 8000.0}}, true, {}},
+      {"the roof copied into «Nivel 2», typed there", juntos(cubiertaEnElDos, poner("Nivel 2", "Aislamiento", F::kInversion, 9900.0)), {},
+       {cambiadoEnElHost("Nivel 2"), "», inversión: 9.900,00\u00a0€ en el proyecto, al generar pasa al Nivel 3, en lugar de 9.087,00\u00a0€"},
+       {{"Nivel 3", 9900.0 + 7140.0}}, true, {}},
+      // Each figure once: what a line says "Sí" writes is what the file holds.
+      {"the roof taken out, two levels' names swapped, a price typed",
+       juntos(juntos(sinLaCubierta, intercambiados), poner("Nivel 2", "Nuevas", F::kInversion, 18890.0)), {},
+       {cambiadoEnElHost("Nivel 3"), bomba + "18.890,00\u00a0€ en el proyecto, 7.140,00\u00a0€ al generar"}, {{"Nivel 2", 7140.0}}, true, {}},
+      {"«Nivel 2» given «Nivel 3»'s measures, a description on each", juntos(cubiertaEnElDos, descritos), {},
+       {cambiadoEnElHost("Nivel 2"), "«Nivel 2» del Nivel 2, características: «Texto del dos» en el proyecto, al generar, "},
+       {}, true, {{"Nivel 3", "Texto del tres"}}},
       // Its level offered with other measures: the line says so, though its measure is in another level.
       {"an upkeep typed, the roof switched off", poner("Nivel 3", "Nuevas", F::kMantenimiento, 120.0), sinCubierta,
        {"«Nivel 3» del Nivel 3, «Climatización bombas de calor», mantenimiento anual: 120,00\u00a0€ en el proyecto, al generar, el Nivel 3 "
