@@ -21,6 +21,8 @@
 #include "comun/comparacionEstricta.h"
 #include "complemento/entornoPruebas.h"
 #include "modeloComplemento/muestraComplemento.h"
+#include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "tesk/archivoTesk.h"
 #include "tesk/clasesHost.h"
@@ -72,9 +74,10 @@ struct Salida {
   std::string texto;
 };
 
-// A command of the simulator on those files, in the run's language; its standard output and errors.
-Salida simulador(const std::string& orden, const std::vector<fs::path>& archivos) {
-  std::string linea = "TESK_IDIOMA=" + kIdioma + " TESK_DIRECTORIO='" + complemento::pruebas::directorioTesk.string() +
+// A command of the simulator on those files, in the run's language or `idioma`; its standard output
+// and errors.
+Salida simulador(const std::string& orden, const std::vector<fs::path>& archivos, const std::string& idioma = kIdioma) {
+  std::string linea = "TESK_IDIOMA=" + idioma + " TESK_DIRECTORIO='" + complemento::pruebas::directorioTesk.string() +
                       "' TESK_DIRECTORIO_DOC='" + complemento::pruebas::carpetaDocumentos().string() + "' '" SIMULADOR_TESK "' " + orden;
   for (const fs::path& a : archivos) linea += " '" + a.string() + "'";
   linea += " 2>&1";
@@ -248,6 +251,60 @@ TEST_F(DevolucionConjuntos, TrasUnaDevolucionLosNivelesSiguenSiendoLosDeLaSesion
   abrir(archivo);
   EXPECT_EQ(informe().nivelesDesfasados, std::nullopt);
   fs::remove(archivo);
+}
+
+// The certifier's set copied in the host under its own name, the copy's rows typed at 5.000 €: each
+// set reads its own rows, and save after save (`escenarios --informe --guardar`, first in either
+// language, then in the run's) keeps every row of the two, once, as read; the host rates every set.
+TEST_F(DevolucionConjuntos, DosConjuntosDeUnNombreConservanSusFilas) {
+  const std::string otro = kIdioma == "es" ? "en" : "es";
+  Registros registros = tesk::leerArchivoTesk(tesk::pruebas::rutaMuestra());
+  conjuntos(registros).push_back(conjunto(registros, kPropio).copiaProfunda());
+  comun::Lista copias;
+  for (const Valor& f : filas(registros))
+    if (f[F::kConjunto].str() == kPropio) {
+      copias.push_back(f.copiaProfunda());
+      copias.back().elementosLista()[F::kInversion] = Valor("5000.0");
+    }
+  ASSERT_FALSE(copias.empty());
+  filas(registros).insert(filas(registros).end(), copias.begin(), copias.end());
+  const auto filasPropias = [](Registros& r) {
+    comun::Lista de;
+    for (const Valor& f : filas(r))
+      if (f[F::kConjunto].str() == kPropio) de.push_back(f);
+    return Valor::lista(std::move(de));
+  };
+  const Valor leidas = filasPropias(registros);
+  // Read as the add-on reads it: the copy's measures at its own 5.000 €.
+  const fs::path archivo = ruta("dos");
+  tesk::escribirArchivoTesk(archivo, registros);
+  abrir(archivo);
+  proyecto().proyectoInterfazTesk->calculoCalificacion();
+  proyecto().proyectoInterfazTesk->importarDeTeskConjuntos();
+  EXPECT_EQ(proyecto().proyectoInterfazTesk->avisosConjuntos, std::vector<std::string>{});
+  std::vector<double> inversiones;
+  for (const auto& c : proyecto().proyectoInterfazTesk->inversos<interfazTesk::ConjuntoMedidaMejora>("conjuntos"))
+    for (const auto& m : c->inversos<interfazTesk::MedidaMejora>("medidas")) inversiones.push_back(m->inversion.numero());
+  ASSERT_EQ(inversiones.size(), 2 * copias.size());
+  for (std::size_t k = 0; k < copias.size(); ++k) {
+    EXPECT_NE(inversiones[k], 5000.0);
+    EXPECT_EQ(inversiones[copias.size() + k], 5000.0);
+  }
+  for (const std::string& primero : {kIdioma, otro}) {
+    SCOPED_TRACE("first saved in " + primero);
+    tesk::escribirArchivoTesk(archivo, registros);
+    for (const std::string& idioma : {primero, kIdioma, kIdioma}) {
+      const Salida guardado = simulador("escenarios '" + archivo.string() + "' --informe --guardar", {}, idioma);
+      ASSERT_EQ(guardado.codigo, 0) << guardado.texto;
+      Registros guardados = tesk::leerArchivoTesk(archivo);
+      EXPECT_TRUE(comun::igualesEstrictos(filasPropias(guardados), leidas)) << filasPropias(guardados).repr();
+      const Salida calificado = simulador("calificar", {archivo});
+      EXPECT_EQ(calificado.codigo, 0) << calificado.texto;
+    }
+  }
+  fs::remove(archivo);
+  for (const auto& pdf : fs::directory_iterator(archivo.parent_path()))
+    if (pdf.path().extension() == ".pdf" && pdf.path().stem() == archivo.stem()) fs::remove(pdf.path());
 }
 
 }  // namespace
