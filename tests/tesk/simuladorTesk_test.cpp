@@ -977,6 +977,20 @@ TEST_F(Programa, ElRecorridoDevuelveLosConjuntosDelCertificadorComoSeLeyeron) {
   }
 }
 
+// A record the save writes whatever its check says, the client without the e-mail it requires: the
+// road says it was saved with its errors, named by what it is, and that nothing was left out of the
+// file, whose record the comparison finds whole.
+TEST_F(Programa, ElRecorridoNoLlamaFueraDelArchivoALoQueGuardaConErrores) {
+  const Salida s = recorridoDe(
+      pruebas::rutaMuestra(), [](std::vector<comun::Valor>& r) { r[RegistrosArchivo::kDatosAdmin].elementosLista().at(9) = comun::Valor(""); },
+      std::string("TESK_DIRECTORIO='") + ORVEL_DIRECTORIO_TESK + "' ");
+  ASSERT_TRUE(pasaComoSeEspera(s, 0, ", registro a registro: igual"));
+  EXPECT_NE(s.salida.find("No se ha dejado nada fuera del archivo\n"), std::string::npos) << s.salida;
+  EXPECT_EQ(s.salida.find("Fuera del archivo"), std::string::npos) << s.salida;
+  EXPECT_NE(s.salida.find("Guardado con errores: Datos del cliente «María López García» (DatosCliente): email: "), std::string::npos) << s.salida;
+  EXPECT_EQ(s.salida.find("<DatosCliente"), std::string::npos) << s.salida;
+}
+
 // The office's documents imported back: what the import makes nothing of is listed, each with its
 // document and line, the known heat pump among them.
 TEST_F(Programa, LaImportacionDeLaOficinaNombraLoQuePasaPorAlto) {
