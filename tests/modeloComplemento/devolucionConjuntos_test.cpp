@@ -16,9 +16,12 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "arranqueProyecto/arranqueProyecto.h"
 #include "asistentes/informeProyecto.h"
 #include "comun/comparacionEstricta.h"
+#include "complemento/constantesEntorno.h"
 #include "complemento/entornoPruebas.h"
 #include "modeloComplemento/muestraComplemento.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
@@ -184,6 +187,16 @@ TEST_F(DevolucionConjuntos, CadaEdicionDelHostVuelveComoSeLeyo) {
          renombrar(r, "x", nivel3);
        }},
       {"el conjunto del certificador con el nombre de un nivel", [&](Registros& r) { renombrar(r, kPropio, nivel3); }},
+      {"sin el registro de los niveles, el conjunto del certificador con el nombre de un nivel",
+       [&](Registros& r) {
+         Valor* texto = r[R::kInformacionExtra].dicc().buscar(Valor(complemento::fabricante));
+         ASSERT_TRUE(texto);
+         auto estado = nlohmann::ordered_json::parse(texto->str());
+         estado.erase("conjuntosGenerados");
+         estado.erase("nombresGenerados");
+         *texto = Valor(estado.dump());
+         renombrar(r, kPropio, nivel2);
+       }},
   };
   struct Camino {
     const char* que;
