@@ -6,10 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -24,6 +22,7 @@
 #include "complemento/constantesEntorno.h"
 #include "complemento/entornoPruebas.h"
 #include "modeloComplemento/muestraComplemento.h"
+#include "modeloComplemento/ordenSimulador.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
@@ -72,25 +71,11 @@ void renombrar(Registros& r, const std::string& de, const std::string& a) {
     if (f[F::kConjunto].str() == de) f.elementosLista()[F::kConjunto] = Valor(a);
 }
 
-struct Salida {
-  int codigo;
-  std::string texto;
-};
+using pruebas::Salida;
 
-// A command of the simulator on those files, in the run's language or `idioma`; its standard output
-// and errors.
+// A command of the simulator on those files, in the run's language or `idioma`.
 Salida simulador(const std::string& orden, const std::vector<fs::path>& archivos, const std::string& idioma = kIdioma) {
-  std::string linea = "TESK_IDIOMA=" + idioma + " TESK_DIRECTORIO='" + complemento::pruebas::directorioTesk.string() +
-                      "' TESK_DIRECTORIO_DOC='" + complemento::pruebas::carpetaDocumentos().string() + "' '" SIMULADOR_TESK "' " + orden;
-  for (const fs::path& a : archivos) linea += " '" + a.string() + "'";
-  linea += " 2>&1";
-  FILE* f = ::popen(linea.c_str(), "r");
-  if (!f) return {-1, "no se pudo ejecutar " + linea};
-  std::string texto;
-  char bufer[4096];
-  for (std::size_t n; (n = std::fread(bufer, 1, sizeof bufer, f)) > 0;) texto.append(bufer, n);
-  const int estado = ::pclose(f);
-  return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, texto};
+  return pruebas::simulador(idioma, orden, archivos);
 }
 
 class DevolucionConjuntos : public ::testing::Test {

@@ -12,11 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -37,6 +34,7 @@
 #include "modeloComplemento/conjuntos.h"
 #include "modeloComplemento/elementos.h"
 #include "modeloComplemento/muestraComplemento.h"
+#include "modeloComplemento/ordenSimulador.h"
 #include "modeloComplemento/registrosInforme.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/medidas/entradasMedidas.h"
@@ -61,25 +59,10 @@ const std::string kIdioma = [] {
 }();
 const bool preparado = complemento::pruebas::prepararEntorno(kIdioma);
 
-struct Salida {
-  int codigo;
-  std::string texto;
-};
+using pruebas::Salida;
 
-// A command of the simulator on those files, in the run's language; its standard output and errors.
-Salida simulador(const std::string& orden, const std::vector<fs::path>& archivos) {
-  std::string linea = "TESK_IDIOMA=" + kIdioma + " TESK_DIRECTORIO='" + complemento::pruebas::directorioTesk.string() +
-                      "' TESK_DIRECTORIO_DOC='" + complemento::pruebas::carpetaDocumentos().string() + "' '" SIMULADOR_TESK "' " + orden;
-  for (const fs::path& a : archivos) linea += " '" + a.string() + "'";
-  linea += " 2>&1";
-  FILE* f = ::popen(linea.c_str(), "r");
-  if (!f) return {-1, "no se pudo ejecutar " + linea};
-  std::string texto;
-  char bufer[4096];
-  for (std::size_t n; (n = std::fread(bufer, 1, sizeof bufer, f)) > 0;) texto.append(bufer, n);
-  const int estado = ::pclose(f);
-  return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, texto};
-}
+// A command of the simulator on those files, in the run's language.
+Salida simulador(const std::string& orden, const std::vector<fs::path>& archivos) { return pruebas::simulador(kIdioma, orden, archivos); }
 
 // The host's rating of every set of the file.
 Salida calificar(const fs::path& archivo) { return simulador("calificar", {archivo}); }

@@ -1232,6 +1232,17 @@ protected:
     complemento::vg().proyecto->proyectoInterfazTesk->tesk->saveTesk(ruta);
     complemento::vg().proyecto.reset();
   }
+  // The rows of the host's cost table in a file's records.
+  static comun::Lista& filasCostes(std::vector<comun::Valor>& registros) {
+    return registros[tesk::RegistrosArchivo::kDatosAnalisis].elementosLista()[tesk::filas::DatosAnalisis::kCostesMedidas].elementosLista();
+  }
+  // Level k's name as a generation in `idioma` gives it.
+  static std::string nivelEn(const std::string& idioma, int k) {
+    const std::string nivel = idioma == complemento::idioma() ? _C("Nivel")
+                              : idioma == "es"               ? std::string("Nivel")
+                                  : complemento::abrirTraduccion(complemento::pruebas::directorioTesk, "Plugins", idioma).t.traducir("Nivel");
+    return nivel + " " + std::to_string(k);
+  }
   // An amount as the typed values' question writes it: bound to its "€" by a no-break space.
   static std::string enLaPregunta(double euros) {
     std::string r;
@@ -1683,11 +1694,7 @@ TEST_F(CostesTecleados, UnNoDelInformeDevuelveLosConjuntosComoSeLeyeron) {
   using M = tesk::filas::Mejoras;
   using R = tesk::RegistrosArchivo;
   using Registros = std::vector<comun::Valor>;
-  const std::string otro = complemento::idioma() == "en" ? "es" : "en";
-  const auto catalogo = complemento::abrirTraduccion(complemento::pruebas::directorioTesk, "Plugins", otro);
-  const auto filasDe = [](Registros& r) -> comun::Lista& {
-    return r[R::kDatosAnalisis].elementosLista()[tesk::filas::DatosAnalisis::kCostesMedidas].elementosLista();
-  };
+  const auto& filasDe = filasCostes;
   const auto mejorasDe = [](Registros& r, const std::string& nombre) -> comun::Valor {
     for (const comun::Valor& c : r[R::kConjuntosMedidas].elementos())
       if (tesk::atributo(c, "nombre").str() == nombre) return tesk::atributo(c, "mejoras");
@@ -1723,8 +1730,8 @@ TEST_F(CostesTecleados, UnNoDelInformeDevuelveLosConjuntosComoSeLeyeron) {
     }
     return std::string();
   };
-  for (const std::string& idioma : {complemento::idioma(), otro}) {
-    const std::string nivel = (idioma == complemento::idioma() ? _C("Nivel") : idioma == "es" ? std::string("Nivel") : catalogo.t.traducir("Nivel")) + " 3";
+  for (const std::string& idioma : {complemento::idioma(), std::string(complemento::idioma() == "en" ? "es" : "en")}) {
+    const std::string nivel = nivelEn(idioma, 3);
     for (const Edicion& e : ediciones)
       for (const int respuesta : {wxID_NO, wxID_YES}) {
         SCOPED_TRACE(std::string(e.que) + ", the levels saved in " + idioma + (respuesta == wxID_NO ? ", No" : ", Sí"));
