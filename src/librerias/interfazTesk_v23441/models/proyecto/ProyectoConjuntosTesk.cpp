@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <filesystem>
 #include <iostream>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "comun/ErrorComplemento.h"
@@ -90,19 +92,25 @@ void Proyecto::repartirFilasConjuntosTesk(const comun::Lista& conjuntosTesk) {
   costesTeskLeidos = tabla ? tabla->copiaProfunda() : Valor::lista();
   filasConjuntosTesk.clear();
   std::vector<std::vector<Valor>> etiquetas;
-  for (const Valor& h : conjuntosTesk) {
+  // The sets by their names' texts (each name then compared as the host compares it).
+  const auto clave = [](const Valor& nombre) { return nombre.esCadena() ? nombre.str() : nombre.repr(); };
+  std::unordered_map<std::string, std::vector<std::size_t>> porNombre;
+  for (std::size_t k = 0; k < conjuntosTesk.size(); ++k) {
+    const Valor& h = conjuntosTesk[k];
     filasConjuntosTesk.push_back({h, {}});
     etiquetas.push_back(etiquetasDe(h));
+    if (const Valor* nombre = h.objetoHost().atributos.buscar(Valor("nombre"))) porNombre[clave(*nombre)].push_back(k);
   }
   const comun::Lista& filas = costesTeskLeidos.elementos();
   for (std::size_t i = 0; i < filas.size(); ++i) {
     const Valor& fila = filas[i];
     if (!fila.esSecuencia() || fila.tamano() <= static_cast<std::size_t>(std::max(F::kConjunto, F::kMedida))) continue;
+    const auto mismoNombre = porNombre.find(clave(fila[F::kConjunto]));
+    if (mismoNombre == porNombre.end()) continue;  // of no set: the host's check refuses it
     std::vector<std::size_t> llamados;
-    for (std::size_t k = 0; k < conjuntosTesk.size(); ++k)
-      if (const Valor* nombre = conjuntosTesk[k].objetoHost().atributos.buscar(Valor("nombre")); nombre && *nombre == fila[F::kConjunto])
-        llamados.push_back(k);
-    if (llamados.empty()) continue;  // of no set: the host's check refuses it
+    for (const std::size_t k : mismoNombre->second)
+      if (*conjuntosTesk[k].objetoHost().atributos.buscar(Valor("nombre")) == fila[F::kConjunto]) llamados.push_back(k);
+    if (llamados.empty()) continue;
     const auto sinFila = [&](std::size_t k) {
       const auto& suyas = filasConjuntosTesk[k].filas;
       return std::none_of(suyas.begin(), suyas.end(), [&](std::size_t j) { return filas[j][F::kMedida] == fila[F::kMedida]; });
