@@ -673,10 +673,15 @@ TEST(InformeEnElIdioma, UnPrecioTecleadoEsUnaCifraEnCadaVista) {
     // The budget: a row's terms a sum of lines, or its amount alone; a range of two figures.
     ASSERT_FALSE(presupuesto.empty());
     for (const auto& fila : presupuesto) {
-      if (!sumaDe(fila[0])) EXPECT_TRUE(fila[0] == fila[1] || fila[0] == "-") << fila[0] << " beside " << fila[1];
-      if (const auto guion = fila[2].find("\u2013"); guion != std::string::npos)
+      if (!sumaDe(fila[0])) {
+        EXPECT_TRUE(fila[0] == fila[1] || fila[0] == "-") << fila[0] << " beside " << fila[1];
+      }
+      if (const auto guion = fila[2].find("\u2013"); guion != std::string::npos) {
         EXPECT_NE(centimos(fila[2].substr(0, guion)), centimos(fila[2].substr(guion))) << fila[2];
-      if (fila[1] == comun::formato::euros(7139.99, 2)) EXPECT_EQ(fila[2], comun::formato::euros(7140.0, 0));
+      }
+      if (fila[1] == comun::formato::euros(7139.99, 2)) {
+        EXPECT_EQ(fila[2], comun::formato::euros(7140.0, 0));
+      }
     }
     if (std::string(c.muestra) == "oficina_B4") {
       const std::string pdf = pruebasMaquetacion::ejecutar("pdftotext", "", informe.filename);

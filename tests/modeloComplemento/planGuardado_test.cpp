@@ -1112,7 +1112,9 @@ TEST_F(PlanGuardado, LoTecleadoEsLoQueDifiereDeLoQueEscribioElComplemento) {
     }));
     std::string lineas;
     for (const auto& t : preguntados) lineas += tecleados::linea(t) + "\n";
-    if (caso.nombrados.empty()) EXPECT_EQ(lineas, "");
+    if (caso.nombrados.empty()) {
+      EXPECT_EQ(lineas, "");
+    }
     for (const auto& n : caso.nombrados) EXPECT_NE(lineas.find(n), std::string::npos) << n << "\n" << lineas;
     if (caso.soloEsos)
       for (const auto& t : preguntados) {

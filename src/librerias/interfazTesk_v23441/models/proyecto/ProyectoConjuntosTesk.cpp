@@ -89,11 +89,12 @@ Valor escritoDe(const ConjuntoMedidaMejora& c) {
 void Proyecto::repartirFilasConjuntosTesk(const comun::Lista& conjuntosTesk) {
   using F = tesk::filas::FilaCoste;
   const Valor* tabla = tablaCostes(tesk->datosAnalisis);
-  costesTeskLeidos = tabla ? tabla->copiaProfunda() : Valor::lista();
+  costesTeskLeidos = tabla ? Valor::lista(tabla->elementos()) : Valor::lista();  // its rows as the host holds them
   filasConjuntosTesk.clear();
   std::vector<std::vector<Valor>> etiquetas;
-  // The sets by their names' texts (each name then compared as the host compares it).
-  const auto clave = [](const Valor& nombre) { return nombre.esCadena() ? nombre.str() : nombre.repr(); };
+  // The sets by their names' texts, a name that is no text under none (each then compared as the host
+  // compares names).
+  const auto clave = [](const Valor& nombre) { return nombre.esCadena() ? nombre.str() : std::string(); };
   std::unordered_map<std::string, std::vector<std::size_t>> porNombre;
   for (std::size_t k = 0; k < conjuntosTesk.size(); ++k) {
     const Valor& h = conjuntosTesk[k];
