@@ -424,10 +424,10 @@ std::optional<std::string> Proyecto::huellaDatos() const {
   leidos.erase("seHanActualizadoCriterios");
   h.texto(leidos.dump());
   // Every datum of the building the ratings read (the candidates and their prices read the interface
-  // project, imported from the same data), and the unit prices.
-  // The general data as a reading gives them, also once a write-back left them as the host holds them.
+  // project, imported from the same data), and the unit prices; the general data as a reading gives
+  // them, also once a write-back left them as the host holds them.
   const tesk::datosEdificio& d = *puente->datosEdificio;
-  h.valor(d.datosGenerales == puente->datosGen ? puente->datosGeneralesLeidos() : d.datosGenerales);
+  h.valor(puente->datosGeneralesLeidos());
   for (const Valor* v : {&d.datosEnvolvente, &d.datosInstalaciones, &d.programa, &d.subgrupos, &d.datosSombras, &d.esEdificioExistente})
     h.valor(*v);
   for (const auto* tabla : preciosUnitarios())

@@ -452,7 +452,7 @@ Proyecto::Reparto Proyecto::repartirTecleados(const std::vector<NivelAnterior>& 
       const NivelAnterior::Distinto* delPropio = nullptr;
       if (medida && propio)
         for (const auto& w : propio->valores)
-          if (w.dato == v.dato && medidaQue(*nuevos[*vuelve], *propio, w) == medida) delPropio = &w;
+          if (!delPropio && w.dato == v.dato && medidaQue(*nuevos[*vuelve], *propio, w) == medida) delPropio = &w;
       if (delPropio) {
         t.alGenerar = AlGenerar::conValor(delPropio->valor, *vuelve);
         r.sustituidos.push_back(std::move(t));

@@ -92,6 +92,7 @@ void Proyecto::repartirFilasConjuntosTesk(const comun::Lista& conjuntosTesk) {
   costesTeskLeidos = tabla ? Valor::lista(tabla->elementos()) : Valor::lista();  // its rows as the host holds them
   filasConjuntosTesk.clear();
   std::vector<std::vector<Valor>> etiquetas;
+  std::vector<const Valor*> nombres;
   // The sets by their names' texts, a name that is no text under none (each then compared as the host
   // compares names).
   const auto clave = [](const Valor& nombre) { return nombre.esCadena() ? nombre.str() : std::string(); };
@@ -100,7 +101,8 @@ void Proyecto::repartirFilasConjuntosTesk(const comun::Lista& conjuntosTesk) {
     const Valor& h = conjuntosTesk[k];
     filasConjuntosTesk.push_back({h, {}});
     etiquetas.push_back(etiquetasDe(h));
-    if (const Valor* nombre = h.objetoHost().atributos.buscar(Valor("nombre"))) porNombre[clave(*nombre)].push_back(k);
+    nombres.push_back(h.objetoHost().atributos.buscar(Valor("nombre")));
+    if (nombres.back()) porNombre[clave(*nombres.back())].push_back(k);
   }
   const comun::Lista& filas = costesTeskLeidos.elementos();
   for (std::size_t i = 0; i < filas.size(); ++i) {
@@ -110,7 +112,7 @@ void Proyecto::repartirFilasConjuntosTesk(const comun::Lista& conjuntosTesk) {
     if (mismoNombre == porNombre.end()) continue;  // of no set: the host's check refuses it
     std::vector<std::size_t> llamados;
     for (const std::size_t k : mismoNombre->second)
-      if (*conjuntosTesk[k].objetoHost().atributos.buscar(Valor("nombre")) == fila[F::kConjunto]) llamados.push_back(k);
+      if (*nombres[k] == fila[F::kConjunto]) llamados.push_back(k);
     if (llamados.empty()) continue;
     const auto sinFila = [&](std::size_t k) {
       const auto& suyas = filasConjuntosTesk[k].filas;

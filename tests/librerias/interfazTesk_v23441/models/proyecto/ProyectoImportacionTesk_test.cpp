@@ -654,6 +654,7 @@ TEST_F(ImportacionProyecto, LaExportacionConservaLoQueNingunPasoEscribe) {
   p->exportarAAplicacionTesk();
   ASSERT_EQ(p->getErroresExportacion().size(), 1u);
   EXPECT_EQ(p->getErroresExportacion()[0].objeto, p);
+  EXPECT_FALSE(p->getErroresExportacion()[0].fueraDelArchivo);
   EXPECT_EQ(p->tesk->datosEnvolvente[0].tamano(), 8u);
   EXPECT_EQ(p->tesk->datosAdmin.tamano(), 26u);
 }
@@ -666,6 +667,7 @@ TEST_F(ImportacionProyecto, ElGuardadoDiceLoQueDejaFuera) {
   const auto fuera = p->saveArchivoTesk(ruta);
   ASSERT_EQ(fuera.size(), 1u);
   EXPECT_EQ(fuera[0].objeto, este);
+  EXPECT_TRUE(fuera[0].fueraDelArchivo);
   EXPECT_EQ(tesk::leerArchivoTesk(ruta)[3][0].tamano(), 7u);
   EXPECT_THROW(p->saveArchivoTesk(""), comun::ErrorComplemento);
 }
